@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test: the release build, the sanitizer build
+# and the fuzz targets, as CI does. "--quick" runs the release build and its tests only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=false
+case "${1:-}" in
+  --quick) quick=true ;;
+  "") ;;
+  *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
+esac
 scripts/install-deps.sh test
 
 jobs=$(nproc)
@@ -11,6 +18,15 @@ echo "== Build and test"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs" | tee build/release/ctest.log
+
+# One closing line for the whole run: every stage stops the script when anything fails.
+closing_line() {
+  echo "quorvane: $(awk '/tests failed out of/ { n += $NF } END { print n + 0 }' "$@") passed, 0 failed"
+}
+if $quick; then
+  closing_line build/release/ctest.log
+  exit 0
+fi
 
 echo "== Sanitizers: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 # gcc; any report ends the test that made it (-fno-sanitize-recover), leaks included.
@@ -28,26 +44,19 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_F
   -DQUORVANE_WITH_DIALOG=OFF -DQUORVANE_WITH_BENCH=OFF -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz -j "$jobs" --target quorvane_fuzz_targets
-# target and the longest input it is given: a whole memory-point image and a little more, paths
-# longer than 4,096 bytes, short texts
-fuzz_targets=("mem_file_fuzz 10900" "coordinate_text_fuzz 128" "file_names_fuzz 8192"
-              "copy_bounded_fuzz 256")
 mkdir -p build/fuzz/findings
-for entry in "${fuzz_targets[@]}"; do
-  read -r target max_len <<<"$entry"
+# fuzz/CMakeLists.txt names the targets and the longest input each is given.
+while read -r target max_len; do
   work=build/fuzz/corpus-run/$target
   rm -rf "$work" && mkdir -p "$work" && cp fuzz/corpus/"$target"/* "$work"/
   log=build/fuzz/$target.log
   if ! build/fuzz/fuzz/"$target" -max_total_time=20 -max_len="$max_len" -timeout=10 \
-       -rss_limit_mb=2048 -artifact_prefix=build/fuzz/findings/"$target"- "$work" >"$log" 2>&1; then
+       -rss_limit_mb=2048 -artifact_prefix=build/fuzz/findings/"$target"- "$work" </dev/null >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "$target found a fault; the input is in build/fuzz/findings" >&2
     exit 1
   fi
   echo "$target: $(grep -E '^Done [0-9]+ runs' "$log")"
-done
+done <build/fuzz/fuzz_targets.txt
 
-# One closing line for the whole run: every stage above stops the script when anything fails.
-total=$(awk '/tests failed out of/ { n += $NF } END { print n + 0 }' build/release/ctest.log \
-  build/sanitize/ctest.log)
-echo "quorvane: $total passed, 0 failed"
+closing_line build/release/ctest.log build/sanitize/ctest.log
