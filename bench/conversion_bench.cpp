@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/full_mem_image.h"
 #include "conversion/conversion_run.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
@@ -25,23 +25,9 @@ class SilentSink : public MessageSink {
   void Show(std::string_view, std::optional<std::string_view>, MessageIcon) override {}
 };
 
-// A memory-point file whose 100 entries are all present, with names and coordinates.
 std::string WriteFullMemFile(const std::string& folder) {
-  std::vector<char> image(MemFile::kFileSize, 0);
-  for (int i = 0; i < MemFile::kEntryCapacity; ++i) {
-    char* entry = image.data() + MemFile::kHeaderSize + MemEntryLayout::kSize * i;
-    entry[MemEntryLayout::kPresent] = 1;
-    const unsigned char longitude[] = {0x1E, 0xB5, 0x68, static_cast<unsigned char>(i)};
-    const unsigned char latitude[] = {0x07, 0xD6, 0x54, static_cast<unsigned char>(255 - i)};
-    std::copy(std::begin(longitude), std::end(longitude), entry + MemEntryLayout::kLongitude);
-    std::copy(std::begin(latitude), std::end(latitude), entry + MemEntryLayout::kLatitude);
-    const std::string name = "\x93\x8C\x8B\x9E\x83\x5E\x83\x8F\x81\x5B" + std::to_string(i);
-    std::copy(name.begin(), name.end(), entry + MemEntryLayout::kName);
-    std::fill_n(entry + MemEntryLayout::kDigits, MemEntryLayout::kDigitBytes, '\x12');
-  }
   const std::string path = folder + "/points.mem";
-  std::ofstream(path, std::ios::binary)
-      .write(image.data(), static_cast<std::streamsize>(image.size()));
+  if (!bench::WriteFullMemFile(path)) return {};
   return path;
 }
 

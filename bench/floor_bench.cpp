@@ -1,0 +1,187 @@
+// How far quorvane-convert is from the floor: the same 500 full memory-point files converted by
+// quorvane-convert and by quorvane_floor (only the reads, writes, fsyncs and renames of a safe
+// replacement), once as one batch and once as one process per file, and the converter's peak
+// memory for a small and a large batch. Each figure is the best of several runs, because the
+// machine may be busy with other work.
+//
+//   build/release/bench/quorvane_floor_bench [--files N] [--repeats R] [--dir FOLDER]
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/full_mem_image.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Cost {
+  double wall_ms = 0;
+  double cpu_ms = 0;     // user and system time of the children
+  long peak_rss_kb = 0;  // largest child
+};
+
+double Milliseconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
+// Runs one child to its end with its output thrown away; adds its CPU time and peak memory.
+bool RunChild(const std::vector<std::string>& arguments, Cost& cost) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  cost.cpu_ms += Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+  cost.peak_rss_kb = std::max(cost.peak_rss_kb, usage.ru_maxrss);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class Bench {
+ public:
+  Bench(fs::path folder, int files) : folder_(std::move(folder)) {
+    fs::create_directories(folder_ / "in");
+    for (int k = 0; k < files; ++k) {
+      const fs::path input = folder_ / "in" / ("points" + std::to_string(k) + ".mem");
+      if (!quorvane::bench::WriteFullMemFile(input.string(), k)) {
+        throw std::runtime_error("cannot write " + input.string());
+      }
+      inputs_.push_back(input.string());
+    }
+  }
+
+  // One process for all inputs (per_process false) or one per input, into an empty folder.
+  Cost Run(const std::vector<std::string>& command, bool per_process) const {
+    const fs::path out = folder_ / "out";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    Cost cost;
+    bool ok = true;
+    const auto start = std::chrono::steady_clock::now();
+    if (per_process) {
+      for (const std::string& input : inputs_) {
+        std::vector<std::string> arguments = Arguments(command, out);
+        arguments.push_back(input);
+        ok = RunChild(arguments, cost) && ok;
+      }
+    } else {
+      std::vector<std::string> arguments = Arguments(command, out);
+      arguments.insert(arguments.end(), inputs_.begin(), inputs_.end());
+      ok = RunChild(arguments, cost);
+    }
+    cost.wall_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!ok) throw std::runtime_error(command.front() + " failed");
+    return cost;
+  }
+
+ private:
+  // The command's arguments with "{out}" replaced by the output folder.
+  static std::vector<std::string> Arguments(const std::vector<std::string>& command,
+                                            const fs::path& out) {
+    std::vector<std::string> arguments;
+    for (const std::string& argument : command) {
+      arguments.push_back(argument == "{out}" ? out.string() : argument);
+    }
+    return arguments;
+  }
+
+  fs::path folder_;
+  std::vector<std::string> inputs_;
+};
+
+Cost Best(const std::vector<Cost>& costs) {
+  Cost best = costs.front();
+  for (const Cost& cost : costs) {
+    best.wall_ms = std::min(best.wall_ms, cost.wall_ms);
+    best.cpu_ms = std::min(best.cpu_ms, cost.cpu_ms);
+    best.peak_rss_kb = std::max(best.peak_rss_kb, cost.peak_rss_kb);
+  }
+  return best;
+}
+
+void PrintPair(const char* mode, const Cost& converter, const Cost& floor) {
+  std::printf("%-17s converter %9.1f ms wall %9.1f ms cpu\n", mode, converter.wall_ms,
+              converter.cpu_ms);
+  std::printf("%-17s floor     %9.1f ms wall %9.1f ms cpu\n", "", floor.wall_ms, floor.cpu_ms);
+  std::printf("%-17s ratio     %9.2fx   wall %9.2fx   cpu\n", "", converter.wall_ms / floor.wall_ms,
+              converter.cpu_ms / floor.cpu_ms);
+}
+
+int Main(int argc, char** argv) {
+  int files = 500;
+  int repeats = 5;
+  fs::path parent = fs::temp_directory_path();
+  for (int k = 1; k + 1 < argc; k += 2) {
+    if (std::strcmp(argv[k], "--files") == 0) files = std::max(1, std::atoi(argv[k + 1]));
+    if (std::strcmp(argv[k], "--repeats") == 0) repeats = std::max(1, std::atoi(argv[k + 1]));
+    if (std::strcmp(argv[k], "--dir") == 0) parent = argv[k + 1];
+  }
+  std::string pattern = (parent / "quorvane-floor-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("quorvane_floor_bench: temporary folder");
+    return 1;
+  }
+  const fs::path folder = pattern;
+  const std::vector<std::string> converter{QUORVANE_CONVERT_PATH, "-q", "-d", "{out}"};
+  const std::vector<std::string> floor{QUORVANE_FLOOR_PATH, "{out}"};
+  int status = 0;
+  try {
+    Bench bench(folder / "small", files);
+    std::printf("%d full files of 10,804 bytes in %s; best of %d runs\n", files, folder.c_str(),
+                repeats);
+    for (const bool per_process : {false, true}) {
+      std::vector<Cost> converter_costs;
+      std::vector<Cost> floor_costs;
+      // Alternating runs share whatever else the machine is doing.
+      for (int r = 0; r < (per_process ? std::max(1, repeats / 2) : repeats); ++r) {
+        converter_costs.push_back(bench.Run(converter, per_process));
+        floor_costs.push_back(bench.Run(floor, per_process));
+      }
+      PrintPair(per_process ? "one per process" : "batch", Best(converter_costs),
+                Best(floor_costs));
+    }
+    const long small_rss = bench.Run(converter, false).peak_rss_kb;
+    const int large_files = files * 10;
+    Bench large(folder / "large", large_files);
+    const long large_rss = large.Run(converter, false).peak_rss_kb;
+    std::printf("peak RSS of quorvane-convert: %d files %.2f MB, %d files %.2f MB\n", files,
+                static_cast<double>(small_rss) / 1024, large_files,
+                static_cast<double>(large_rss) / 1024);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quorvane_floor_bench: %s\n", error.what());
+    status = 1;
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Main(argc, argv);
+}
