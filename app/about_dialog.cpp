@@ -10,6 +10,8 @@ namespace quorvane {
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   BuildFromTemplate(*this, AboutDialogTemplate(), ApplicationQIcon());
+  // The box's texts are fixed; the exact version of this build shows when pointed at.
+  setToolTip(QStringLiteral("quorvane " QUORVANE_VERSION));
   if (auto* ok = findChild<QPushButton*>(ControlName(resource_id::kOk))) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();

@@ -29,6 +29,7 @@ struct AboutContents {
   QStringList texts;
   bool has_icon = false;
   QString button;
+  QString tool_tip;
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ class AboutBoxTest : public QObject {
   // Answers the About box by reading it and pressing its OK button.
   void ReadAboutBoxes(ModalAnswerer& answerer) {
     answerer.on_dialog = [this](QDialog& dialog) {
-      AboutContents contents{dialog.windowTitle(), {}, false, {}};
+      AboutContents contents{dialog.windowTitle(), {}, false, {}, dialog.toolTip()};
       for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull()) {
           contents.has_icon = true;
@@ -63,6 +64,8 @@ class AboutBoxTest : public QObject {
     QCOMPARE(about.title, QStringLiteral("Quorvaneのﾊﾞｰｼﾞｮﾝ情報"));
     QVERIFY(about.texts.contains(QStringLiteral("Quorvane Version 1.000")));
     QCOMPARE(about.texts.size(), 2);
+    // The fixed texts stay; the build's version is the box's tool tip.
+    QCOMPARE(about.tool_tip, QStringLiteral("quorvane " QUORVANE_VERSION));
     QVERIFY(about.has_icon);
     QCOMPARE(about.button, QStringLiteral("OK"));
     QVERIFY(dialog_->isVisible());
