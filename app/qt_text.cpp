@@ -6,7 +6,8 @@
 namespace quorvane {
 
 QString ToQString(JapaneseText text) {
-  if (const auto utf8 = Cp932ToUtf8(text.cp932)) return QString::fromStdString(*utf8);
+  // The CP932 bytes are made from the readable text when the program is built, so the two
+  // always say the same.
   return QString::fromUtf8(text.readable.data(), static_cast<qsizetype>(text.readable.size()));
 }
 

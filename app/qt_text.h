@@ -10,7 +10,7 @@
 // Crossing between Qt's Unicode strings and the CP932 byte strings of the converter.
 namespace quorvane {
 
-// The program's CP932 bytes of a fixed text, for display.
+// A fixed text, for display.
 QString ToQString(JapaneseText text);
 // A CP932 text for display. Bytes that are not CP932 are shown one character per byte rather
 // than dropped.

@@ -9,7 +9,13 @@ namespace quorvane {
 class MemFile;
 class PointTable;
 
-enum class ConversionStatus { Done, InputTypeMismatch, OutputTypeMismatch, ReadFailed, WriteFailed };
+enum class ConversionStatus {
+  Done,
+  InputTypeMismatch,
+  OutputTypeMismatch,
+  ReadFailed,
+  WriteFailed
+};
 
 // One conversion from a memory-point file to a point file, on objects that the caller owns.
 class ConversionRun {

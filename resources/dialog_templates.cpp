@@ -11,9 +11,8 @@ namespace id = resource_id;
 
 constexpr std::uint32_t kControl = style::kChild | style::kVisible;
 
-constexpr JapaneseText kDialogFont{"ＭＳ Ｐゴシック",
-                                   "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"};
-constexpr JapaneseText kNoText{"", ""};
+constexpr JapaneseText kDialogFont = kJapanese<"ＭＳ Ｐゴシック">;
+constexpr JapaneseText kNoText = kJapanese<"">;
 
 constexpr std::array kMainControls{
     ControlTemplate{ControlKind::Edit,
@@ -28,36 +27,34 @@ constexpr std::array kMainControls{
                     kControl | style::kBorder | style::kTabStop | style::kAutoHorizontalScroll},
     ControlTemplate{ControlKind::PushButton,
                     id::kOk,
-                    {"変換", "\x95\xCF\x8A\xB7"},
+                    kJapanese<"変換">,
                     {138, 155, 50, 14},
                     kControl | style::kDefaultPushButton | style::kTabStop},
     ControlTemplate{ControlKind::PushButton,
                     id::kCancel,
-                    {"ｷｬﾝｾﾙ", "\xB7\xAC\xDD\xBE\xD9"},
+                    kJapanese<"ｷｬﾝｾﾙ">,
                     {211, 155, 50, 14},
                     kControl | style::kTabStop},
     ControlTemplate{ControlKind::PushButton,
                     id::kBrowseInput,
-                    {"参照", "\x8E\x51\x8F\xC6"},
+                    kJapanese<"参照">,
                     {211, 25, 50, 14},
                     kControl | style::kTabStop},
     ControlTemplate{ControlKind::PushButton,
                     id::kBrowseOutput,
-                    {"参照", "\x8E\x51\x8F\xC6"},
+                    kJapanese<"参照">,
                     {211, 75, 50, 14},
                     kControl | style::kTabStop},
-    ControlTemplate{
-        ControlKind::GroupBox,
-        id::kInputGroup,
-        {"入力　ファイル名", "\x93\xFC\x97\xCD\x81\x40\x83\x74\x83\x40\x83\x43\x83\x8B\x96\xBC"},
-        {7, 7, 182, 42},
-        kControl},
-    ControlTemplate{
-        ControlKind::GroupBox,
-        id::kOutputGroup,
-        {"出力　ファイル名", "\x8F\x6F\x97\xCD\x81\x40\x83\x74\x83\x40\x83\x43\x83\x8B\x96\xBC"},
-        {7, 57, 182, 42},
-        kControl},
+    ControlTemplate{ControlKind::GroupBox,
+                    id::kInputGroup,
+                    kJapanese<"入力　ファイル名">,
+                    {7, 7, 182, 42},
+                    kControl},
+    ControlTemplate{ControlKind::GroupBox,
+                    id::kOutputGroup,
+                    kJapanese<"出力　ファイル名">,
+                    {7, 57, 182, 42},
+                    kControl},
     ControlTemplate{ControlKind::Edit,
                     id::kIconNumberField,
                     kNoText,
@@ -68,7 +65,7 @@ constexpr std::array kMainControls{
     ControlTemplate{
         ControlKind::UpDown,
         id::kIconSpin,
-        {"Spin1", "Spin1"},
+        kJapanese<"Spin1">,
         {96, 110, 9, 13},
         kControl | style::kSetBuddyInteger | style::kAlignToBuddyRight | style::kArrowKeys},
     ControlTemplate{ControlKind::ComboBox,
@@ -79,13 +76,13 @@ constexpr std::array kMainControls{
     ControlTemplate{
         ControlKind::StaticText,
         id::kNoId,
-        {"音声案内", "\x89\xB9\x90\xBA\x88\xC4\x93\xE0"},
+        kJapanese<"音声案内">,
         {7, 133, 39, 16},
         kControl | style::kCentered | style::kCenteredVertically | style::kSunken | style::kGroup},
     ControlTemplate{
         ControlKind::StaticText,
         id::kNoId,
-        {"アイコン", "\x83\x41\x83\x43\x83\x52\x83\x93"},
+        kJapanese<"アイコン">,
         {7, 108, 39, 16},
         kControl | style::kCentered | style::kCenteredVertically | style::kSunken | style::kGroup},
 };
@@ -94,17 +91,17 @@ constexpr std::array kAboutControls{
     ControlTemplate{ControlKind::StaticIcon, id::kNoId, kNoText, {11, 17, 20, 20}, kControl},
     ControlTemplate{ControlKind::StaticText,
                     id::kNoId,
-                    {"Quorvane Version 1.000", "Quorvane Version 1.000"},
+                    kJapanese<"Quorvane Version 1.000">,
                     {40, 10, 119, 8},
                     kControl | style::kNoPrefix | style::kGroup},
     ControlTemplate{ControlKind::StaticText,
                     id::kNoId,
-                    {"(C) The Quorvane Project", "(C) The Quorvane Project"},
+                    kJapanese<"(C) The Quorvane Project">,
                     {40, 25, 119, 8},
                     kControl | style::kGroup},
     ControlTemplate{ControlKind::PushButton,
                     id::kOk,
-                    {"OK", "OK"},
+                    kJapanese<"OK">,
                     {178, 7, 50, 14},
                     kControl | style::kDefaultPushButton | style::kGroup | style::kTabStop},
 };
@@ -117,7 +114,7 @@ constexpr DialogTemplate kMainDialog{id::kMainDialog,
                                      extended_style::kAppWindow | extended_style::kStaticEdge |
                                          extended_style::kClientEdge | extended_style::kAcceptFiles,
                                      id::kMainMenu,
-                                     {"Quorvane", "Quorvane"},
+                                     kJapanese<"Quorvane">,
                                      kDialogFont,
                                      9,
                                      kMainControls};
@@ -128,7 +125,7 @@ constexpr DialogTemplate kAboutDialog{
     style::kPopup | style::kCaption | style::kSystemMenu | style::kModalFrame | style::kSetFont,
     0,
     0,
-    {"Quorvaneのﾊﾞｰｼﾞｮﾝ情報", "Quorvane\x82\xCC\xCA\xDE\xB0\xBC\xDE\xAE\xDD\x8F\xEE\x95\xF1"},
+    kJapanese<"Quorvaneのﾊﾞｰｼﾞｮﾝ情報">,
     kDialogFont,
     9,
     kAboutControls};
