@@ -25,14 +25,24 @@ QImage ToImage(const IconImage& icon) {
   return image;
 }
 
-}  // namespace
-
-QIcon ApplicationQIcon() {
+// The richer image first: of two pixmaps of one size, an icon draws the first.
+std::vector<IconImage> RichestFirst() {
   std::vector<IconImage> images(ApplicationIcon().begin(), ApplicationIcon().end());
-  // The richer image first: of two pixmaps of one size, an icon draws the first.
   std::stable_sort(images.begin(), images.end(), [](const IconImage& a, const IconImage& b) {
     return a.colour_count > b.colour_count;
   });
+  return images;
+}
+
+}  // namespace
+
+QImage ApplicationIconImage() {
+  const std::vector<IconImage> images = RichestFirst();
+  return images.empty() ? QImage() : ToImage(images.front());
+}
+
+QIcon ApplicationQIcon() {
+  const std::vector<IconImage> images = RichestFirst();
   QIcon result;
   for (const IconImage& image : images) result.addPixmap(QPixmap::fromImage(ToImage(image)));
   return result;

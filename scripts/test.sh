@@ -19,6 +19,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs" | tee build/release/ctest.log
 
+echo "== Install and package: a temporary prefix, the Debian package, lintian"
+scripts/check-package.sh build/release
+
 # One closing line for the whole run: every stage stops the script when anything fails.
 closing_line() {
   echo "quorvane: $(awk '/tests failed out of/ { n += $NF } END { print n + 0 }' "$@") passed, 0 failed"

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and packages it with CPack, then checks them as a
+# Debian desktop uses them: the installed programs run from there, the desktop entry, the file
+# types and the manual pages are valid, and lintian finds no error in the package.
+# Usage: scripts/check-package.sh [BUILD-FOLDER]   (default build/release, already built)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build/release}")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+# Any prefix will do; one with a blank and Japanese catches unquoted paths.
+prefix="$stage/接頭 prefix"
+
+# Every installed file, relative to the prefix.
+installed=(
+  bin/quorvane bin/quorvane-convert
+  share/man/man1/quorvane.1.gz share/man/man1/quorvane-convert.1.gz
+  share/applications/quorvane.desktop
+  share/mime/packages/quorvane.xml
+  share/bash-completion/completions/quorvane-convert
+  share/doc/quorvane/copyright share/doc/quorvane/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+  installed+=("share/icons/hicolor/${size}x${size}/apps/quorvane.png")
+done
+
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+echo "-- cmake --install into a temporary prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in "${installed[@]}"; do
+  [[ -f "$prefix/$file" ]] || fail "not installed: $file"
+done
+
+echo "-- the installed programs"
+[[ $("$prefix/bin/quorvane-convert" --version) == "quorvane-convert $version" ]] ||
+  fail "quorvane-convert --version does not say $version"
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quorvane" --version) == "quorvane $version" ]] ||
+  fail "quorvane --version does not say $version"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quorvane" --help |
+  grep -qF "installed as $prefix/bin/quorvane-convert" ||
+  fail "quorvane --help does not say where quorvane-convert is"
+# A memory-point image with one point, 東京タワー, as a navigation unit writes it.
+python3 - "$stage/東京.mem" <<'PY'
+import sys
+image = bytearray(10804)
+entry = 4
+image[entry] = 1
+image[entry + 8:entry + 16] = bytes([0x1E, 0xB1, 0xA8, 65, 0x07, 0xD5, 0xC4, 32])
+name = "東京タワー".encode("cp932")
+image[entry + 24:entry + 24 + len(name)] = name
+image[entry + 70:entry + 75] = b"\xff" * 5
+open(sys.argv[1], "wb").write(image)
+PY
+"$prefix/bin/quorvane-convert" -q -i 5 -s 00DC "$stage/東京.mem"
+header=$(head -c 14 "$stage/東京.pmf" | od -An -tx1 | tr -d ' \n')
+[[ $header == 936f985e837c8343839383670d0a ]] || fail "the converted file has no point-file header"
+[[ $(grep -c $'\r$' "$stage/東京.pmf") == 2 ]] || fail "the converted file does not hold one point"
+
+echo "-- desktop entry, file types, manual pages"
+output=$(desktop-file-validate "$prefix/share/applications/quorvane.desktop" 2>&1) &&
+  [[ -z $output ]] || fail "desktop-file-validate: $output"
+xmllint --noout "$prefix/share/mime/packages/quorvane.xml"
+XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
+grep -qx '50:application/x-quorvane-memory-points:\*.mem' "$prefix/share/mime/globs2" ||
+  fail "*.mem does not resolve to application/x-quorvane-memory-points"
+for page in quorvane quorvane-convert; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
+    "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "man -l $page.1.gz: $warnings"
+done
+
+echo "-- cpack -G DEB and lintian"
+deb="$build/quorvane_${version}_$(dpkg --print-architecture).deb"
+rm -f "$deb"
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; fail "cpack failed"; }
+[[ -f $deb ]] || fail "cpack made no $deb"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for file in "${installed[@]}"; do
+  grep -qx "./usr/$file" <<<"$contents" || fail "not in the package: /usr/$file"
+done
+# Running as root, lintian says that it would rather not; that is no finding.
+lintian --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2)
+echo "package: $deb"
