@@ -1,38 +1,117 @@
 #include "cli/batch_dumper.h"
 
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <system_error>
+#include <variant>
 
 #include "cli/cli_messages.h"
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/dump_writer.h"
+#include "common/file_system.h"
+#include "common/open_failure_message.h"
 #include "common/text_codec.h"
 #include "conversion/file_names.h"
+#include "conversion/voice_guidance_table.h"
 #include "memfile/mem_file.h"
+#include "pointfile/write_messages.h"
 
 namespace quorvane {
 
 namespace {
 
-bool DumpOne(const std::string& input, MemFile& mem_file, TerminalMessageSink& sink,
-             DumpWriter& writer) {
-  const std::optional<std::string> cp932_input = Utf8ToCp932(input);
-  if (!cp932_input) {
-    sink.Report(NotCp932Message(input));
+// What a GPX waypoint's sym says about the icon and sound of -i and -s: "icon 5" and, when a
+// sound was named, its name ("icon 5, ベル音"). No receiver knows these symbols; the text tells
+// a person what the point file would carry.
+std::string WaypointSymbol(const CliOptions& options) {
+  if (!options.icon_given && !options.sound_given) return {};
+  std::string symbol = "icon " + std::to_string(options.icon_number);
+  if (options.sound_given) {
+    symbol += ", ";
+    symbol += VoiceGuidanceTable()[static_cast<std::size_t>(options.voice_row)].name.readable;
+  }
+  return symbol;
+}
+
+class InputDumper {
+ public:
+  InputDumper(MemFile& mem_file, TerminalMessageSink& sink, DumpWriter& writer,
+              const Wgs84Positions& positions)
+      : mem_file_(mem_file), sink_(sink), writer_(writer), positions_(positions) {}
+
+  // False when the input could not be read or lost a point.
+  bool Dump(const std::string& input) {
+    const std::optional<std::string> cp932_input = Utf8ToCp932(input);
+    if (!cp932_input) {
+      sink_.Report(NotCp932Message(input));
+      return false;
+    }
+    if (!ExtensionMatches(*cp932_input, ".mem")) {
+      sink_.Report(WrongInputTypeMessage(input));
+      return false;
+    }
+    if (mem_file_.Read(*cp932_input, sink_) != 0) {
+      const bool explained = sink_.HeldCount() > 0;
+      sink_.Flush();
+      if (!explained) sink_.Report(Quoted(input) + ": could not be read");
+      return false;
+    }
+    const std::vector<DumpedPoint> points = DumpPoints(mem_file_, positions_);
+    bool all_kept = true;
+    for (const DumpedPoint& point : points) {
+      if (point.position) continue;
+      const bool kept = writer_.KeepsPointsWithoutPosition();
+      all_kept = all_kept && kept;
+      sink_.Report(Quoted(input) + ": point " + std::to_string(point.index) + " (longitude " +
+                   point.longitude_dms + ", latitude " + point.latitude_dms +
+                   ") is no place on the earth; " +
+                   (kept ? "written without a position" : "left out, this format needs one"));
+    }
+    writer_.Points(DisplayText(*cp932_input), points);
+    return all_kept;
+  }
+
+ private:
+  MemFile& mem_file_;
+  TerminalMessageSink& sink_;
+  DumpWriter& writer_;
+  const Wgs84Positions& positions_;
+};
+
+// True when `output` names an existing file that is also one of the inputs.
+bool ReplacesAnInput(const std::string& output, const CliOptions& options) {
+  for (const std::string& input : options.inputs) {
+    std::error_code error;
+    if (std::filesystem::equivalent(output, input, error)) return true;
+  }
+  return false;
+}
+
+// Puts the whole document into the file, replacing it only when all of it was written.
+bool WriteDocument(const std::string& output, std::string_view document,
+                   TerminalMessageSink& sink) {
+  const std::optional<std::string> cp932_output = Utf8ToCp932(output);
+  if (!cp932_output) {
+    sink.Report(NotCp932Message(output));
     return false;
   }
-  if (!ExtensionMatches(*cp932_input, ".mem")) {
-    sink.Report(WrongInputTypeMessage(input));
+  const auto failed = [&](std::string_view cp932_reason) {
+    sink.Report(Quoted(output) + ": " + DisplayText(cp932_reason));
     return false;
+  };
+  OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(*cp932_output);
+  if (!opened.file) {
+    return failed(OpenFailureMessage(opened.cause, kWriteFailedMessage.cp932)
+                      .value_or(kWriteFailedMessage.cp932));
   }
-  if (mem_file.Read(*cp932_input, sink) != 0) {
-    const bool explained = sink.HeldCount() > 0;
-    sink.Flush();
-    if (!explained) sink.Report(Quoted(input) + ": could not be read");
-    return false;
+  const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(document.data()),
+                                         document.size());
+  if (!opened.file->Write(bytes) || !opened.file->Commit()) {
+    return failed(kWriteFailedMessage.cp932);
   }
-  writer.Points(DisplayText(*cp932_input), DumpPoints(mem_file));
   return true;
 }
 
@@ -40,16 +119,41 @@ bool DumpOne(const std::string& input, MemFile& mem_file, TerminalMessageSink& s
 
 int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
             std::ostream& out) {
-  const std::unique_ptr<DumpWriter> writer = MakeDumpWriter(options.format, out);
+  if (options.output && ReplacesAnInput(*options.output, options)) {
+    sink.Report(Quoted(*options.output) +
+                ": is one of the inputs; the dump would replace it, so nothing was written");
+    return kExitSomeFailed;
+  }
+  std::variant<Wgs84Positions, Wgs84Positions::Unavailable> transformation =
+      Wgs84Positions::For(options.datum);
+  if (const auto* unavailable = std::get_if<Wgs84Positions::Unavailable>(&transformation)) {
+    sink.Report("the coordinates cannot be brought from " + std::string(DatumName(options.datum)) +
+                " into WGS 84 (" + unavailable->reason +
+                "; is the proj-data package installed?), so nothing was written. Give --datum "
+                "wgs84 if the files hold WGS 84 coordinates");
+    return kExitSomeFailed;
+  }
+  const Wgs84Positions& positions = std::get<Wgs84Positions>(transformation);
+
+  // A file gets the document only once it is whole; standard output gets it as it comes.
+  std::ostringstream buffered;
+  std::ostream& document = options.output ? buffered : out;
+  const std::unique_ptr<DumpWriter> writer =
+      MakeDumpWriter(options.format, document, WaypointSymbol(options));
+  InputDumper dumper(mem_file, sink, *writer, positions);
   writer->Begin();
-  bool all_read = true;
+  bool all_done = true;
   for (const std::string& input : options.inputs) {
-    const bool read = DumpOne(input, mem_file, sink, *writer);
-    all_read = all_read && read;
+    const bool done = dumper.Dump(input);
+    all_done = all_done && done;
   }
   writer->End();
-  out.flush();
-  return all_read ? kExitConverted : kExitSomeFailed;
+  if (options.output) {
+    if (!WriteDocument(*options.output, buffered.view(), sink)) return kExitSomeFailed;
+  } else {
+    out.flush();
+  }
+  return all_done ? kExitConverted : kExitSomeFailed;
 }
 
 }  // namespace quorvane

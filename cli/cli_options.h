@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/datum.h"
 #include "cli/dump_writer.h"
 
 namespace quorvane {
@@ -13,13 +14,16 @@ namespace quorvane {
 // cannot be converted fails only its own input.
 struct CliOptions {
   std::vector<std::string> inputs;
-  std::optional<std::string> output;      // -o: only with a single input
+  std::optional<std::string> output;      // -o: a single input's point file, or the dump
   std::optional<std::string> output_dir;  // -d
   int icon_number = 1;                    // 1..31
   int voice_row = 0;                      // a row of the VoiceGuidanceTable
+  bool icon_given = false;                // -i or -s was named: a GPX dump shows them
+  bool sound_given = false;
   bool list_sounds = false;
   bool dump = false;
   DumpFormat format = DumpFormat::Text;
+  Datum datum = Datum::Tokyo;  // of the coordinates in the inputs, for --dump
   bool quiet = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/sound_choice.h"
 
@@ -23,14 +24,24 @@ constexpr const char* kFooter =
     "to standard error. The default sound is row 0, no sound; --list-sounds shows them all.\n"
     "\n"
     "--dump prints, per point, the index, name, second text, digits, longitude and latitude\n"
-    "as the point file carries them and in decimal degrees. csv and json are UTF-8; a byte\n"
-    "that is no Shift-JIS character shows as U+FFFD.\n"
+    "as the point file carries them and in decimal degrees, all inputs in one document, on\n"
+    "standard output or into the file named by -o. Formats: text (a table per input), csv\n"
+    "(with a WKT column that GDAL reads as the position), json, geojson (RFC 7946), gpx\n"
+    "(GPX 1.1 waypoints; sym says 'icon N' and the sound's name when -i or -s is given) and\n"
+    "kml, all in UTF-8; a byte that is no Shift-JIS character shows as U+FFFD.\n"
+    "\n"
+    "--datum names the datum of the coordinates in the inputs: tokyo (EPSG:4301, the old\n"
+    "Japanese datum that such units commonly keep; the default) or wgs84 (EPSG:4326). The\n"
+    "decimal degrees of every dump are WGS 84, transformed with PROJ from the Tokyo datum;\n"
+    "the texts as the point file carries them, and the point files, are never changed.\n"
     "\n"
     "Exit status: 0 when every input was converted (or dumped), 1 when at least one failed\n"
     "(the others are still done), 2 for a usage error.\n"
     "\n"
-    "Example:\n"
-    "  quorvane-convert -i 5 -s 00DC -d out routes/*.mem";
+    "Examples:\n"
+    "  quorvane-convert -i 5 -s 00DC -d out routes/*.mem\n"
+    "  quorvane-convert --dump --format geojson -o points.geojson routes/*.mem\n"
+    "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.mem";
 
 CommandLine UsageError(std::ostream& err, std::string_view program, std::string_view reason) {
   err << program << ": " << reason << '\n'
@@ -47,12 +58,14 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   std::string output_dir;
   std::string sound;
   std::string format = "text";
+  std::string datum = "tokyo";
 
   CLI::App app{"Converts memory-point files (.mem) into point files (.pmf).", std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
   app.add_option("inputs", options.inputs, "Memory-point files to convert")->type_name("INPUT.mem");
   CLI::Option* output_option =
-      app.add_option("-o,--output", output, "Output path, for a single input")->type_name("FILE");
+      app.add_option("-o,--output", output, "Output path, for a single input or the dump")
+          ->type_name("FILE");
   CLI::Option* output_dir_option =
       app.add_option("-d,--output-dir", output_dir, "Write every output into DIR")
           ->type_name("DIR");
@@ -61,9 +74,15 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
       ->type_name("VALUE");
   app.add_flag("--list-sounds", options.list_sounds, "Print the 65 sounds (row, code, name)");
   app.add_flag("--dump", options.dump, "Print the points of the inputs, convert nothing");
-  app.add_option("--format", format, "Format of --dump (default text)")
+  app.add_option("--format", format,
+                 "Format of --dump: text, csv, json, geojson, gpx or kml (default text)")
       ->type_name("FORMAT")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+      ->check(CLI::IsMember(
+          std::vector<std::string>(kDumpFormatNames.begin(), kDumpFormatNames.end())));
+  app.add_option("--datum", datum,
+                 "Datum of the input coordinates: tokyo (EPSG:4301, default) or wgs84 "
+                 "(EPSG:4326)")
+      ->type_name("DATUM");
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
   app.footer(kFooter);
 
@@ -86,7 +105,9 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
         err, program,
         "the icon number must be 1 to 31, not " + std::to_string(options.icon_number));
   }
-  if (app.count("--sound") > 0) {
+  options.icon_given = app.count("--icon") > 0;
+  options.sound_given = app.count("--sound") > 0;
+  if (options.sound_given) {
     const std::optional<int> row = ResolveSound(sound);
     if (!row) {
       return UsageError(err, program,
@@ -100,13 +121,21 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   if (output_given && output_dir_given) {
     return UsageError(err, program, "--output and --output-dir cannot be used together");
   }
-  if (options.dump && (output_given || output_dir_given)) {
+  if (options.dump && output_dir_given) {
     return UsageError(err, program,
-                      "--dump writes no files; --output and --output-dir do not apply");
+                      "--dump writes one document; name its file with --output, not --output-dir");
   }
+  const std::optional<Datum> parsed_datum = ParseDatum(datum);
+  if (!parsed_datum) {
+    return UsageError(err, program,
+                      "unknown datum '" + datum + "': give tokyo (EPSG:4301) or wgs84 (EPSG:4326)");
+  }
+  options.datum = *parsed_datum;
   if (options.inputs.empty()) return UsageError(err, program, "no input file given");
   if (output_given) {
-    if (options.inputs.size() > 1) {
+    if (output.empty()) return UsageError(err, program, "--output needs a file name");
+    // A dump is one document for all inputs; a conversion writes one file per input.
+    if (!options.dump && options.inputs.size() > 1) {
       return UsageError(err, program,
                         "--output names the output of a single input; use --output-dir for "
                         "several inputs");
@@ -118,9 +147,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     if (output_dir.empty()) return UsageError(err, program, "--output-dir needs a folder name");
     options.output_dir = output_dir;
   }
-  options.format = format == "csv"    ? DumpFormat::Csv
-                   : format == "json" ? DumpFormat::Json
-                                      : DumpFormat::Text;
+  options.format = ParseDumpFormat(format).value_or(DumpFormat::Text);
   return {options, kExitConverted};
 }
 

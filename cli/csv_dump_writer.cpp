@@ -35,15 +35,20 @@ std::string CsvField(std::string_view text) {
 
 void CsvDumpWriter::Begin() {
   WriteRow(stream_, {"file", "index", "name", "extra_text", "digits", "longitude_dms",
-                     "latitude_dms", "longitude_deg", "latitude_deg"});
+                     "latitude_dms", "longitude_deg", "latitude_deg", "WKT"});
 }
 
 void CsvDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPoint> points) {
   for (const DumpedPoint& point : points) {
     const std::string index = std::to_string(point.index);
-    WriteRow(stream_,
-             {utf8_file, index, point.name, point.extra_text, point.digits, point.longitude_dms,
-              point.latitude_dms, point.longitude_degrees, point.latitude_degrees});
+    std::string longitude, latitude, wkt;
+    if (point.position) {
+      longitude = DecimalDegrees(point.position->longitude);
+      latitude = DecimalDegrees(point.position->latitude);
+      wkt = "POINT (" + longitude + ' ' + latitude + ')';
+    }
+    WriteRow(stream_, {utf8_file, index, point.name, point.extra_text, point.digits,
+                       point.longitude_dms, point.latitude_dms, longitude, latitude, wkt});
   }
 }
 

@@ -9,7 +9,10 @@
 namespace quorvane {
 
 // One RFC 4180 table for all inputs, UTF-8, CRLF line ends, a header row first and a file
-// column in front, so that the points of several inputs stay apart.
+// column in front, so that the points of several inputs stay apart. The last column, WKT,
+// holds the WGS 84 position as a well-known-text point: GDAL and the GIS programs built on it
+// take a column of that name as the geometry without being told, the decimal columns they do
+// not find by themselves. A point without a position has these three columns empty.
 class CsvDumpWriter : public DumpWriter {
  public:
   explicit CsvDumpWriter(std::ostream& stream) : stream_(stream) {}

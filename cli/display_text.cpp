@@ -24,4 +24,14 @@ std::string DisplayText(std::string_view cp932) {
   return result;
 }
 
+void AppendControlPicture(std::string& text, unsigned char control) {
+  if (control == 0x7F) {
+    text += "\xE2\x90\xA1";
+    return;
+  }
+  // U+2400 + the byte, three bytes in UTF-8: E2 90 80+byte.
+  text += "\xE2\x90";
+  text += static_cast<char>(0x80 + (control & 0x1F));
+}
+
 }  // namespace quorvane

@@ -12,4 +12,8 @@ namespace quorvane {
 // character around it is kept.
 std::string DisplayText(std::string_view cp932);
 
+// Appends the Unicode control picture of a C0 control character or DEL (TAB as U+2409, DEL as
+// U+2421), for formats that cannot hold the character itself.
+void AppendControlPicture(std::string& text, unsigned char control);
+
 }  // namespace quorvane

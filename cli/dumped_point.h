@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "cli/wgs84_position.h"
 
 namespace quorvane {
 
@@ -17,14 +19,16 @@ struct DumpedPoint {
   std::string digits;
   std::string longitude_dms;  // DmsText, exactly as the point file carries it
   std::string latitude_dms;
-  std::string longitude_degrees;  // decimal degrees, six decimals
-  std::string latitude_degrees;
+  // In WGS 84 whatever the datum of the file; none when the stored pair is no place on earth.
+  std::optional<GeoPosition> position;
 };
 
-// The entries 0 .. EntryCount() - 1 of a freshly read file, the ones a conversion writes.
-std::vector<DumpedPoint> DumpPoints(const MemFile& mem_file);
+// The entries 0 .. EntryCount() - 1 of a freshly read file, the ones a conversion writes, with
+// their positions from `positions`.
+std::vector<DumpedPoint> DumpPoints(const MemFile& mem_file, const Wgs84Positions& positions);
 
-// Coordinate units (1/256 arc-second) as decimal degrees with six decimals, e.g. "139.758472".
-std::string DecimalDegrees(std::uint32_t units);
+// Degrees with six decimals (about 0.1 m, the precision of the stored 1/256 arc-second),
+// e.g. "139.758472".
+std::string DecimalDegrees(double degrees);
 
 }  // namespace quorvane

@@ -59,9 +59,10 @@ void JsonDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPo
             << ", \"extra_text\": " << JsonString(point.extra_text)
             << ", \"digits\": " << JsonString(point.digits)
             << ", \"longitude_dms\": " << JsonString(point.longitude_dms)
-            << ", \"latitude_dms\": " << JsonString(point.latitude_dms)
-            << ", \"longitude_deg\": " << point.longitude_degrees
-            << ", \"latitude_deg\": " << point.latitude_degrees << '}';
+            << ", \"latitude_dms\": " << JsonString(point.latitude_dms) << ", \"longitude_deg\": "
+            << (point.position ? DecimalDegrees(point.position->longitude) : "null")
+            << ", \"latitude_deg\": "
+            << (point.position ? DecimalDegrees(point.position->latitude) : "null") << '}';
   }
   stream_ << (first_point ? "]}" : "\n  ]}");
 }

@@ -9,7 +9,8 @@
 namespace quorvane {
 
 // One JSON array for all inputs: [{"file": ..., "points": [{...}, ...]}, ...]. Texts are
-// strings, the decimal degrees numbers, the index an integer.
+// strings, the WGS 84 decimal degrees numbers (null for a point without a position), the index
+// an integer.
 class JsonDumpWriter : public DumpWriter {
  public:
   explicit JsonDumpWriter(std::ostream& stream) : stream_(stream) {}

@@ -1,5 +1,6 @@
 #include "cli/text_dump_writer.h"
 
+#include "cli/display_text.h"
 #include "cli/terminal_columns.h"
 
 namespace quorvane {
@@ -23,12 +24,8 @@ std::string WithControlPictures(std::string_view utf8) {
   std::string result;
   for (char c : utf8) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20) {
-      // U+2400 + byte, three bytes in UTF-8: E2 90 80+byte.
-      result += "\xE2\x90";
-      result += static_cast<char>(0x80 + byte);
-    } else if (byte == 0x7F) {
-      result += "\xE2\x90\xA1";
+    if (byte < 0x20 || byte == 0x7F) {
+      AppendControlPicture(result, byte);
     } else {
       result += c;
     }
@@ -61,8 +58,10 @@ void TextDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPo
     PadTo(stream_, point.digits, kDigits);
     PadTo(stream_, point.longitude_dms, kDms);
     PadTo(stream_, point.latitude_dms, kDms);
-    stream_ << RightAligned(point.longitude_degrees, kDegrees) << "  "
-            << RightAligned(point.latitude_degrees, kDegrees) << '\n';
+    const std::string longitude = point.position ? DecimalDegrees(point.position->longitude) : "-";
+    const std::string latitude = point.position ? DecimalDegrees(point.position->latitude) : "-";
+    stream_ << RightAligned(longitude, kDegrees) << "  " << RightAligned(latitude, kDegrees)
+            << '\n';
   }
 }
 

@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 #include "support/temp_folder.h"
 
@@ -72,10 +74,24 @@ std::string DrainTerminal(int master) {
   return text;
 }
 
+// The test's environment with each "NAME=value" of `additions` set, replacing the same NAME.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additions) {
+  std::vector<std::string> entries = additions;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view current(*entry);
+    const std::string_view name = current.substr(0, current.find('=') + 1);
+    const bool replaced = std::any_of(additions.begin(), additions.end(),
+                                      [name](const std::string& a) { return a.starts_with(name); });
+    if (!replaced) entries.emplace_back(current);
+  }
+  return entries;
+}
+
 }  // namespace
 
 ProcessResult RunConverter(const std::vector<std::string>& arguments,
-                           const std::filesystem::path& working_folder, ErrorStream error_stream) {
+                           const std::filesystem::path& working_folder, ErrorStream error_stream,
+                           const std::vector<std::string>& environment) {
   TempFolder capture;
   const std::string out_path = (capture / "stdout").string();
   const std::string err_path = (capture / "stderr").string();
@@ -83,6 +99,7 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
   std::vector<std::string> command{QUORVANE_CONVERT_PATH};
   command.insert(command.end(), arguments.begin(), arguments.end());
   ArgumentVector argv(command);
+  ArgumentVector envp(EnvironmentWith(environment));
 
   SpawnActions actions;
   posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -112,7 +129,7 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
 
   pid_t pid = 0;
   const int spawned =
-      posix_spawn(&pid, command[0].c_str(), actions.Get(), nullptr, argv.Data(), environ);
+      posix_spawn(&pid, command[0].c_str(), actions.Get(), nullptr, argv.Data(), envp.Data());
   ProcessResult result;
   if (slave >= 0) close(slave);
   if (spawned != 0) {
@@ -138,6 +155,31 @@ int RunProgram(const std::vector<std::string>& arguments) {
     return -1;
   }
   return WaitForExit(pid);
+}
+
+ProcessResult RunTool(const std::vector<std::string>& arguments,
+                      const std::filesystem::path& working_folder) {
+  TempFolder capture;
+  const std::string out_path = (capture / "stdout").string();
+  const std::string err_path = (capture / "stderr").string();
+  ArgumentVector argv(arguments);
+  SpawnActions actions;
+  posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, out_path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, err_path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const std::string folder = working_folder.string();
+  posix_spawn_file_actions_addchdir_np(actions.Get(), folder.c_str());
+  pid_t pid = 0;
+  ProcessResult result;
+  if (posix_spawnp(&pid, arguments[0].c_str(), actions.Get(), nullptr, argv.Data(), environ) != 0) {
+    return result;
+  }
+  result.exit_status = WaitForExit(pid);
+  result.out = ReadAll(out_path);
+  result.err = ReadAll(err_path);
+  return result;
 }
 
 }  // namespace quorvane::testing

@@ -1,4 +1,6 @@
-// --dump in its three formats, checked from outside: the JSON is read back by Python's parser.
+// --dump as text, CSV and JSON, checked from outside: the JSON is read back by Python's parser.
+// The coordinates are read as WGS 84 here, so that the decimal degrees are the stored ones; the
+// map formats and the datum are tested with the map tools.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,8 +61,9 @@ class DumpEndToEnd : public ::testing::Test {
 TEST_F(DumpEndToEnd, JsonReadsBackWithEveryText) {
   if (RunProgram({"python3", "-c", "pass"}) != 0) GTEST_SKIP() << "python3 is not installed";
 
-  const ProcessResult result = RunConverter(
-      {"--dump", "--format", "json", "表ソ/東京.mem", "missing.mem", "empty.mem"}, work_.Path());
+  const ProcessResult result = RunConverter({"--dump", "--format", "json", "--datum", "wgs84",
+                                             "表ソ/東京.mem", "missing.mem", "empty.mem"},
+                                            work_.Path());
 
   EXPECT_EQ(result.exit_status, 1) << "the missing input fails";
   EXPECT_NE(result.err.find("ファイルが見つかりませんでした。"), std::string::npos) << result.err;
@@ -95,22 +98,24 @@ TEST_F(DumpEndToEnd, JsonOfNoReadableInputIsStillADocument) {
 }
 
 TEST_F(DumpEndToEnd, CsvQuotesWhatNeedsIt) {
-  const ProcessResult result =
-      RunConverter({"--dump", "--format", "csv", "表ソ/東京.mem"}, work_.Path());
+  const ProcessResult result = RunConverter(
+      {"--dump", "--format", "csv", "--datum", "wgs84", "表ソ/東京.mem"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
             "file,index,name,extra_text,digits,longitude_dms,latitude_dms,longitude_deg,"
-            "latitude_deg\r\n"
+            "latitude_deg,WKT\r\n"
             "表ソ/東京.mem,0,東京ﾀﾜｰ,ﾒﾓ,0123456789,139.45.30.500,\" 35.40.05.988\",139.758472,"
-            "35.668330\r\n"
+            "35.668330,POINT (139.758472 35.668330)\r\n"
             "表ソ/東京.mem,1,\"a\"\"b\\c\t,\x01\",ABCDEFGHIJKLMNO\uFFFD,,\" 00.00.00.000\","
-            "\" 00.00.00.000\",0.000000,0.000000\r\n"
-            "表ソ/東京.mem,2,,,,\" 00.00.00.000\",\" 00.00.00.000\",0.000000,0.000000\r\n");
+            "\" 00.00.00.000\",0.000000,0.000000,POINT (0.000000 0.000000)\r\n"
+            "表ソ/東京.mem,2,,,,\" 00.00.00.000\",\" 00.00.00.000\",0.000000,0.000000,"
+            "POINT (0.000000 0.000000)\r\n");
 }
 
 TEST_F(DumpEndToEnd, TextIsATablePerInput) {
-  const ProcessResult result = RunConverter({"--dump", "表ソ/東京.mem", "empty.mem"}, work_.Path());
+  const ProcessResult result =
+      RunConverter({"--dump", "--datum=EPSG:4326", "表ソ/東京.mem", "empty.mem"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 0) << result.err;
   // Columns line up on a terminal: Japanese characters take two columns, half-width ones one.
@@ -126,6 +131,92 @@ TEST_F(DumpEndToEnd, TextIsATablePerInput) {
             "   0.000000     0.000000\n"
             "\n"
             "empty.mem (0 points)\n");
+}
+
+TEST_F(DumpEndToEnd, OutputFileGetsTheDocumentOfEveryInput) {
+  const ProcessResult to_stdout =
+      RunConverter({"--dump", "--format", "geojson", "表ソ/東京.mem", "empty.mem"}, work_.Path());
+  const ProcessResult to_file = RunConverter(
+      {"--dump", "--format", "geojson", "-o", "表ソ/地図.geojson", "表ソ/東京.mem", "empty.mem"},
+      work_.Path());
+
+  EXPECT_EQ(to_file.exit_status, 0) << to_file.err;
+  EXPECT_EQ(to_file.out, "");
+  EXPECT_EQ(to_file.err, "");
+  const std::vector<unsigned char> written = ReadAllBytes(work_ / "表ソ" / "地図.geojson");
+  EXPECT_EQ(std::string(written.begin(), written.end()), to_stdout.out);
+  EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"empty.mem", "表ソ"}));
+}
+
+TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
+  const ProcessResult no_folder = RunConverter(
+      {"--dump", "--format", "kml", "-o", "missing/points.kml", "表ソ/東京.mem"}, work_.Path());
+  EXPECT_EQ(no_folder.exit_status, 1);
+  EXPECT_NE(no_folder.err.find("'missing/points.kml': "), std::string::npos) << no_folder.err;
+
+  // The dump would otherwise replace the memory-point file it reads.
+  const std::vector<unsigned char> before = ReadAllBytes(work_ / "empty.mem");
+  const ProcessResult onto_input =
+      RunConverter({"--dump", "--format", "csv", "-o", "./empty.mem", "表ソ/東京.mem", "empty.mem"},
+                   work_.Path());
+  EXPECT_EQ(onto_input.exit_status, 1);
+  EXPECT_NE(onto_input.err.find("'./empty.mem': is one of the inputs"), std::string::npos)
+      << onto_input.err;
+  EXPECT_EQ(ReadAllBytes(work_ / "empty.mem"), before);
+  EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"empty.mem", "表ソ"}));
+}
+
+// Without PROJ's database the Tokyo datum cannot be transformed: no file and no document with
+// untransformed coordinates, and an earlier output stays as it was.
+TEST_F(DumpEndToEnd, UnavailableTransformationWritesNothing) {
+  WriteAllBytes(work_ / "old.gpx", "earlier");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--dump", "--format", "gpx", "-o", "old.gpx", "表ソ/東京.mem"},
+        std::vector<std::string>{"--dump", "--format", "json", "表ソ/東京.mem"}}) {
+    const ProcessResult result =
+        RunConverter(arguments, work_.Path(), ErrorStream::File, {"PROJ_DATA=/nonexistent"});
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("cannot be brought from the Tokyo datum (EPSG:4301) into WGS 84"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("proj.db"), std::string::npos) << result.err;
+  }
+  const std::vector<unsigned char> kept = ReadAllBytes(work_ / "old.gpx");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "earlier");
+
+  // Coordinates that are WGS 84 already need no transformation.
+  const ProcessResult wgs84 =
+      RunConverter({"--dump", "--format", "json", "--datum", "4326", "表ソ/東京.mem"}, work_.Path(),
+                   ErrorStream::File, {"PROJ_DATA=/nonexistent"});
+  EXPECT_EQ(wgs84.exit_status, 0) << wgs84.err;
+}
+
+// Only a corrupt word gives a latitude beyond 90 degrees: the point keeps its texts, shown
+// without a position, except in GPX, which has no waypoint without one.
+TEST_F(DumpEndToEnd, PointOffTheEarthIsReportedAndKeptWhereTheFormatAllows) {
+  MemImageBuilder image;
+  image.Present(0).Name(0, "A").Latitude(0, {0x13, 0xC6, 0x80, 0x80});  // 90 degrees 0.5 s
+  image.Present(1).Name(1, "B").Longitude(1, {0x1E, 0xB5, 0x68, 0x80});
+  image.WriteTo(work_ / "odd.mem");
+
+  const ProcessResult geojson =
+      RunConverter({"--dump", "--format", "geojson", "odd.mem"}, work_.Path());
+  EXPECT_EQ(geojson.exit_status, 0) << geojson.err;
+  EXPECT_NE(geojson.out.find("\"geometry\": null, \"properties\": {\"file\": \"odd.mem\", "
+                             "\"index\": 0, \"name\": \"A\""),
+            std::string::npos)
+      << geojson.out;
+  EXPECT_NE(geojson.err.find("'odd.mem': point 0 (longitude  00.00.00.000, latitude  90.00.00.500) "
+                             "is no place on the earth; written without a position"),
+            std::string::npos)
+      << geojson.err;
+
+  const ProcessResult gpx = RunConverter({"--dump", "--format", "gpx", "odd.mem"}, work_.Path());
+  EXPECT_EQ(gpx.exit_status, 1) << "a point is lost";
+  EXPECT_EQ(gpx.out.find("<name>A</name>"), std::string::npos) << gpx.out;
+  EXPECT_NE(gpx.out.find("<name>B</name>"), std::string::npos) << gpx.out;
+  EXPECT_NE(gpx.err.find("left out"), std::string::npos) << gpx.err;
 }
 
 }  // namespace

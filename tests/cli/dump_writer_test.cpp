@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "cli/csv_dump_writer.h"
+#include "cli/datum.h"
 #include "cli/dumped_point.h"
 #include "cli/json_dump_writer.h"
 #include "cli/terminal_columns.h"
 #include "cli/text_dump_writer.h"
+#include "cli/wgs84_position.h"
+#include "cli/xml_text.h"
 
 namespace quorvane {
 namespace {
@@ -48,7 +53,7 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
   for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.literal) << c.text;
 }
 
-TEST(DecimalDegrees, SixDecimals) {
+TEST(DecimalDegrees, SixDecimalsOfStoredUnits) {
   const struct {
     std::uint32_t units;
     std::string degrees;
@@ -60,7 +65,57 @@ TEST(DecimalDegrees, SixDecimals) {
       {1, "0.000001"},
       {0x3FFFFFFF, "1165.084443"},  // the largest a coordinate word can give
   };
-  for (const auto& c : cases) EXPECT_EQ(DecimalDegrees(c.units), c.degrees) << c.units;
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecimalDegrees(UnitsToDegrees(c.units)), c.degrees) << c.units;
+  }
+}
+
+// WGS 84 passes unchanged; a pair beyond 180 degrees east or 90 north is no place on earth.
+TEST(Wgs84Positions, Wgs84PassesAndImpossiblePairsHaveNoPosition) {
+  auto transformation = Wgs84Positions::For(Datum::Wgs84);
+  ASSERT_TRUE(std::holds_alternative<Wgs84Positions>(transformation));
+  const Wgs84Positions& positions = std::get<Wgs84Positions>(transformation);
+  const std::optional<GeoPosition> stored = positions.Position(128'801'408, 32'871'933);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->longitude, UnitsToDegrees(128'801'408));
+  EXPECT_EQ(stored->latitude, UnitsToDegrees(32'871'933));
+  constexpr std::uint32_t kUnitsPerDegree = 921'600;
+  EXPECT_TRUE(positions.Position(180 * kUnitsPerDegree, 90 * kUnitsPerDegree).has_value());
+  EXPECT_FALSE(positions.Position(180 * kUnitsPerDegree + 1, 0).has_value());
+  EXPECT_FALSE(positions.Position(0, 90 * kUnitsPerDegree + 1).has_value());
+  EXPECT_FALSE(positions.Position(0x3FFFFFFF, 0x3FFFFFFF).has_value());
+}
+
+TEST(ParseDatum, NamesAndEpsgCodes) {
+  const struct {
+    std::string text;
+    std::optional<Datum> datum;
+  } cases[] = {
+      {"tokyo", Datum::Tokyo},      {"TOKYO", Datum::Tokyo},     {"EPSG:4301", Datum::Tokyo},
+      {"epsg:4301", Datum::Tokyo},  {"4301", Datum::Tokyo},      {"wgs84", Datum::Wgs84},
+      {"WGS84", Datum::Wgs84},      {"EPSG:4326", Datum::Wgs84}, {"4326", Datum::Wgs84},
+      {"", std::nullopt},           {"wgs 84", std::nullopt},    {"EPSG:4612", std::nullopt},
+      {"EPSG:43010", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDatum(c.text), c.datum) << c.text;
+}
+
+// XML 1.0 has no form at all for most C0 controls, not even &#1;: they become pictures.
+TEST(XmlText, EscapesMarkupAndKeepsTheDocumentWellFormed) {
+  const struct {
+    std::string text, xml;
+  } cases[] = {
+      {"", ""},
+      {"東京ﾀﾜｰ①㈱", "東京ﾀﾜｰ①㈱"},
+      {"a<b>&c", "a&lt;b&gt;&amp;c"},
+      {"\"'", "&quot;&apos;"},
+      {"&amp;", "&amp;amp;"},
+      {"tab\tlf\n", "tab\tlf\n"},
+      {"cr\r", "cr&#13;"},
+      {std::string("\x00\x01\x1F", 3), "␀␁␟"},
+      {"\x7F\uFFFD", "\x7F\uFFFD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlText(c.text), c.xml) << c.text;
 }
 
 TEST(TextColumns, WideAndNarrowCharacters) {

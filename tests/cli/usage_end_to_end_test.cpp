@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"-o", "x.pmf", "a.mem", "b.mem"}, "single input"},
                       UsageCase{{"-o", "x.pmf", "-d", "out", "a.mem"}, "--output"},
                       UsageCase{{"-d", "", "a.mem"}, "--output-dir needs a folder"},
-                      UsageCase{{"--dump", "-o", "x.pmf", "a.mem"}, "--dump"},
+                      UsageCase{{"--dump", "-d", "out", "a.mem"}, "--output-dir"},
+                      UsageCase{{"-o", "", "a.mem"}, "--output needs a file name"},
+                      UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"},
+                                "unknown datum 'jgd2000'"},
+                      UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "unknown datum '4612'"},
                       UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"}));
 
 TEST(CommandLineAnswers, HelpListsTheOptions) {
@@ -70,8 +74,9 @@ TEST(CommandLineAnswers, HelpListsTheOptions) {
     const ProcessResult result = RunConverter({flag}, work.Path());
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* option : {"--output", "--output-dir", "--icon", "--sound", "--list-sounds",
-                               "--dump", "--format", "--quiet", "--version", "Exit status"}) {
+    for (const char* option :
+         {"--output", "--output-dir", "--icon", "--sound", "--list-sounds", "--dump", "--format",
+          "geojson", "gpx", "kml", "--datum", "EPSG:4301", "--quiet", "--version", "Exit status"}) {
       EXPECT_NE(result.out.find(option), std::string::npos) << option;
     }
   }
