@@ -36,28 +36,29 @@ std::string WaypointSymbol(const CliOptions& options) {
   return symbol;
 }
 
+enum class InputOutcome { NotRead, Dumped, DumpedWithoutSomePoints };
+
 class InputDumper {
  public:
   InputDumper(MemFile& mem_file, TerminalMessageSink& sink, DumpWriter& writer,
               const Wgs84Positions& positions)
       : mem_file_(mem_file), sink_(sink), writer_(writer), positions_(positions) {}
 
-  // False when the input could not be read or lost a point.
-  bool Dump(const std::string& input) {
+  InputOutcome Dump(const std::string& input) {
     const std::optional<std::string> cp932_input = Utf8ToCp932(input);
     if (!cp932_input) {
       sink_.Report(NotCp932Message(input));
-      return false;
+      return InputOutcome::NotRead;
     }
     if (!ExtensionMatches(*cp932_input, ".mem")) {
       sink_.Report(WrongInputTypeMessage(input));
-      return false;
+      return InputOutcome::NotRead;
     }
     if (mem_file_.Read(*cp932_input, sink_) != 0) {
       const bool explained = sink_.HeldCount() > 0;
       sink_.Flush();
       if (!explained) sink_.Report(Quoted(input) + ": could not be read");
-      return false;
+      return InputOutcome::NotRead;
     }
     const std::vector<DumpedPoint> points = DumpPoints(mem_file_, positions_);
     bool all_kept = true;
@@ -71,7 +72,7 @@ class InputDumper {
                    (kept ? "written without a position" : "left out, this format needs one"));
     }
     writer_.Points(DisplayText(*cp932_input), points);
-    return all_kept;
+    return all_kept ? InputOutcome::Dumped : InputOutcome::DumpedWithoutSomePoints;
   }
 
  private:
@@ -127,8 +128,9 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
   std::variant<Wgs84Positions, Wgs84Positions::Unavailable> transformation =
       Wgs84Positions::For(options.datum);
   if (const auto* unavailable = std::get_if<Wgs84Positions::Unavailable>(&transformation)) {
-    sink.Report("the coordinates cannot be brought from " + std::string(DatumName(options.datum)) +
-                " into WGS 84 (" + unavailable->reason +
+    sink.Report("the coordinates cannot be brought from " +
+                std::string(DatumDescription(options.datum)) + " into WGS 84 (" +
+                unavailable->reason +
                 "; is the proj-data package installed?), so nothing was written. Give --datum "
                 "wgs84 if the files hold WGS 84 coordinates");
     return kExitSomeFailed;
@@ -143,11 +145,18 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
   InputDumper dumper(mem_file, sink, *writer, positions);
   writer->Begin();
   bool all_done = true;
+  bool any_read = false;
   for (const std::string& input : options.inputs) {
-    const bool done = dumper.Dump(input);
-    all_done = all_done && done;
+    const InputOutcome outcome = dumper.Dump(input);
+    all_done = all_done && outcome == InputOutcome::Dumped;
+    any_read = any_read || outcome != InputOutcome::NotRead;
   }
   writer->End();
+  if (options.output && !any_read) {
+    // A mistyped input must not replace an earlier document with an empty one.
+    sink.Report(Quoted(*options.output) + ": no input could be read; nothing was written");
+    return kExitSomeFailed;
+  }
   if (options.output) {
     if (!WriteDocument(*options.output, buffered.view(), sink)) return kExitSomeFailed;
   } else {

@@ -11,8 +11,9 @@ class MemFile;
 
 // --dump: reads the inputs one after the other into one MemFile and writes their points as one
 // document, on `out` or, with --output, into that file, which is replaced only by a complete
-// document. An input that cannot be read is reported and left out of the document. When the
-// coordinates cannot be brought into WGS 84, nothing is written at all.
+// document. An input that cannot be read is reported and left out of the document; when none
+// can, the file is not touched. When the coordinates cannot be brought into WGS 84, nothing is
+// written at all.
 // Returns the exit status: 0 when every input was read and every point written, 1 otherwise.
 int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
             std::ostream& out);

@@ -79,10 +79,13 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
       ->type_name("FORMAT")
       ->check(CLI::IsMember(
           std::vector<std::string>(kDumpFormatNames.begin(), kDumpFormatNames.end())));
+  std::vector<std::string> datum_names;
+  for (const DatumName& name : kDatumNames) datum_names.emplace_back(name.text);
   app.add_option("--datum", datum,
                  "Datum of the input coordinates: tokyo (EPSG:4301, default) or wgs84 "
                  "(EPSG:4326)")
-      ->type_name("DATUM");
+      ->type_name("DATUM")
+      ->check(CLI::IsMember(datum_names, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
   app.footer(kFooter);
 
@@ -125,12 +128,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     return UsageError(err, program,
                       "--dump writes one document; name its file with --output, not --output-dir");
   }
-  const std::optional<Datum> parsed_datum = ParseDatum(datum);
-  if (!parsed_datum) {
-    return UsageError(err, program,
-                      "unknown datum '" + datum + "': give tokyo (EPSG:4301) or wgs84 (EPSG:4326)");
-  }
-  options.datum = *parsed_datum;
+  options.datum = ParseDatum(datum).value_or(Datum::Tokyo);
   if (options.inputs.empty()) return UsageError(err, program, "no input file given");
   if (output_given) {
     if (output.empty()) return UsageError(err, program, "--output needs a file name");

@@ -8,12 +8,13 @@ namespace quorvane {
 
 std::optional<Datum> ParseDatum(std::string_view text) {
   const std::string folded = FoldAsciiCase(text, /*to_upper=*/false);
-  if (folded == "tokyo" || folded == "epsg:4301" || folded == "4301") return Datum::Tokyo;
-  if (folded == "wgs84" || folded == "epsg:4326" || folded == "4326") return Datum::Wgs84;
+  for (const DatumName& name : kDatumNames) {
+    if (FoldAsciiCase(name.text, /*to_upper=*/false) == folded) return name.datum;
+  }
   return std::nullopt;
 }
 
-std::string_view DatumName(Datum datum) {
+std::string_view DatumDescription(Datum datum) {
   return datum == Datum::Tokyo ? "the Tokyo datum (EPSG:4301)" : "WGS 84 (EPSG:4326)";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -9,12 +10,24 @@ namespace quorvane {
 // generation commonly keep the old Japanese datum; maps want WGS 84.
 enum class Datum { Tokyo, Wgs84 };
 
-// "tokyo" or "wgs84" in any case, or their EPSG codes ("EPSG:4301", "4301", "EPSG:4326",
-// "4326"); std::nullopt for anything else.
+struct DatumName {
+  std::string_view text;
+  Datum datum;
+};
+
+// The values --datum takes (in any case): the datums' names and their EPSG codes.
+inline constexpr std::array<DatumName, 6> kDatumNames = {{{"tokyo", Datum::Tokyo},
+                                                          {"wgs84", Datum::Wgs84},
+                                                          {"EPSG:4301", Datum::Tokyo},
+                                                          {"EPSG:4326", Datum::Wgs84},
+                                                          {"4301", Datum::Tokyo},
+                                                          {"4326", Datum::Wgs84}}};
+
+// The datum one of kDatumNames names, in any case; std::nullopt for anything else.
 std::optional<Datum> ParseDatum(std::string_view text);
 
 // "the Tokyo datum (EPSG:4301)", "WGS 84 (EPSG:4326)"
-std::string_view DatumName(Datum datum);
+std::string_view DatumDescription(Datum datum);
 
 // The EPSG code of the datum's geographic coordinate system, as PROJ names it.
 std::string_view DatumCrs(Datum datum);

@@ -6,7 +6,8 @@ _quorvane_convert() {
 
   case $prev in
     -o | --output)
-      _filedir pmf
+      # A conversion writes a point file; a dump writes a document of any type.
+      if [[ " ${words[*]} " == *" --dump "* ]]; then _filedir; else _filedir pmf; fi
       return
       ;;
     -d | --output-dir)
@@ -19,10 +20,10 @@ _quorvane_convert() {
         -- "$cur"))
       return
       ;;
-    --format)
+    --format | --datum)
       # --help shows the choices as "--format FORMAT:{text,csv,json}".
       COMPREPLY=($(compgen -W "$("$1" --help 2>/dev/null |
-        sed -n 's/.*--format [A-Z]*:{\([^}]*\)}.*/\1/p' | tr ',' ' ')" -- "$cur"))
+        sed -n "s/.*$prev [A-Z]*:{\([^}]*\)}.*/\1/p" | tr ',' ' ')" -- "$cur"))
       return
       ;;
     -i | --icon)

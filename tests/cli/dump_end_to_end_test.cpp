@@ -164,6 +164,17 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
       << onto_input.err;
   EXPECT_EQ(ReadAllBytes(work_ / "empty.mem"), before);
   EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"empty.mem", "表ソ"}));
+
+  // A mistyped input does not replace an earlier document with an empty one.
+  WriteAllBytes(work_ / "map.geojson", "earlier");
+  const ProcessResult nothing_read = RunConverter(
+      {"--dump", "--format", "geojson", "-o", "map.geojson", "東京.mem"}, work_.Path());
+  EXPECT_EQ(nothing_read.exit_status, 1);
+  EXPECT_NE(nothing_read.err.find("'map.geojson': no input could be read; nothing was written"),
+            std::string::npos)
+      << nothing_read.err;
+  const std::vector<unsigned char> kept = ReadAllBytes(work_ / "map.geojson");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "earlier");
 }
 
 // Without PROJ's database the Tokyo datum cannot be transformed: no file and no document with

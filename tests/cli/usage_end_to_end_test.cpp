@@ -63,9 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"-d", "", "a.mem"}, "--output-dir needs a folder"},
                       UsageCase{{"--dump", "-d", "out", "a.mem"}, "--output-dir"},
                       UsageCase{{"-o", "", "a.mem"}, "--output needs a file name"},
-                      UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"},
-                                "unknown datum 'jgd2000'"},
-                      UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "unknown datum '4612'"},
+                      UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"}, "--datum: jgd2000"},
+                      UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "--datum: 4612"},
                       UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"}));
 
 TEST(CommandLineAnswers, HelpListsTheOptions) {

@@ -55,6 +55,10 @@ expect quorvane-convert --for -- has --format
 expect quorvane-convert --format "" -- has text csv json
 expect quorvane-convert --format j -- has json
 expect quorvane-convert --format j -- lacks text csv
+expect quorvane-convert --format g -- has geojson gpx
+expect quorvane-convert --datum "" -- has tokyo wgs84 EPSG:4301 EPSG:4326
+expect quorvane-convert --dump -o "" -- has notes.txt
+expect quorvane-convert -o "" -- lacks notes.txt
 expect quorvane-convert -s ベ -- has ベル音
 expect quorvane-convert --sound 00D -- has 00DC
 expect quorvane-convert -s "" -- has 設定なし FFFF 00DC ベル音
