@@ -1,10 +1,10 @@
 #include "conversion/point_building.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "common/decimal_text.h"
 #include "conversion/voice_guidance_table.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"
@@ -24,20 +24,13 @@ std::string_view VoiceCodeOfRow(int voice_row) {
   return rows[static_cast<std::size_t>(voice_row)].code;
 }
 
-// At least two digits: 1 gives "01", 31 gives "31".
-std::string IconText(int icon_number) {
-  char text[16];
-  const int length = std::snprintf(text, sizeof text, "%02d", icon_number);
-  return std::string(text, static_cast<std::size_t>(length));
-}
-
 }  // namespace
 
 void BuildPoints(const MemFile& mem_file, PointTable& table, int icon_number, int voice_row,
                  int max_points) {
   const std::string_view voice_code = VoiceCodeOfRow(voice_row);
   const bool has_sound = voice_code != kNoVoiceCode;
-  const std::string icon_text = IconText(icon_number);
+  const std::string icon_text = TwoDigitText(icon_number);
   const int count = std::min(mem_file.EntryCount(), max_points);
 
   for (int i = 0; i < count; ++i) {

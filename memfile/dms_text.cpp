@@ -1,15 +1,8 @@
 #include "memfile/dms_text.h"
 
+#include "common/decimal_text.h"
+
 namespace quorvane {
-
-namespace {
-
-void AppendTwoDigits(std::string& text, std::uint32_t value) {
-  text += static_cast<char>('0' + value / 10);
-  text += static_cast<char>('0' + value % 10);
-}
-
-}  // namespace
 
 std::string FormatDms(std::uint32_t units) {
   const std::uint32_t seconds_total = units / 256;

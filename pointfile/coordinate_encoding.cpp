@@ -99,8 +99,4 @@ std::string LineChecksum(std::string_view latitude_text, std::string_view longit
   return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-std::string TwoDigitText(int n) {
-  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
 }  // namespace quorvane

@@ -1,39 +1,23 @@
 #include "pointfile/point_table.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "pointfile/record_field.h"
+#include "common/decimal_text.h"
 
 namespace quorvane {
 
-namespace {
-
-// Each part formatted on its own, as unsigned decimal with the given width.
-std::string FormatParts(const char* format, unsigned a, unsigned b, unsigned c) {
-  char buffer[48];
-  const int length = std::snprintf(buffer, sizeof buffer, format, a, b, c);
-  return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, 47)));
-}
-
-}  // namespace
-
 TimeStamp MakeTimeStamp(const LocalClock& clock) {
   const LocalTime now = clock.Now();
-  return {FormatParts("%4u%02u%02u", static_cast<unsigned>(now.year),
-                      static_cast<unsigned>(now.month), static_cast<unsigned>(now.day)),
-          FormatParts("%02u%02u%02u", static_cast<unsigned>(now.hour),
-                      static_cast<unsigned>(now.minute), static_cast<unsigned>(now.second))};
-}
-
-void CopyBounded(std::span<char> destination, std::string_view text, std::size_t limit) {
-  if (destination.empty()) return;
-  // A destination smaller than the contract asks for still never overflows.
-  limit = std::min(limit, destination.size() - 1);
-  const std::size_t length =
-      text.size() <= limit ? text.size() : CharacterBoundaryPrefix(text, limit);
-  std::copy_n(text.data(), length, destination.data());
-  destination[length] = '\0';
+  TimeStamp stamp;
+  const auto year = static_cast<unsigned>(now.year);
+  AppendTwoDigits(stamp.date, year / 100 % 100);
+  AppendTwoDigits(stamp.date, year % 100);
+  AppendTwoDigits(stamp.date, static_cast<unsigned>(now.month));
+  AppendTwoDigits(stamp.date, static_cast<unsigned>(now.day));
+  AppendTwoDigits(stamp.time, static_cast<unsigned>(now.hour));
+  AppendTwoDigits(stamp.time, static_cast<unsigned>(now.minute));
+  AppendTwoDigits(stamp.time, static_cast<unsigned>(now.second));
+  return stamp;
 }
 
 PointTable::PointTable(const FileSystem& files, const LocalClock& clock)

@@ -10,6 +10,7 @@
 #include "common/local_clock.h"
 #include "common/message_sink.h"
 #include "pointfile/point_record.h"
+#include "pointfile/record_field.h"
 
 namespace quorvane {
 
@@ -19,10 +20,6 @@ struct TimeStamp {
 };
 
 TimeStamp MakeTimeStamp(const LocalClock& clock);
-
-// Copies at most `limit` bytes of `text` into `destination` and a NUL after them, never ending
-// in the first byte of a double-byte character. `destination` must hold limit + 1 bytes.
-void CopyBounded(std::span<char> destination, std::string_view text, std::size_t limit);
 
 // The output records of one conversion: 2,000 slots allocated once, slots 0-199 written.
 class PointTable {

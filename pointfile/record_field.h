@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string_view>
-
-#include "common/cp932.h"
 
 // Access to the fixed-width NUL-terminated text fields of a PointRecord. Neither helper ever
 // touches a byte outside the field, whatever the text or the field holds.
@@ -17,16 +16,17 @@ std::string_view FieldText(const char (&field)[Width]) {
                           static_cast<std::size_t>(std::find(field, field + Width, '\0') - field));
 }
 
+// Copies at most `limit` bytes of `text` into `destination` and a NUL after them, never ending
+// in the first byte of a double-byte character. `destination` must hold limit + 1 bytes; a
+// smaller one is still never overrun.
+void CopyBounded(std::span<char> destination, std::string_view text, std::size_t limit);
+
 // Copies the text and a NUL into the field. A text that does not fit is cut at the last
 // character boundary that leaves room for the NUL, so a field never ends in half a character.
 template <std::size_t Width>
 void StoreText(char (&field)[Width], std::string_view text) {
   static_assert(Width > 0);
-  const std::size_t room = Width - 1;
-  const std::size_t length =
-      text.size() <= room ? text.size() : CharacterBoundaryPrefix(text, room);
-  std::copy_n(text.data(), length, field);
-  field[length] = '\0';
+  CopyBounded(field, text, Width - 1);
 }
 
 }  // namespace quorvane
