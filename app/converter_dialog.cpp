@@ -25,7 +25,9 @@
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
+#include "conversion/point_building.h"
 #include "conversion/voice_guidance_table.h"
+#include "pointfile/point_table.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
 
@@ -34,9 +36,6 @@ namespace quorvane {
 namespace {
 
 namespace id = resource_id;
-
-constexpr int kIconMinimum = 1;
-constexpr int kIconMaximum = 31;
 
 template <typename Widget>
 Widget* Control(QDialog& dialog, int control_id) {
@@ -120,9 +119,9 @@ void ConverterDialog::OnInitDialog() {
   setWindowIcon(application_icon_);
 
   program_name_ = "Quorvane";
-  input_extension_ = "mem";
-  output_extension_ = "pmf";
-  max_points_ = 200;
+  input_extension_ = MemFile::kExtension;
+  output_extension_ = PointTable::kExtension;
+  max_points_ = PointTable::kWrittenCapacity;
 
   Control<QGroupBox>(*this, id::kInputGroup)
       ->setTitle(Cp932ToQString(FormatCp932(app_text::kInputGroupFormat.cp932, input_extension_)));
@@ -156,8 +155,8 @@ void ConverterDialog::InitControls() {
   voice_combo_->setCurrentIndex(0);
 
   icon_spin_->SetBuddy(Control<QLineEdit>(*this, id::kIconNumberField));
-  icon_spin_->setRange(kIconMinimum, kIconMaximum);
-  icon_spin_->setValue(kIconMinimum);
+  icon_spin_->setRange(kFirstIcon, kLastIcon);
+  icon_spin_->setValue(kFirstIcon);
   // The spin box took the buddy's place in the tab order.
   setTabOrder(Control<QPushButton>(*this, id::kBrowseOutput), icon_spin_);
   setTabOrder(icon_spin_, voice_combo_);

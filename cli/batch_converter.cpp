@@ -15,14 +15,6 @@
 
 namespace quorvane {
 
-namespace {
-
-constexpr std::string_view kInputExtension = "mem";
-constexpr std::string_view kOutputExtension = "pmf";
-constexpr int kMaxPoints = 200;
-
-}  // namespace
-
 BatchConverter::BatchConverter(const CliOptions& options, MemFile& mem_file, PointTable& table,
                                TerminalMessageSink& sink, ProgressLine& progress, std::ostream& out)
     : options_(options),
@@ -59,7 +51,7 @@ int BatchConverter::ConvertAll() {
 
 std::string BatchConverter::OutputPathFor(std::string_view cp932_input) const {
   if (output_) return *output_;
-  std::string derived = DeriveOutputPath(cp932_input, kOutputExtension).output_path;
+  std::string derived = DeriveOutputPath(cp932_input, PointTable::kExtension).output_path;
   if (!output_dir_) return derived;
   const PathParts parts = SplitPath(derived);
   return *output_dir_ + parts.base_name + parts.extension;
@@ -91,8 +83,8 @@ bool BatchConverter::Convert(const std::string& input) {
 
   ConversionRun run(mem_file_, table_, sink_);
   const ConversionStatus status =
-      run.Run(*cp932_input, cp932_output, kInputExtension, kOutputExtension, options_.icon_number,
-              options_.voice_row, kMaxPoints);
+      run.Run(*cp932_input, cp932_output, MemFile::kExtension, PointTable::kExtension,
+              options_.icon_number, options_.voice_row, PointTable::kWrittenCapacity);
   switch (status) {
     case ConversionStatus::Done:
       progress_.Erase();

@@ -6,6 +6,7 @@
 
 #include "cli/datum.h"
 #include "cli/dump_writer.h"
+#include "conversion/point_building.h"
 
 namespace quorvane {
 
@@ -16,7 +17,7 @@ struct CliOptions {
   std::vector<std::string> inputs;
   std::optional<std::string> output;      // -o: a single input's point file, or the dump
   std::optional<std::string> output_dir;  // -d
-  int icon_number = 1;                    // 1..31
+  int icon_number = kFirstIcon;           // kFirstIcon..kLastIcon
   int voice_row = 0;                      // a row of the VoiceGuidanceTable
   bool icon_given = false;                // -i or -s was named: a GPX dump shows them
   bool sound_given = false;

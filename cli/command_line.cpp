@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/sound_choice.h"
+#include "conversion/point_building.h"
 
 #ifndef QUORVANE_VERSION
 #error "QUORVANE_VERSION must be defined by the build"
@@ -14,8 +15,9 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kFirstIcon = 1;
-constexpr int kLastIcon = 31;
+std::string IconRangeText() {
+  return "Icon number " + std::to_string(kFirstIcon) + ".." + std::to_string(kLastIcon);
+}
 
 constexpr const char* kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
@@ -69,7 +71,9 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   CLI::Option* output_dir_option =
       app.add_option("-d,--output-dir", output_dir, "Write every output into DIR")
           ->type_name("DIR");
-  app.add_option("-i,--icon", options.icon_number, "Icon number 1..31 (default 1)")->type_name("N");
+  app.add_option("-i,--icon", options.icon_number,
+                 IconRangeText() + " (default " + std::to_string(CliOptions{}.icon_number) + ")")
+      ->type_name("N");
   app.add_option("-s,--sound", sound, "Sound: row 0..64, code such as 00DC, or name")
       ->type_name("VALUE");
   app.add_flag("--list-sounds", options.list_sounds, "Print the 65 sounds (row, code, name)");
@@ -104,9 +108,10 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   if (options.list_sounds) return {options, kExitConverted};
 
   if (options.icon_number < kFirstIcon || options.icon_number > kLastIcon) {
-    return UsageError(
-        err, program,
-        "the icon number must be 1 to 31, not " + std::to_string(options.icon_number));
+    return UsageError(err, program,
+                      "the icon number must be " + std::to_string(kFirstIcon) + " to " +
+                          std::to_string(kLastIcon) + ", not " +
+                          std::to_string(options.icon_number));
   }
   options.icon_given = app.count("--icon") > 0;
   options.sound_given = app.count("--sound") > 0;

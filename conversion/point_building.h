@@ -2,6 +2,10 @@
 
 namespace quorvane {
 
+// The icon numbers a point can be given.
+inline constexpr int kFirstIcon = 1;
+inline constexpr int kLastIcon = 31;
+
 class MemFile;
 class PointTable;
 

@@ -29,6 +29,8 @@ struct MemEntryLayout {
 // 108 bytes, and the number of leading present entries.
 class MemFile {
  public:
+  // The file type, without its dot like every extension of the program.
+  static constexpr std::string_view kExtension = "mem";
   static constexpr std::size_t kFileSize = 10'804;
   static constexpr std::size_t kHeaderSize = 4;
   static constexpr int kEntryCapacity = 100;

@@ -24,6 +24,8 @@ TimeStamp MakeTimeStamp(const LocalClock& clock);
 // The output records of one conversion: 2,000 slots allocated once, slots 0-199 written.
 class PointTable {
  public:
+  // The type of the file that Write makes, without its dot.
+  static constexpr std::string_view kExtension = "pmf";
   static constexpr int kSlotCount = 2'000;
   static constexpr int kWrittenCapacity = 200;
   static constexpr std::size_t kTextLimit = 20;  // name and extra_text
