@@ -92,18 +92,13 @@ bool ReplacesAnInput(const std::string& output, const CliOptions& options) {
 }
 
 // Puts the whole document into the file, replacing it only when all of it was written.
-bool WriteDocument(const std::string& output, std::string_view document,
-                   TerminalMessageSink& sink) {
-  const std::optional<std::string> cp932_output = Utf8ToCp932(output);
-  if (!cp932_output) {
-    sink.Report(NotCp932Message(output));
-    return false;
-  }
+bool WriteDocument(const std::string& output, std::string_view cp932_output,
+                   std::string_view document, TerminalMessageSink& sink) {
   const auto failed = [&](std::string_view cp932_reason) {
     sink.Report(Quoted(output) + ": " + DisplayText(cp932_reason));
     return false;
   };
-  OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(*cp932_output);
+  OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(cp932_output);
   if (!opened.file) {
     return failed(OpenFailureMessage(opened.cause, kWriteFailedMessage.cp932)
                       .value_or(kWriteFailedMessage.cp932));
@@ -120,6 +115,15 @@ bool WriteDocument(const std::string& output, std::string_view document,
 
 int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
             std::ostream& out) {
+  // The file layer takes CP932 names; a name without a CP932 form is refused before any work.
+  std::optional<std::string> cp932_output;
+  if (options.output) {
+    cp932_output = Utf8ToCp932(*options.output);
+    if (!cp932_output) {
+      sink.Report(NotCp932Message(*options.output));
+      return kExitSomeFailed;
+    }
+  }
   if (options.output && ReplacesAnInput(*options.output, options)) {
     sink.Report(Quoted(*options.output) +
                 ": is one of the inputs; the dump would replace it, so nothing was written");
@@ -158,7 +162,8 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
     return kExitSomeFailed;
   }
   if (options.output) {
-    if (!WriteDocument(*options.output, buffered.view(), sink)) return kExitSomeFailed;
+    if (!WriteDocument(*options.output, *cp932_output, buffered.view(), sink))
+      return kExitSomeFailed;
   } else {
     out.flush();
   }

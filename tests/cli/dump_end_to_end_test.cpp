@@ -154,6 +154,13 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
   EXPECT_EQ(no_folder.exit_status, 1);
   EXPECT_NE(no_folder.err.find("'missing/points.kml': "), std::string::npos) << no_folder.err;
 
+  const ProcessResult no_cp932 = RunConverter(
+      {"--dump", "--format", "kml", "-o", "地図\U0001F5FE.kml", "表ソ/東京.mem"}, work_.Path());
+  EXPECT_EQ(no_cp932.exit_status, 1);
+  EXPECT_EQ(no_cp932.err,
+            "quorvane-convert: '地図\U0001F5FE.kml': the name cannot be written in code page 932 "
+            "(Shift-JIS), which the converter uses for all file names; skipped\n");
+
   // The dump would otherwise replace the memory-point file it reads.
   const std::vector<unsigned char> before = ReadAllBytes(work_ / "empty.mem");
   const ProcessResult onto_input =
