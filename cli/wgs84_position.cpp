@@ -49,9 +49,10 @@ double UnitsToDegrees(std::uint32_t units) {
 std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Datum datum) {
   if (datum == Datum::Wgs84) return Wgs84Positions(nullptr);
 
+  // Declared before the context, so that it outlives the context that logs into it.
+  std::string first_message;
   ContextPointer context(proj_context_create());
   if (!context) return Unavailable{"PROJ could not be started"};
-  std::string first_message;
   proj_log_func(context.get(), &first_message, KeepFirstMessage);
   proj_log_level(context.get(), PJ_LOG_ERROR);
   // Only what is installed counts: a dump must not depend on a download.
