@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -10,7 +11,8 @@ namespace quorvane {
 // answers its help requests. The program ends when the dialog closes.
 class ConverterApp {
  public:
-  explicit ConverterApp(QStringList arguments) : arguments_(std::move(arguments)) {}
+  // `arguments` are the program's arguments after its own name, the bytes it was given.
+  explicit ConverterApp(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
 
   // Always false: there is nothing to run after the dialog.
   bool InitInstance();
@@ -19,7 +21,7 @@ class ConverterApp {
   static void OnHelp(QWidget& owner);
 
  private:
-  QStringList arguments_;
+  std::vector<std::string> arguments_;
 };
 
 }  // namespace quorvane

@@ -21,7 +21,8 @@
 #include "app/qt_text.h"
 #include "app/template_dialog.h"
 #include "app/up_down_control.h"
-#include "common/cp932.h"
+#include "common/native_path.h"
+#include "common/path_rules.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
@@ -45,12 +46,13 @@ Widget* Control(QDialog& dialog, int control_id) {
 // The arguments come split into words, their quotes taken off. Joined back with blanks, a word
 // that holds a blank is quoted again, so that the first token is the first argument when it
 // was quoted and the whole unquoted path when a path with blanks was typed without quotes.
-QString JoinArguments(const QStringList& arguments) {
-  QStringList words;
-  for (const QString& argument : arguments) {
-    words << (argument.contains(u' ') ? u'"' + argument + u'"' : argument);
+std::string JoinArguments(const std::vector<std::string>& arguments) {
+  std::string joined;
+  for (const std::string& argument : arguments) {
+    if (!joined.empty()) joined += ' ';
+    joined += argument.find(' ') != std::string::npos ? '"' + argument + '"' : argument;
   }
-  return words.join(u' ');
+  return joined;
 }
 
 std::string FolderOf(std::string_view path) {
@@ -58,21 +60,33 @@ std::string FolderOf(std::string_view path) {
   return JoinPath(parts.drive, parts.folder, {}, {});
 }
 
-std::vector<QString> LocalFileNames(const QMimeData* mime) {
-  std::vector<QString> names;
-  if (mime == nullptr || !mime->hasUrls()) return names;
+// The local files of a drop, in the order dropped, as the URLs name them: on Linux the URL's
+// path carries the file system's bytes exactly (percent-encoded), also those of a name that is
+// not UTF-8, which a QString could not hold.
+std::vector<QUrl> LocalFileUrls(const QMimeData* mime) {
+  std::vector<QUrl> urls;
+  if (mime == nullptr || !mime->hasUrls()) return urls;
   for (const QUrl& url : mime->urls()) {
-    if (url.isLocalFile()) names.push_back(QDir::toNativeSeparators(url.toLocalFile()));
+    if (url.isLocalFile()) urls.push_back(url);
   }
-  return names;
+  return urls;
+}
+
+std::optional<std::string> DroppedName(const QUrl& url) {
+  if constexpr (kNativePathStyle == PathStyle::Posix) {
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  return QStringToNativeName(QDir::toNativeSeparators(url.toLocalFile()));
 }
 
 }  // namespace
 
-ConverterDialog::ConverterDialog(const QStringList& arguments, Services services)
+ConverterDialog::ConverterDialog(std::vector<std::string> arguments, Services services)
     : QDialog(nullptr),
       file_dialogs_(services.file_dialogs),
-      arguments_(arguments),
+      arguments_(std::move(arguments)),
       mem_file_(services.files),
       point_table_(services.files, services.clock),
       application_icon_(ApplicationQIcon()),
@@ -162,43 +176,37 @@ void ConverterDialog::InitControls() {
   setTabOrder(icon_spin_, voice_combo_);
 
   const std::optional<std::string> current =
-      QStringToCp932(QDir::toNativeSeparators(QDir::currentPath()));
+      QStringToNativeName(QDir::toNativeSeparators(QDir::currentPath()));
   remembered_input_folder_ = current.value_or(std::string());
   remembered_output_folder_ = remembered_input_folder_;
 
   input_path_.clear();
   output_path_.clear();
 
-  if (!arguments_.isEmpty()) {
-    const QString joined = JoinArguments(arguments_);
-    if (const std::optional<std::string> command_line = QStringToCp932(joined)) {
-      input_path_ = FirstToken(*command_line);
-    } else {
-      TellNotCp932(joined);
-    }
-  }
+  // The arguments are the file system's names as given; they are used as they are.
+  if (!arguments_.empty()) input_path_ = FirstToken(JoinArguments(arguments_));
 
   if (!input_path_.empty()) ApplyDerivedOutput();
 
-  input_field_->setText(Cp932ToQString(input_path_));
-  output_field_->setText(Cp932ToQString(output_path_));
+  input_field_->setText(NativeNameToQString(input_path_));
+  output_field_->setText(NativeNameToQString(output_path_));
 
   if (input_path_.empty()) NextDialogControl(*input_field_);
 }
 
 bool ConverterDialog::DoDataExchange(Exchange direction) {
   if (direction == Exchange::GiveToFields) {
-    input_field_->setText(Cp932ToQString(input_path_));
-    output_field_->setText(Cp932ToQString(output_path_));
+    input_field_->setText(NativeNameToQString(input_path_));
+    output_field_->setText(NativeNameToQString(output_path_));
     return true;
   }
-  const std::optional<std::string> input = QStringToCp932(input_field_->text());
+  const std::optional<std::string> input = TakenName(input_field_->text(), input_path_);
   if (!input) {
     TellNotCp932(input_field_->text());
     NextDialogControl(*input_field_);
     return false;
   }
-  const std::optional<std::string> output = QStringToCp932(output_field_->text());
+  const std::optional<std::string> output = TakenName(output_field_->text(), output_path_);
   if (!output) {
     TellNotCp932(output_field_->text());
     NextDialogControl(*output_field_);
@@ -261,7 +269,7 @@ void ConverterDialog::OnBrowseInput() {
   request.filters =
       ParseFilterList(Cp932ToQString(FormatCp932(app_text::kFilterFormat.cp932, input_extension_)));
   request.default_extension = Cp932ToQString(input_extension_);
-  request.initial_folder = Cp932ToQString(remembered_input_folder_);
+  request.initial_folder = NativeNameToQString(remembered_input_folder_);
 
   if (const std::optional<std::string> chosen = ChosenPath(file_dialogs_.Choose(*this, request))) {
     input_path_ = *chosen;
@@ -281,7 +289,7 @@ void ConverterDialog::OnBrowseOutput() {
   request.filters = ParseFilterList(
       Cp932ToQString(FormatCp932(app_text::kFilterFormat.cp932, output_extension_)));
   request.default_extension = Cp932ToQString(output_extension_);
-  request.initial_folder = Cp932ToQString(remembered_output_folder_);
+  request.initial_folder = NativeNameToQString(remembered_output_folder_);
   request.confirm_overwrite = true;
   request.folder_must_exist = true;
 
@@ -298,34 +306,29 @@ void ConverterDialog::OnBrowseOutput() {
 
 std::optional<std::string> ConverterDialog::ChosenPath(const std::optional<QString>& chosen) {
   if (!chosen) return std::nullopt;
-  std::optional<std::string> path = QStringToCp932(*chosen);
+  std::optional<std::string> path = QStringToNativeName(*chosen);
   if (!path) TellNotCp932(*chosen);
   return path;
 }
 
-void ConverterDialog::OnDropFiles(const QStringList& file_names) {
+// A field that still shows the held name keeps the held name's exact bytes, also those of a name
+// that its text cannot hold (a Linux name that is not UTF-8); a changed text is the name typed.
+std::optional<std::string> ConverterDialog::TakenName(const QString& text,
+                                                      const std::string& held) const {
+  if (text == NativeNameToQString(held)) return held;
+  return QStringToNativeName(text);
+}
+
+void ConverterDialog::OnDropFiles(const std::vector<std::string>& file_names) {
   input_path_.clear();
   output_path_.clear();
-  for (qsizetype i = 0; i < file_names.size(); ++i) {
-    const std::optional<std::string> cp932 = QStringToCp932(file_names[i]);
-    if (!cp932) {
-      input_path_.clear();
-      if (i + 1 == file_names.size()) {
-        TellNotCp932(file_names[i]);
-        return;
-      }
-      continue;
-    }
-    input_path_ = FirstToken(*cp932);
-  }
+  for (const std::string& name : file_names) input_path_ = FirstToken(name);
 
-  const std::string extension = SplitPath(input_path_).extension;
-  const bool matches = !extension.empty() && FoldAsciiCase(std::string_view(extension).substr(1),
-                                                           false) == input_extension_;
-  if (matches) {
+  // The extension, lower-cased, is the input extension: the same test as the run's type test.
+  if (ExtensionMatches(input_path_, "." + input_extension_)) {
     ApplyDerivedOutput();
-    input_field_->setText(Cp932ToQString(input_path_));
-    output_field_->setText(Cp932ToQString(output_path_));
+    input_field_->setText(NativeNameToQString(input_path_));
+    output_field_->setText(NativeNameToQString(output_path_));
     return;
   }
   message_sink_.Show(FormatCp932(app_text::kWrongDropType.cp932, input_extension_),
@@ -372,18 +375,27 @@ bool ConverterDialog::HandleDragEvent(QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (LocalFileNames(drag->mimeData()).empty()) return false;
+      if (LocalFileUrls(drag->mimeData()).empty()) return false;
       drag->setDropAction(Qt::CopyAction);
       drag->accept();
       return true;
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      const std::vector<QString> names = LocalFileNames(drop->mimeData());
-      if (names.empty()) return false;
+      const std::vector<QUrl> urls = LocalFileUrls(drop->mimeData());
+      if (urls.empty()) return false;
       drop->setDropAction(Qt::CopyAction);
       drop->accept();
-      OnDropFiles(QStringList(names.begin(), names.end()));
+      std::vector<std::string> names;
+      for (const QUrl& url : urls) {
+        const std::optional<std::string> name = DroppedName(url);
+        if (!name) {
+          TellNotCp932(url.toLocalFile());
+          return true;
+        }
+        names.push_back(*name);
+      }
+      OnDropFiles(names);
       return true;
     }
     default:

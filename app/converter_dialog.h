@@ -2,9 +2,10 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/dialog_message_sink.h"
 #include "common/file_system.h"
@@ -41,11 +42,13 @@ class ConverterDialog : public QDialog {
   static constexpr int kMinimizeCommand = 0xF020;
   static constexpr int kCloseCommand = 0xF060;
 
-  // `arguments` are the program's arguments after its own name.
-  ConverterDialog(const QStringList& arguments, Services services);
+  // `arguments` are the program's arguments after its own name, as native names
+  // (common/native_path.h): the bytes that the program was given.
+  ConverterDialog(std::vector<std::string> arguments, Services services);
   ~ConverterDialog() override;
 
-  // The held values (CP932). They are apart from the texts of the fields.
+  // The held values, native names (common/native_path.h). They are apart from the texts of the
+  // fields.
   const std::string& InputPath() const { return input_path_; }
   const std::string& OutputPath() const { return output_path_; }
   const std::string& RememberedInputFolder() const { return remembered_input_folder_; }
@@ -58,8 +61,8 @@ class ConverterDialog : public QDialog {
   void OnOK();
   void OnBrowseInput();
   void OnBrowseOutput();
-  // Local file names in native form, in the order dropped.
-  void OnDropFiles(const QStringList& file_names);
+  // Local file names as native names, in the order dropped.
+  void OnDropFiles(const std::vector<std::string>& file_names);
   void OnSysCommand(int command);
   void OnVersion();
 
@@ -92,10 +95,11 @@ class ConverterDialog : public QDialog {
   void SelectWholeText(QLineEdit& field);
   void TellNotCp932(const QString& name);
   std::optional<std::string> ChosenPath(const std::optional<QString>& chosen);
+  std::optional<std::string> TakenName(const QString& text, const std::string& held) const;
   bool HandleDragEvent(QEvent* event);
 
   FileDialogs& file_dialogs_;
-  QStringList arguments_;
+  std::vector<std::string> arguments_;
 
   std::string input_extension_;
   std::string output_extension_;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/converter_app.h"
 #include "app/start_request.h"
@@ -55,7 +56,11 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&qt_texts);
   }
 
-  quorvane::ConverterApp converter(QApplication::arguments().mid(1));
+  // The arguments' own bytes: QApplication::arguments() would decode them, and a file name that
+  // is not UTF-8 would not survive.
+  std::vector<std::string> given;
+  for (int i = 1; i < argc; ++i) given.emplace_back(argv[i]);
+  quorvane::ConverterApp converter(std::move(given));
   converter.InitInstance();
   return 0;
 }

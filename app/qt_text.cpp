@@ -1,6 +1,7 @@
 #include "app/qt_text.h"
 
 #include "common/cp932.h"
+#include "common/native_path.h"
 #include "common/text_codec.h"
 
 namespace quorvane {
@@ -18,6 +19,18 @@ QString Cp932ToQString(std::string_view cp932) {
 
 std::optional<std::string> QStringToCp932(const QString& text) {
   return Utf8ToCp932(text.toStdString());
+}
+
+std::optional<std::string> QStringToNativeName(const QString& name) {
+  // On Linux these are the bytes that QFile::encodeName gives, those that Qt itself hands to the
+  // file system; the platform's seam decides what they become.
+  const QByteArray encoded = name.toUtf8();
+  return NativePathFromUtf8(std::string_view(encoded.constData(), encoded.size()));
+}
+
+QString NativeNameToQString(std::string_view native) {
+  if (const auto utf8 = Utf8FromNativePath(native)) return QString::fromStdString(*utf8);
+  return Cp932ToQString(DisplayName(native));
 }
 
 std::string FormatCp932(std::string_view format, std::string_view argument) {

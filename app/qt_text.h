@@ -18,6 +18,13 @@ QString Cp932ToQString(std::string_view cp932);
 // std::nullopt when the text holds a character that CP932 cannot express.
 std::optional<std::string> QStringToCp932(const QString& text);
 
+// A file name that Qt gives (a file dialog, a drop, a field) as the native name
+// (common/native_path.h); std::nullopt when it has no exact native form.
+std::optional<std::string> QStringToNativeName(const QString& name);
+// A native name for a field: its exact text where it has one, otherwise the text that messages
+// show for it.
+QString NativeNameToQString(std::string_view native);
+
 // Replaces every "%s" of a CP932 format by `argument`.
 std::string FormatCp932(std::string_view format, std::string_view argument);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -28,8 +28,10 @@ class BatchConverter {
 
  private:
   bool Convert(const std::string& input);
-  // The CP932 output path of a CP932 input: -o, or the derived name, in -d's folder if given.
-  std::string OutputPathFor(std::string_view cp932_input) const;
+  // The output name of an input: -o, or the derived name, in -d's folder if given.
+  std::string OutputPathFor(std::string_view input) const;
+  // The output as an absolute name without "." and "..", to know it again.
+  std::string OutputKey(std::string_view output) const;
 
   const CliOptions& options_;
   MemFile& mem_file_;
@@ -37,8 +39,7 @@ class BatchConverter {
   TerminalMessageSink& sink_;
   ProgressLine& progress_;
   std::ostream& out_;
-  std::optional<std::string> output_;      // -o in CP932
-  std::optional<std::string> output_dir_;  // -d in CP932, ending in '/'
+  std::filesystem::path current_folder_;  // empty when it cannot be taken
   // Outputs written by this call, as absolute paths without "." and "..". A second input that maps
   // to the same output (a.mem and a.MEM, or two folders' x.mem with -d) would silently replace the
   // first one's points.

@@ -13,8 +13,7 @@
 #include "cli/dump_writer.h"
 #include "common/file_system.h"
 #include "common/open_failure_message.h"
-#include "common/text_codec.h"
-#include "conversion/file_names.h"
+#include "common/path_rules.h"
 #include "conversion/voice_guidance_table.h"
 #include "memfile/mem_file.h"
 #include "pointfile/write_messages.h"
@@ -45,19 +44,15 @@ class InputDumper {
       : mem_file_(mem_file), sink_(sink), writer_(writer), positions_(positions) {}
 
   InputOutcome Dump(const std::string& input) {
-    const std::optional<std::string> cp932_input = Utf8ToCp932(input);
-    if (!cp932_input) {
-      sink_.Report(NotCp932Message(input));
+    const std::string shown_input = ShownName(input);
+    if (!ExtensionMatches(input, ".mem")) {
+      sink_.Report(WrongInputTypeMessage(shown_input));
       return InputOutcome::NotRead;
     }
-    if (!ExtensionMatches(*cp932_input, ".mem")) {
-      sink_.Report(WrongInputTypeMessage(input));
-      return InputOutcome::NotRead;
-    }
-    if (mem_file_.Read(*cp932_input, sink_) != 0) {
+    if (mem_file_.Read(input, sink_) != 0) {
       const bool explained = sink_.HeldCount() > 0;
       sink_.Flush();
-      if (!explained) sink_.Report(Quoted(input) + ": could not be read");
+      if (!explained) sink_.Report(Quoted(shown_input) + ": could not be read");
       return InputOutcome::NotRead;
     }
     const std::vector<DumpedPoint> points = DumpPoints(mem_file_, positions_);
@@ -66,12 +61,12 @@ class InputDumper {
       if (point.position) continue;
       const bool kept = writer_.KeepsPointsWithoutPosition();
       all_kept = all_kept && kept;
-      sink_.Report(Quoted(input) + ": point " + std::to_string(point.index) + " (longitude " +
+      sink_.Report(Quoted(shown_input) + ": point " + std::to_string(point.index) + " (longitude " +
                    point.longitude_dms + ", latitude " + point.latitude_dms +
                    ") is no place on the earth; " +
                    (kept ? "written without a position" : "left out, this format needs one"));
     }
-    writer_.Points(DisplayText(*cp932_input), points);
+    writer_.Points(shown_input, points);
     return all_kept ? InputOutcome::Dumped : InputOutcome::DumpedWithoutSomePoints;
   }
 
@@ -92,20 +87,20 @@ bool ReplacesAnInput(const std::string& output, const CliOptions& options) {
 }
 
 // Puts the whole document into the file, replacing it only when all of it was written.
-bool WriteDocument(const std::string& output, std::string_view cp932_output,
-                   std::string_view document, TerminalMessageSink& sink) {
+bool WriteDocument(const std::string& output, std::string_view document,
+                   TerminalMessageSink& sink) {
   const auto failed = [&](std::string_view cp932_reason) {
-    sink.Report(Quoted(output) + ": " + DisplayText(cp932_reason));
+    sink.Report(Quoted(ShownName(output)) + ": " + DisplayText(cp932_reason));
     return false;
   };
-  OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(cp932_output);
+  OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(output);
   if (!opened.file) {
-    return failed(OpenFailureMessage(opened.cause, kWriteFailedMessage.cp932)
-                      .value_or(kWriteFailedMessage.cp932));
+    return failed(OpenFailureMessage(opened.cause, output, kWriteFailedMessage.cp932)
+                      .value_or(std::string(kWriteFailedMessage.cp932)));
   }
   const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(document.data()),
                                          document.size());
-  if (!opened.file->Write(bytes) || !opened.file->Commit()) {
+  if (!opened.file->Reserve(bytes.size()) || !opened.file->Write(bytes) || !opened.file->Commit()) {
     return failed(kWriteFailedMessage.cp932);
   }
   return true;
@@ -115,17 +110,8 @@ bool WriteDocument(const std::string& output, std::string_view cp932_output,
 
 int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
             std::ostream& out) {
-  // The file layer takes CP932 names; a name without a CP932 form is refused before any work.
-  std::optional<std::string> cp932_output;
-  if (options.output) {
-    cp932_output = Utf8ToCp932(*options.output);
-    if (!cp932_output) {
-      sink.Report(NotCp932Message(*options.output));
-      return kExitSomeFailed;
-    }
-  }
   if (options.output && ReplacesAnInput(*options.output, options)) {
-    sink.Report(Quoted(*options.output) +
+    sink.Report(Quoted(ShownName(*options.output)) +
                 ": is one of the inputs; the dump would replace it, so nothing was written");
     return kExitSomeFailed;
   }
@@ -162,8 +148,7 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
     return kExitSomeFailed;
   }
   if (options.output) {
-    if (!WriteDocument(*options.output, *cp932_output, buffered.view(), sink))
-      return kExitSomeFailed;
+    if (!WriteDocument(*options.output, buffered.view(), sink)) return kExitSomeFailed;
   } else {
     out.flush();
   }

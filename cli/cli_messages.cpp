@@ -12,12 +12,6 @@ std::string Quoted(std::string_view utf8) {
   return quoted;
 }
 
-std::string NotCp932Message(std::string_view utf8) {
-  return Quoted(utf8) +
-         ": the name cannot be written in code page 932 (Shift-JIS), which the converter uses "
-         "for all file names; skipped";
-}
-
 std::string WrongInputTypeMessage(std::string_view utf8_input) {
   return Quoted(utf8_input) + ": not a memory-point file name; the input must end in ." +
          std::string(MemFile::kExtension);

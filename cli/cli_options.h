@@ -10,9 +10,9 @@
 
 namespace quorvane {
 
-// What one call of the command-line converter is asked to do. Texts are the arguments as the
-// terminal gave them (UTF-8); they become CP932 only per input, so that one argument that
-// cannot be converted fails only its own input.
+// What one call of the command-line converter is asked to do. File names are the arguments'
+// bytes exactly as the terminal gave them: native names (common/native_path.h), which every file
+// operation uses unchanged and only messages convert, to show them.
 struct CliOptions {
   std::vector<std::string> inputs;
   std::optional<std::string> output;      // -o: a single input's point file, or the dump

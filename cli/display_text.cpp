@@ -1,6 +1,7 @@
 #include "cli/display_text.h"
 
 #include "common/cp932.h"
+#include "common/native_path.h"
 #include "common/text_codec.h"
 
 namespace quorvane {
@@ -32,6 +33,11 @@ void AppendControlPicture(std::string& text, unsigned char control) {
   // U+2400 + the byte, three bytes in UTF-8: E2 90 80+byte.
   text += "\xE2\x90";
   text += static_cast<char>(0x80 + (control & 0x1F));
+}
+
+std::string ShownName(std::string_view native_path) {
+  if (auto utf8 = Utf8FromNativePath(native_path)) return *utf8;
+  return DisplayText(DisplayName(native_path));
 }
 
 }  // namespace quorvane

@@ -7,12 +7,20 @@
 #include <span>
 #include <string_view>
 
-// The thin layer over the operating system's files. Paths are CP932 and are converted to the
-// file-system encoding (UTF-8) by the layer; a path that cannot be converted fails with `Other`.
-// Tests replace the layer to inject failures that a real file system cannot be made to show.
+// The thin layer over the operating system's files. Paths are native names
+// (common/native_path.h): on Linux the file system's bytes, used exactly as given; on Windows
+// CP932, converted exactly to the wide API. Tests replace the layer to inject failures that a
+// real file system cannot be made to show.
 namespace quorvane {
 
-enum class OpenFailureCause { None, NotFound, AccessDenied, SharingViolation, Other };
+enum class OpenFailureCause {
+  None,
+  NotFound,
+  AccessDenied,
+  SharingViolation,
+  DanglingLink,  // the name is a symbolic link to nothing; it is not replaced by a file
+  Other,
+};
 
 // A file opened for reading without sharing (an exclusive advisory lock is held while open).
 // Destroying it closes it.
@@ -28,16 +36,22 @@ class ReadableFile {
   virtual bool Close() = 0;
 };
 
-// A new file that replaces the target only when it is complete. Bytes go to a temporary file
-// beside the target; `Commit` puts it in place. Destroying an uncommitted file removes the
-// temporary file and leaves the target as it was.
+// The new content of a file, held exclusively from the open to the commit. The layer keeps what
+// the user made of the file: where a complete new file can take the old one's place without
+// changing what the file is (its owner, its other names), the bytes go to a temporary file
+// beside it that `Commit` renames over it; otherwise they are written into the file itself once
+// `Reserve` has made room for all of them. Destroying an uncommitted file leaves no temporary
+// file and, when nothing was written in place, the target as it was.
 class ReplacementFile {
  public:
   virtual ~ReplacementFile() = default;
-  // Writes all of `bytes`; false when the write failed or wrote short (a full disk included).
+  // Makes room for `size` bytes, the whole new content, before any byte of the target changes;
+  // false when there is none (a full disk), in which case the target is as it was.
+  virtual bool Reserve(std::uint64_t size) = 0;
+  // Writes all of `bytes` after those written before; false when the write failed or wrote short.
   virtual bool Write(std::span<const std::byte> bytes) = 0;
-  // Flushes, closes and renames the new file over the target; false on any failure, in which
-  // case the target is unchanged and the temporary file is gone.
+  // Ends the file after the bytes written, flushes it to the disk and releases it; false on any
+  // failure, in which case no temporary file is left.
   virtual bool Commit() = 0;
 };
 
@@ -52,10 +66,11 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // Opens an existing regular file for reading without sharing. A folder, a missing file, a
   // file another opener holds locked, and the rest fail with their cause.
-  virtual OpenResult<ReadableFile> OpenForReading(std::string_view cp932_path) const = 0;
+  virtual OpenResult<ReadableFile> OpenForReading(std::string_view path) const = 0;
   // Prepares to replace (or create) the file at the path exclusively. A target that another
-  // opener holds locked fails with `SharingViolation`; nothing is changed on failure.
-  virtual OpenResult<ReplacementFile> OpenForReplacing(std::string_view cp932_path) const = 0;
+  // opener holds, a new file that another opener is creating included, fails with
+  // `SharingViolation`; nothing is changed on failure.
+  virtual OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const = 0;
 };
 
 // The real file system of this machine. It holds no state.

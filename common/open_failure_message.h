@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/file_system.h"
 #include "common/japanese_text.h"
+#include "common/native_path.h"
 
 // What the user is told when a file cannot be opened. The reader and the writer sort their
 // failures by the same causes; only the text for "any other cause" is their own.
@@ -16,23 +18,32 @@ inline constexpr JapaneseText kAccessDeniedMessage = kJapanese<"ファイル ア
 
 inline constexpr JapaneseText kSharingViolationMessage = kJapanese<"ファイルの共有違反です">;
 
-// The CP932 message for an open that failed with `cause`; `other_cause_message` for a cause
-// outside the named ones. None when the file layer recorded no cause.
-constexpr std::optional<std::string_view> OpenFailureMessage(OpenFailureCause cause,
-                                                             std::string_view other_cause_message) {
+// Follows the name of a symbolic link that names no file: one LF, four blanks, then the text.
+inline constexpr JapaneseText kDanglingLinkSuffix{
+    "\n    は存在しないファイルへのリンクです",
+    "\n    \x82\xcd\x91\xb6\x8d\xdd\x82\xb5\x82\xc8\x82\xa2\x83\x74\x83\x40\x83\x43\x83\x8b"
+    "\x82\xd6\x82\xcc\x83\x8a\x83\x93\x83\x4e\x82\xc5\x82\xb7"};
+
+// The CP932 message for an open of the file `path` (a native name) that failed with `cause`;
+// `other_cause_message` for a cause outside the named ones. None when the file layer recorded no
+// cause.
+inline std::optional<std::string> OpenFailureMessage(OpenFailureCause cause, std::string_view path,
+                                                     std::string_view other_cause_message) {
   switch (cause) {
     case OpenFailureCause::None:
       return std::nullopt;
     case OpenFailureCause::NotFound:
-      return kFileNotFoundMessage.cp932;
+      return std::string(kFileNotFoundMessage.cp932);
     case OpenFailureCause::AccessDenied:
-      return kAccessDeniedMessage.cp932;
+      return std::string(kAccessDeniedMessage.cp932);
     case OpenFailureCause::SharingViolation:
-      return kSharingViolationMessage.cp932;
+      return std::string(kSharingViolationMessage.cp932);
+    case OpenFailureCause::DanglingLink:
+      return DisplayName(path) + std::string(kDanglingLinkSuffix.cp932);
     case OpenFailureCause::Other:
       break;
   }
-  return other_cause_message;
+  return std::string(other_cause_message);
 }
 
 }  // namespace quorvane

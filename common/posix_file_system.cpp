@@ -15,7 +15,6 @@
 #include <string>
 
 #include "common/file_system.h"
-#include "common/text_codec.h"
 
 namespace quorvane {
 
@@ -131,6 +130,16 @@ class PosixReplacementFile final : public ReplacementFile {
     if (!committed_) Discard();
   }
 
+  bool Reserve(std::uint64_t size) override {
+    if (failed_ || !temp_fd_.IsOpen()) return false;
+    if (size == 0) return true;
+    const int error = ::posix_fallocate(temp_fd_.Get(), 0, static_cast<off_t>(size));
+    // A file system that cannot reserve is no reason to refuse; the write reports a full disk.
+    if (error == 0 || error == EOPNOTSUPP || error == ENOSYS) return true;
+    failed_ = true;
+    return false;
+  }
+
   bool Write(std::span<const std::byte> bytes) override {
     if (failed_ || !temp_fd_.IsOpen()) return false;
     std::size_t done = 0;
@@ -181,10 +190,9 @@ class PosixReplacementFile final : public ReplacementFile {
 
 class PosixFileSystem final : public FileSystem {
  public:
-  OpenResult<ReadableFile> OpenForReading(std::string_view cp932_path) const override {
-    const std::optional<std::string> path = Cp932ToUtf8(cp932_path);
-    if (!path) return {nullptr, OpenFailureCause::Other};
-    Descriptor fd(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  OpenResult<ReadableFile> OpenForReading(std::string_view native_path) const override {
+    const std::string path(native_path);
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.IsOpen()) return {nullptr, CauseOf(errno)};
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) return {nullptr, OpenFailureCause::Other};
@@ -195,11 +203,9 @@ class PosixFileSystem final : public FileSystem {
     return {std::make_unique<PosixReadableFile>(std::move(fd)), OpenFailureCause::None};
   }
 
-  OpenResult<ReplacementFile> OpenForReplacing(std::string_view cp932_path) const override {
-    const std::optional<std::string> converted = Cp932ToUtf8(cp932_path);
-    if (!converted) return {nullptr, OpenFailureCause::Other};
-    if (converted->empty()) return {nullptr, OpenFailureCause::NotFound};
-    std::string target = *converted;
+  OpenResult<ReplacementFile> OpenForReplacing(std::string_view native_path) const override {
+    if (native_path.empty()) return {nullptr, OpenFailureCause::NotFound};
+    std::string target(native_path);
 
     // A link is followed, as a plain open would: the file it names is the one replaced.
     struct stat link_info {};

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "conversion/file_names.h"
+#include "common/native_path.h"
+#include "common/path_rules.h"
 #include "conversion/point_building.h"
 #include "conversion/run_messages.h"
 #include "memfile/mem_file.h"
@@ -30,7 +31,7 @@ ConversionStatus ConversionRun::Run(std::string_view input_path, std::string_vie
 
   if (mem_file_.Read(input_path, sink_) != 0) {
     std::string text(kReadFailedPrefix.cp932);
-    text += input_path;
+    text += DisplayName(input_path);
     text += kReadFailedSuffix.cp932;
     sink_.Show(text, kReadFailedCaption, MessageIcon::None);
     return ConversionStatus::ReadFailed;

@@ -23,7 +23,8 @@ class ConversionRun {
   ConversionRun(MemFile& mem_file, PointTable& table, MessageSink& sink)
       : mem_file_(mem_file), table_(table), sink_(sink) {}
 
-  // Extensions are given without their dot ("mem", "pmf").
+  // Paths are native names (common/native_path.h), given to the reader and the writer as they
+  // are. Extensions are given without their dot ("mem", "pmf").
   ConversionStatus Run(std::string_view input_path, std::string_view output_path,
                        std::string_view input_extension, std::string_view output_extension,
                        int icon_number, int voice_row, int max_points);

@@ -32,6 +32,11 @@ class MemoryReplacementFile final : public ReplacementFile {
                         std::string_view path)
       : files_(files), path_(path) {}
 
+  bool Reserve(std::uint64_t size) override {
+    content_.reserve(static_cast<std::size_t>(size));
+    return true;
+  }
+
   bool Write(std::span<const std::byte> bytes) override {
     content_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return true;
@@ -56,14 +61,14 @@ const std::string* MemoryFileSystem::Find(std::string_view path) const {
   return found == files_.end() ? nullptr : &found->second;
 }
 
-OpenResult<ReadableFile> MemoryFileSystem::OpenForReading(std::string_view cp932_path) const {
-  const std::string* bytes = Find(cp932_path);
+OpenResult<ReadableFile> MemoryFileSystem::OpenForReading(std::string_view path) const {
+  const std::string* bytes = Find(path);
   if (bytes == nullptr) return {nullptr, OpenFailureCause::NotFound};
   return {std::make_unique<MemoryReadableFile>(*bytes), OpenFailureCause::None};
 }
 
-OpenResult<ReplacementFile> MemoryFileSystem::OpenForReplacing(std::string_view cp932_path) const {
-  return {std::make_unique<MemoryReplacementFile>(files_, cp932_path), OpenFailureCause::None};
+OpenResult<ReplacementFile> MemoryFileSystem::OpenForReplacing(std::string_view path) const {
+  return {std::make_unique<MemoryReplacementFile>(files_, path), OpenFailureCause::None};
 }
 
 }  // namespace quorvane::fuzzing

@@ -17,8 +17,8 @@ class MemoryFileSystem final : public FileSystem {
   // The bytes of the file, or null when there is none.
   const std::string* Find(std::string_view path) const;
 
-  OpenResult<ReadableFile> OpenForReading(std::string_view cp932_path) const override;
-  OpenResult<ReplacementFile> OpenForReplacing(std::string_view cp932_path) const override;
+  OpenResult<ReadableFile> OpenForReading(std::string_view path) const override;
+  OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const override;
 
  private:
   // Committed files are stored through a const file system, as on a real disk.

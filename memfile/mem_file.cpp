@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "common/native_path.h"
 #include "common/open_failure_message.h"
-#include "conversion/file_names.h"
+#include "common/path_rules.h"
 #include "memfile/read_messages.h"
 
 namespace quorvane {
@@ -19,7 +20,7 @@ void ShowWarning(MessageSink& sink, std::string_view text) {
 }
 
 void ShowUnrecognised(MessageSink& sink, std::string_view path) {
-  std::string text(path);
+  std::string text = DisplayName(path);
   text += read_messages::kUnrecognisedFileSuffix.cp932;
   ShowWarning(sink, text);
 }
@@ -59,7 +60,8 @@ int MemFile::Read(std::string_view path, MessageSink& sink) {
 
   OpenResult<ReadableFile> opened = files_.OpenForReading(path);
   if (!opened.file) {
-    if (const auto message = OpenFailureMessage(opened.cause, read_messages::kReadFailed.cp932))
+    if (const auto message =
+            OpenFailureMessage(opened.cause, path, read_messages::kReadFailed.cp932))
       ShowWarning(sink, *message);
     return -1;
   }

@@ -39,8 +39,9 @@ class MemFile {
 
   // Back to the blank-entry pattern with no entries counted.
   void Clear();
-  // 0 when the file was read; -1 after its own message (none when the open failure had no
-  // cause). A failed read changes neither the image nor the count.
+  // Reads the file `path`, a native name (common/native_path.h); a message shows it by its
+  // DisplayName. 0 when the file was read; -1 after its own message (none when the open failure had
+  // no cause). A failed read changes neither the image nor the count.
   int Read(std::string_view path, MessageSink& sink);
   int EntryCount() const { return entry_count_; }
   bool IsPresent(int i) const;

@@ -71,8 +71,9 @@ std::string PointTable::FileContent() const {
   return content;
 }
 
-void PointTable::ReportOpenFailure(OpenFailureCause cause, MessageSink& sink) {
-  if (const auto message = OpenFailureMessage(cause, kWriteFailedMessage.cp932)) {
+void PointTable::ReportOpenFailure(OpenFailureCause cause, std::string_view path,
+                                   MessageSink& sink) {
+  if (const auto message = OpenFailureMessage(cause, path, kWriteFailedMessage.cp932)) {
     sink.Show(*message, std::nullopt, MessageIcon::Exclamation);
   }
 }
@@ -82,12 +83,13 @@ int PointTable::Write(std::string_view path, MessageSink& sink) const {
   const std::string content = FileContent();
   OpenResult<ReplacementFile> opened = files_.OpenForReplacing(path);
   if (opened.file == nullptr) {
-    ReportOpenFailure(opened.cause, sink);
+    ReportOpenFailure(opened.cause, path, sink);
     return -1;
   }
   // A failure after the open leaves the old target as it was; the uncommitted file goes away
   // with `opened`.
-  if (!opened.file->Write(std::as_bytes(std::span(content))) || !opened.file->Commit()) {
+  if (!opened.file->Reserve(content.size()) ||
+      !opened.file->Write(std::as_bytes(std::span(content))) || !opened.file->Commit()) {
     sink.Show(kWriteFailedMessage.cp932, std::nullopt, MessageIcon::Exclamation);
     return -1;
   }

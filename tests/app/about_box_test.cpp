@@ -69,9 +69,9 @@ class AboutBoxTest : public QObject {
     QVERIFY(about.has_icon);
     QCOMPARE(about.button, QStringLiteral("OK"));
     QVERIFY(dialog_->isVisible());
-    QCOMPARE(input_->text(), QStringLiteral("C:\\data\\route.mem"));
-    QCOMPARE(output_->text(), QStringLiteral("C:\\data\\route.pmf"));
-    QCOMPARE(dialog_->InputPath(), std::string("C:\\data\\route.mem"));
+    QCOMPARE(input_->text(), QStringLiteral("/data/route.mem"));
+    QCOMPARE(output_->text(), QStringLiteral("/data/route.pmf"));
+    QCOMPARE(dialog_->InputPath(), std::string("/data/route.mem"));
     QTRY_VERIFY(HasFocusWithWholeText(*input_));
   }
 
@@ -86,7 +86,7 @@ class AboutBoxTest : public QObject {
   void init() {
     about_boxes_.clear();
     dialog_ = std::make_unique<ConverterDialog>(
-        QStringList{QStringLiteral("C:\\data\\route.mem")},
+        std::vector<std::string>{"/data/route.mem"},
         ConverterDialog::Services{file_dialogs_, SystemFileSystem(), clock_});
     dialog_->show();
     QApplication::setActiveWindow(dialog_.get());
@@ -160,9 +160,9 @@ class AboutBoxTest : public QObject {
     QCOMPARE(answerer.seen.size(), 1u);
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Quorvane の使い方"));
     QVERIFY(answerer.seen[0].text.contains(QStringLiteral("変換")));
-    QCOMPARE(input_->text(), QStringLiteral("C:\\data\\route.mem"));
-    QCOMPARE(output_->text(), QStringLiteral("C:\\data\\route.pmf"));
-    QCOMPARE(dialog_->OutputPath(), std::string("C:\\data\\route.pmf"));
+    QCOMPARE(input_->text(), QStringLiteral("/data/route.mem"));
+    QCOMPARE(output_->text(), QStringLiteral("/data/route.pmf"));
+    QCOMPARE(dialog_->OutputPath(), std::string("/data/route.pmf"));
   }
 
   void theAboutBoxClosesWithEscape() {

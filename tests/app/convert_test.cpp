@@ -62,7 +62,7 @@ class ConvertTest : public QObject {
  private:
   void Open() {
     dialog_ = std::make_unique<ConverterDialog>(
-        QStringList{}, ConverterDialog::Services{file_dialogs_, files_, clock_});
+        std::vector<std::string>{}, ConverterDialog::Services{file_dialogs_, files_, clock_});
     dialog_->show();
     QApplication::setActiveWindow(dialog_.get());
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog_.get());
@@ -103,8 +103,7 @@ class ConvertTest : public QObject {
   void anInputOfAnotherTypeSelectsTheInputField_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
-    QTest::newRow("txt") << QStringLiteral("C:\\data\\route.txt")
-                         << QStringLiteral("C:\\out\\x.pmf");
+    QTest::newRow("txt") << QStringLiteral("/data/route.txt") << QStringLiteral("/out/x.pmf");
     QTest::newRow("both empty") << QString() << QString();
     QTest::newRow("trailing blank") << QStringLiteral("route.mem ") << QStringLiteral("route.pmf");
   }
@@ -126,20 +125,20 @@ class ConvertTest : public QObject {
   void anOutputOfAnotherTypeIsDerivedAndSelected_data() {
     QTest::addColumn<QString>("output");
     QTest::newRow("empty") << QString();
-    QTest::newRow("txt") << QStringLiteral("C:\\out\\route.txt");
+    QTest::newRow("txt") << QStringLiteral("/out/route.txt");
   }
   void anOutputOfAnotherTypeIsDerivedAndSelected() {
     QFETCH(QString, output);
     ModalAnswerer answerer;
-    input_->setText(QStringLiteral("C:\\data\\route.mem"));
+    input_->setText(QStringLiteral("/data/route.mem"));
     output_->setText(output);
     input_->setFocus();
     Convert();
-    QCOMPARE(output_->text(), QStringLiteral("C:\\data\\route.pmf"));
-    QCOMPARE(input_->text(), QStringLiteral("C:\\data\\route.mem"));
+    QCOMPARE(output_->text(), QStringLiteral("/data/route.pmf"));
+    QCOMPARE(input_->text(), QStringLiteral("/data/route.mem"));
     QTRY_VERIFY(HasFocusWithWholeText(*output_));
-    QCOMPARE(dialog_->RememberedInputFolder(), std::string("C:\\data\\"));
-    QCOMPARE(dialog_->RememberedOutputFolder(), std::string("C:\\data\\"));
+    QCOMPARE(dialog_->RememberedInputFolder(), std::string("/data/"));
+    QCOMPARE(dialog_->RememberedOutputFolder(), std::string("/data/"));
     QVERIFY(answerer.seen.empty());
     QVERIFY(files_.read_opens.empty());
     QVERIFY(StillOpen());
@@ -175,7 +174,7 @@ class ConvertTest : public QObject {
     QVERIFY(StillOpen());
     QCOMPARE(input_->text(), missing);
     QCOMPARE(output_->text(), Path("out.pmf"));
-    QCOMPARE(Cp932ToQString(dialog_->InputPath()), missing);
+    QCOMPARE(NativeNameToQString(dialog_->InputPath()), missing);
   }
 
   void anOutputThatCannotBeOpenedShowsOnlyItsMessageAndStaysOpen() {
@@ -284,17 +283,20 @@ class ConvertTest : public QObject {
     QVERIFY(answerer.seen.empty());
   }
 
-  void aFieldThatCp932CannotSpellIsRefusedBeforeAnythingIsRead() {
+  // A typed name is the file system's name, whatever its characters; a message shows a character
+  // that CP932 cannot hold as '?'.
+  void aTypedNameIsOpenedAsItIsAndShownReadably() {
     ModalAnswerer answerer;
-    input_->setText(QStringLiteral("C:\\data\\caf\u00e9.mem"));
-    output_->setText(QStringLiteral("C:\\data\\cafe.pmf"));
+    const QString missing = Path("caf\u00e9\U0001F600.mem");
+    input_->setText(missing);
+    output_->setText(Path("cafe.pmf"));
     Convert();
-    QCOMPARE(answerer.seen.size(), 1u);
-    QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
-    QVERIFY(answerer.seen[0].text.contains(QStringLiteral("caf\u00e9.mem")));
-    QVERIFY(files_.read_opens.empty());
-    QVERIFY(dialog_->InputPath().empty());
-    QTRY_VERIFY(HasFocusWithWholeText(*input_));
+    QCOMPARE(files_.read_opens, std::vector<std::string>{missing.toStdString()});
+    QCOMPARE(answerer.seen.size(), 2u);
+    QCOMPARE(answerer.seen[1].text, QStringLiteral("ファイル ") + Path("caf??.mem") +
+                                        QStringLiteral(" の読み込みに失敗しました"));
+    QCOMPARE(dialog_->InputPath(), missing.toStdString());
+    QCOMPARE(input_->text(), missing);
     QVERIFY(StillOpen());
   }
 };

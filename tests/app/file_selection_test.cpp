@@ -82,7 +82,8 @@ class FileSelectionTest : public QObject {
   void init() {
     file_dialogs_ = ScriptedFileDialogs();
     dialog_ = std::make_unique<ConverterDialog>(
-        QStringList{}, ConverterDialog::Services{file_dialogs_, SystemFileSystem(), clock_});
+        std::vector<std::string>{},
+        ConverterDialog::Services{file_dialogs_, SystemFileSystem(), clock_});
     dialog_->show();
     QApplication::setActiveWindow(dialog_.get());
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog_.get());
@@ -114,8 +115,10 @@ class FileSelectionTest : public QObject {
     Click(id::kBrowseInput);
     QCOMPARE(input_->text(), QStringLiteral("/home/user/地点/POINTS.mem"));
     QCOMPARE(output_->text(), QStringLiteral("/home/user/地点/POINTS.pmf"));
-    QCOMPARE(Cp932ToQString(dialog_->RememberedInputFolder()), QStringLiteral("/home/user/地点/"));
-    QCOMPARE(Cp932ToQString(dialog_->RememberedOutputFolder()), QStringLiteral("/home/user/地点/"));
+    QCOMPARE(NativeNameToQString(dialog_->RememberedInputFolder()),
+             QStringLiteral("/home/user/地点/"));
+    QCOMPARE(NativeNameToQString(dialog_->RememberedOutputFolder()),
+             QStringLiteral("/home/user/地点/"));
     QTRY_VERIFY(HasFocusWithWholeText(*output_));
 
     // Both dialogs now start in that folder.
@@ -144,7 +147,7 @@ class FileSelectionTest : public QObject {
     Click(id::kBrowseInput);
     QCOMPARE(input_->text(), folder + QStringLiteral("points.mem"));
     QCOMPARE(output_->text(), folder + QStringLiteral("points.pmf"));
-    QCOMPARE(Cp932ToQString(dialog_->RememberedInputFolder()), folder);
+    QCOMPARE(NativeNameToQString(dialog_->RememberedInputFolder()), folder);
   }
 
   void browseOutputAsksForASaveWithOverwriteCheck() {
@@ -166,14 +169,14 @@ class FileSelectionTest : public QObject {
   // Typed text in the input field survives choosing an output file, and the output dialog's
   // folder becomes that input's folder.
   void choosingAnOutputKeepsTheTypedInput() {
-    input_->setText(QStringLiteral("C:\\typed\\in.mem"));
+    input_->setText(QStringLiteral("/typed/in.mem"));
     file_dialogs_.answers.push_back(QStringLiteral("/out/chosen.pmf"));
     Click(id::kBrowseOutput);
-    QCOMPARE(input_->text(), QStringLiteral("C:\\typed\\in.mem"));
+    QCOMPARE(input_->text(), QStringLiteral("/typed/in.mem"));
     QCOMPARE(output_->text(), QStringLiteral("/out/chosen.pmf"));
-    QCOMPARE(dialog_->InputPath(), std::string("C:\\typed\\in.mem"));
+    QCOMPARE(dialog_->InputPath(), std::string("/typed/in.mem"));
     QCOMPARE(dialog_->OutputPath(), std::string("/out/chosen.pmf"));
-    QCOMPARE(dialog_->RememberedOutputFolder(), std::string("C:\\typed\\"));
+    QCOMPARE(dialog_->RememberedOutputFolder(), std::string("/typed/"));
     QCOMPARE(dialog_->RememberedInputFolder(), current_);
     QTRY_VERIFY(HasFocusWithWholeText(*output_));
   }
@@ -232,10 +235,10 @@ class FileSelectionTest : public QObject {
     QVERIFY(DropFiles(*Target(DropTarget(target)), files));
     QCOMPARE(input_->text(), input);
     QCOMPARE(output_->text(), output);
-    QCOMPARE(Cp932ToQString(dialog_->InputPath()), input);
-    QCOMPARE(Cp932ToQString(dialog_->OutputPath()), output);
-    QCOMPARE(Cp932ToQString(dialog_->RememberedInputFolder()), folder);
-    QCOMPARE(Cp932ToQString(dialog_->RememberedOutputFolder()), folder);
+    QCOMPARE(NativeNameToQString(dialog_->InputPath()), input);
+    QCOMPARE(NativeNameToQString(dialog_->OutputPath()), output);
+    QCOMPARE(NativeNameToQString(dialog_->RememberedInputFolder()), folder);
+    QCOMPARE(NativeNameToQString(dialog_->RememberedOutputFolder()), folder);
     // No field took the drop as text of its own.
     QCOMPARE(Control<QComboBox>(id::kVoiceCombo)->currentText(), QStringLiteral("設定なし"));
     QCOMPARE(Control<QLineEdit>(id::kIconNumberField)->text(), QStringLiteral("1"));
@@ -273,7 +276,7 @@ class FileSelectionTest : public QObject {
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
     QCOMPARE(input_->text(), QStringLiteral("keep.mem"));
     QCOMPARE(output_->text(), QStringLiteral("keep.pmf"));
-    QCOMPARE(Cp932ToQString(dialog_->InputPath()), held_input);
+    QCOMPARE(NativeNameToQString(dialog_->InputPath()), held_input);
     QVERIFY(dialog_->OutputPath().empty());
     QCOMPARE(dialog_->RememberedInputFolder(), current_);
     QCOMPARE(dialog_->RememberedOutputFolder(), current_);

@@ -28,9 +28,12 @@ class StartUpTest : public QObject {
   Q_OBJECT
 
  private:
+  // The arguments as the program gets them: their UTF-8 bytes.
   std::unique_ptr<ConverterDialog> Open(const QStringList& arguments) {
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments) bytes.push_back(argument.toStdString());
     auto dialog = std::make_unique<ConverterDialog>(
-        arguments, ConverterDialog::Services{file_dialogs_, SystemFileSystem(), clock_});
+        std::move(bytes), ConverterDialog::Services{file_dialogs_, SystemFileSystem(), clock_});
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog.get());
@@ -148,17 +151,17 @@ class StartUpTest : public QObject {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("folder");
 
-    const QString my_points = QStringLiteral("C:\\data\\my points.mem");
+    const QString my_points = QStringLiteral("/data/my points.mem");
     // The shell takes the quotes off a quoted path.
     QTest::newRow("quoted path with a blank")
-        << QStringList{my_points} << my_points << QStringLiteral("C:\\data\\my points.pmf")
-        << QStringLiteral("C:\\data\\");
+        << QStringList{my_points} << my_points << QStringLiteral("/data/my points.pmf")
+        << QStringLiteral("/data/");
     QTest::newRow("the same path unquoted")
-        << QStringList{QStringLiteral("C:\\data\\my"), QStringLiteral("points.mem")} << my_points
-        << QStringLiteral("C:\\data\\my points.pmf") << QStringLiteral("C:\\data\\");
+        << QStringList{QStringLiteral("/data/my"), QStringLiteral("points.mem")} << my_points
+        << QStringLiteral("/data/my points.pmf") << QStringLiteral("/data/");
     QTest::newRow("a second quoted path is ignored")
-        << QStringList{my_points, QStringLiteral("C:\\out\\other file.pmf")} << my_points
-        << QStringLiteral("C:\\data\\my points.pmf") << QStringLiteral("C:\\data\\");
+        << QStringList{my_points, QStringLiteral("/out/other file.pmf")} << my_points
+        << QStringLiteral("/data/my points.pmf") << QStringLiteral("/data/");
     QTest::newRow("comma") << QStringList{QStringLiteral("a.mem,b.pmf")} << QStringLiteral("a.mem")
                            << QStringLiteral("a.pmf") << QString();
     QTest::newRow("Japanese folder")
@@ -180,10 +183,10 @@ class StartUpTest : public QObject {
     auto* input_field = Control<QLineEdit>(*dialog, id::kInputField);
     QCOMPARE(input_field->text(), input);
     QCOMPARE(Control<QLineEdit>(*dialog, id::kOutputField)->text(), output);
-    QCOMPARE(Cp932ToQString(dialog->InputPath()), input);
-    QCOMPARE(Cp932ToQString(dialog->OutputPath()), output);
-    QCOMPARE(Cp932ToQString(dialog->RememberedInputFolder()), folder);
-    QCOMPARE(Cp932ToQString(dialog->RememberedOutputFolder()), folder);
+    QCOMPARE(NativeNameToQString(dialog->InputPath()), input);
+    QCOMPARE(NativeNameToQString(dialog->OutputPath()), output);
+    QCOMPARE(NativeNameToQString(dialog->RememberedInputFolder()), folder);
+    QCOMPARE(NativeNameToQString(dialog->RememberedOutputFolder()), folder);
     QTRY_VERIFY(HasFocusWithWholeText(*input_field));
     QVERIFY(answerer.seen.empty());
   }
@@ -200,18 +203,20 @@ class StartUpTest : public QObject {
   void aLongCommandLineIsKeptWhole() {
     const QString text = QString(254, u'a') + QStringLiteral("東.mem");
     auto dialog = Open({text});
-    QCOMPARE(Cp932ToQString(dialog->InputPath()), text);
-    QCOMPARE(Cp932ToQString(dialog->OutputPath()), QString(254, u'a') + QStringLiteral("東.pmf"));
+    QCOMPARE(NativeNameToQString(dialog->InputPath()), text);
+    QCOMPARE(NativeNameToQString(dialog->OutputPath()),
+             QString(254, u'a') + QStringLiteral("東.pmf"));
   }
 
-  void anArgumentThatCp932CannotSpellIsRefusedWithAMessage() {
+  // An argument is a name of the file system, whatever its characters.
+  void anArgumentIsTakenAsItIs() {
     ModalAnswerer answerer;
-    auto dialog = Open({QStringLiteral("C:\\data\\caf\u00e9\U0001F600.mem")});
-    QVERIFY(dialog->InputPath().empty());
-    QCOMPARE(Control<QLineEdit>(*dialog, id::kInputField)->text(), QString());
-    QCOMPARE(answerer.seen.size(), 1u);
-    QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
-    QVERIFY(answerer.seen[0].text.contains(QStringLiteral("\U0001F600")));
+    auto dialog = Open({QStringLiteral("/data/caf\u00e9\U0001F600.mem")});
+    QCOMPARE(dialog->InputPath(), std::string("/data/caf\u00e9\U0001F600.mem"));
+    QCOMPARE(Control<QLineEdit>(*dialog, id::kInputField)->text(),
+             QStringLiteral("/data/caf\u00e9\U0001F600.mem"));
+    QCOMPARE(dialog->OutputPath(), std::string("/data/caf\u00e9\U0001F600.pmf"));
+    QVERIFY(answerer.seen.empty());
   }
 };
 

@@ -20,7 +20,8 @@ class TabChainTest : public QObject {
  private:
   std::unique_ptr<ConverterDialog> Open() {
     auto dialog = std::make_unique<ConverterDialog>(
-        QStringList{}, ConverterDialog::Services{file_dialogs_, SystemFileSystem(), clock_});
+        std::vector<std::string>{},
+        ConverterDialog::Services{file_dialogs_, SystemFileSystem(), clock_});
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog.get());

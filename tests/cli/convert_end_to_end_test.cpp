@@ -186,30 +186,16 @@ TEST_F(ConvertEndToEnd, TheSameOutputUnderAnotherSpellingIsStillTheSame) {
       << result.err;
 }
 
-TEST_F(ConvertEndToEnd, ANameOutsideCodePage932IsSkipped) {
-  Make("😀.mem", TwoPoints());
-  Make("a.mem", TwoPoints());
-
-  const ProcessResult result = RunConverter({"😀.mem", "a.mem"}, work_.Path());
-
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_TRUE(Contains(result.err,
-                       "quorvane-convert: '😀.mem': the name cannot be written in "
-                       "code page 932"))
-      << result.err;
-  EXPECT_EQ(result.out, "a.mem -> a.pmf\n");
-  EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"a.mem", "a.pmf", "😀.mem"}));
-}
-
-TEST_F(ConvertEndToEnd, AnOutputFolderOutsideCodePage932WritesNothing) {
+// An output folder is the file system's name as given, whatever its characters.
+TEST_F(ConvertEndToEnd, AnOutputFolderOutsideCodePage932IsUsedAsItIs) {
   Make("a.mem", TwoPoints());
   fs::create_directory(work_ / "😀");
 
   const ProcessResult result = RunConverter({"-d", "😀", "a.mem"}, work_.Path());
 
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_TRUE(Contains(result.err, "'😀': the name cannot be written")) << result.err;
-  EXPECT_TRUE(fs::is_empty(work_ / "😀"));
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "a.mem -> 😀/a.pmf\n");
+  EXPECT_TRUE(StartsWithPointFileHeader(work_ / "😀" / "a.pmf"));
 }
 
 TEST_F(ConvertEndToEnd, AnOutputThatCannotBeWrittenIsReported) {

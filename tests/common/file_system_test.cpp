@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/text_codec.h"
 #include "support/temp_folder.h"
 
 namespace quorvane {
@@ -54,7 +53,7 @@ TEST(FileSystemReading, OpenFailureCauses) {
       {(folder / "locked.mem" / "x.mem").string(), OpenFailureCause::NotFound},  // ENOTDIR
       {folder.Path().string(), OpenFailureCause::Other},                         // a folder
       {(folder / "locked.mem").string(), OpenFailureCause::SharingViolation},
-      {folder.Path().string() + "/\x93", OpenFailureCause::Other},  // not convertible
+      {folder.Path().string() + "/\x95\x5c.mem", OpenFailureCause::NotFound},  // bytes, no file
       {folder.Path().string() + "/" + std::string(300, 'a') + ".mem", OpenFailureCause::Other},
   };
   for (const Case& c : cases) {
@@ -64,11 +63,13 @@ TEST(FileSystemReading, OpenFailureCauses) {
   }
 }
 
-TEST(FileSystemReading, ReadsAFileNamedInCp932AndHoldsItExclusively) {
+// A name is the file system's bytes, whatever they are: UTF-8, or Shift-JIS from an old disk.
+TEST(FileSystemReading, ReadsAFileByTheExactBytesOfItsNameAndHoldsItExclusively) {
   TempFolder folder;
-  std::filesystem::create_directory(folder / "表ソ");
-  WriteAllBytes(folder / "表ソ" / "東京.mem", "hello");
-  const std::string path = *Utf8ToCp932((folder / "表ソ" / "東京.mem").string());
+  const std::string shift_jis_folder = folder.Path().string() + "/\x95\x5c\x83\x5c";  // 表ソ
+  std::filesystem::create_directory(shift_jis_folder);
+  WriteAllBytes(shift_jis_folder + "/東京.mem", "hello");
+  const std::string path = shift_jis_folder + "/東京.mem";
 
   OpenResult<ReadableFile> opened = files.OpenForReading(path);
   ASSERT_NE(opened.file, nullptr);
@@ -143,6 +144,34 @@ TEST(FileSystemReplacing, AReplacedFileKeepsItsRightsAndALinkKeepsPointingAtIt) 
             std::filesystem::perms(0640));
 }
 
+TEST(FileSystemReplacing, WritesTheFileOfTheExactBytesOfItsName) {
+  TempFolder folder;
+  // 表.pmf in Shift-JIS, and U+2212 beside the U+FF0D that CP932 would turn it into.
+  const std::string names[] = {"\x95\x5c.pmf",
+                               "\xe2\x88\x92"
+                               "A.pmf"};
+  WriteAllBytes(folder /
+                    "\xef\xbc\x8d"
+                    "A.pmf",
+                "other");
+  for (const std::string& name : names) {
+    OpenResult<ReplacementFile> opened =
+        files.OpenForReplacing(folder.Path().string() + "/" + name);
+    ASSERT_NE(opened.file, nullptr) << name;
+    EXPECT_TRUE(opened.file->Reserve(3));
+    EXPECT_TRUE(opened.file->Write(AsBytes("new")));
+    EXPECT_TRUE(opened.file->Commit());
+  }
+  EXPECT_EQ(folder.Listing(), (std::vector<std::string>{"\x95\x5c.pmf",
+                                                        "\xe2\x88\x92"
+                                                        "A.pmf",
+                                                        "\xef\xbc\x8d"
+                                                        "A.pmf"}));
+  EXPECT_EQ(ReadAllBytes(folder / "\xef\xbc\x8d"
+                                  "A.pmf"),
+            (std::vector<unsigned char>{'o', 't', 'h', 'e', 'r'}));
+}
+
 TEST(FileSystemReplacing, OpenFailureCausesLeaveTheTargetAlone) {
   TempFolder folder;
   WriteAllBytes(folder / "locked.pmf", "old");
@@ -157,7 +186,6 @@ TEST(FileSystemReplacing, OpenFailureCausesLeaveTheTargetAlone) {
       {(folder / "locked.pmf").string(), OpenFailureCause::SharingViolation},
       {(folder / "missing" / "x.pmf").string(), OpenFailureCause::NotFound},
       {(folder / "dir.pmf").string(), OpenFailureCause::Other},
-      {folder.Path().string() + "/\x93.pmf", OpenFailureCause::Other},
       {"", OpenFailureCause::NotFound},
   };
   for (const Case& c : cases) {

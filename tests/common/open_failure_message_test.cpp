@@ -8,12 +8,19 @@ namespace quorvane {
 namespace {
 
 TEST(OpenFailureMessage, BytesAreTheCp932FormOfTheReadableText) {
-  for (const JapaneseText& text :
-       {kFileNotFoundMessage, kAccessDeniedMessage, kSharingViolationMessage}) {
+  for (const JapaneseText& text : {kFileNotFoundMessage, kAccessDeniedMessage,
+                                   kSharingViolationMessage, kDanglingLinkSuffix}) {
     EXPECT_EQ(Utf8ToCp932(text.readable), std::string(text.cp932)) << text.readable;
   }
   // The blank in "ファイル アクセス禁止" is an ASCII blank, not an ideographic one.
   EXPECT_EQ(kAccessDeniedMessage.cp932.substr(8, 1), " ");
+}
+
+TEST(OpenFailureMessage, ADanglingLinkIsNamedAndOtherCausesAreNot) {
+  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::DanglingLink, "out/地点.pmf", "other"),
+            *Utf8ToCp932("out/地点.pmf\n    は存在しないファイルへのリンクです"));
+  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::Other, "x.pmf", "other"), "other");
+  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::None, "x.pmf", "other"), std::nullopt);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(DiskFullTest, RealTmpfsThatFillsDuringTheWrite) {
   ASSERT_EQ(tmpfs.FreeBytes(), kPage);
   const std::vector<std::string> before = Snapshot(disk);
 
-  const RunOutcome outcome = Convert(SystemFileSystem(), Cp932Path(Input()), Cp932Path(output));
+  const RunOutcome outcome = Convert(SystemFileSystem(), NativePath(Input()), NativePath(output));
   EXPECT_EQ(outcome.status, ConversionStatus::WriteFailed);
   EXPECT_EQ(outcome.messages,
             std::vector<ShownMessage>{ReaderOrWriterMessage("書き込みに失敗しました。")});
@@ -92,7 +92,7 @@ TEST_F(DiskFullTest, RealTmpfsThatFillsDuringTheWrite) {
 
   // With room again the same conversion goes through.
   fs::remove(disk / "filler");
-  const RunOutcome again = Convert(SystemFileSystem(), Cp932Path(Input()), Cp932Path(output));
+  const RunOutcome again = Convert(SystemFileSystem(), NativePath(Input()), NativePath(output));
   EXPECT_EQ(again.status, ConversionStatus::Done);
   EXPECT_EQ(again.messages, std::vector<ShownMessage>{CompletionMessage()});
   EXPECT_GT(fs::file_size(output), kPage);
@@ -106,7 +106,7 @@ TEST_F(DiskFullTest, ThroughTheSeam) {
   const std::vector<std::string> before = Snapshot(folder_.Path());
   ScriptedFileSystem files;
   files.fail_write_after_bytes = kPage;
-  const RunOutcome outcome = Convert(files, Cp932Path(Input()), Cp932Path(output));
+  const RunOutcome outcome = Convert(files, NativePath(Input()), NativePath(output));
   EXPECT_EQ(outcome.status, ConversionStatus::WriteFailed);
   EXPECT_EQ(outcome.messages,
             std::vector<ShownMessage>{ReaderOrWriterMessage("書き込みに失敗しました。")});

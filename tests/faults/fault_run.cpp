@@ -28,13 +28,13 @@ ShownMessage ReaderOrWriterMessage(std::string_view utf8) {
   return {Sjis(utf8), std::nullopt, MessageIcon::Exclamation};
 }
 
-ShownMessage UnrecognisedFileMessage(std::string_view cp932_path) {
-  return {std::string(cp932_path) + Sjis("\n    は認識できないファイルです"), std::nullopt,
+ShownMessage UnrecognisedFileMessage(std::string_view native_path) {
+  return {Sjis(native_path) + Sjis("\n    は認識できないファイルです"), std::nullopt,
           MessageIcon::Exclamation};
 }
 
-ShownMessage RunReadFailedMessage(std::string_view cp932_path) {
-  return {Sjis("ファイル ") + std::string(cp932_path) + Sjis(" の読み込みに失敗しました"), "ERROR",
+ShownMessage RunReadFailedMessage(std::string_view native_path) {
+  return {Sjis("ファイル ") + Sjis(native_path) + Sjis(" の読み込みに失敗しました"), "ERROR",
           MessageIcon::None};
 }
 
@@ -42,8 +42,8 @@ ShownMessage CompletionMessage() {
   return {Sjis("変換が終了しました。\nOKボタンを押して下さい。"), Sjis("終了"), MessageIcon::None};
 }
 
-std::string Cp932Path(const std::filesystem::path& path) {
-  return Sjis(path.string());
+std::string NativePath(const std::filesystem::path& path) {
+  return path.string();
 }
 
 std::string FullImage() {

@@ -26,11 +26,12 @@ RunOutcome Convert(const FileSystem& files, std::string_view input_path,
 
 // The messages, in CP932, written readably.
 ShownMessage ReaderOrWriterMessage(std::string_view utf8);  // no caption, exclamation icon
-ShownMessage UnrecognisedFileMessage(std::string_view cp932_path);
-ShownMessage RunReadFailedMessage(std::string_view cp932_path);  // captioned "ERROR"
+// The name that the message shows is the CP932 form of `native_path`, a UTF-8 name.
+ShownMessage UnrecognisedFileMessage(std::string_view native_path);
+ShownMessage RunReadFailedMessage(std::string_view native_path);  // captioned "ERROR"
 ShownMessage CompletionMessage();
-// A path of the file system as the converter is given it: CP932.
-std::string Cp932Path(const std::filesystem::path& path);
+// A path of the file system as the converter is given it: its bytes.
+std::string NativePath(const std::filesystem::path& path);
 
 // For a case whose path needs nothing made before the run.
 inline std::shared_ptr<void> Nothing(const std::filesystem::path&) {

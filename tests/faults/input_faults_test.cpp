@@ -75,7 +75,7 @@ class InputFaultTest : public ::testing::Test {
     WriteAllBytes(input, FullImage());
     return input;
   }
-  std::string OutputPath() const { return Cp932Path(folder_ / "out" / "地点表.pmf"); }
+  std::string OutputPath() const { return NativePath(folder_ / "out" / "地点表.pmf"); }
 
   // Converts, and checks what every failed read has in common: the status, and a disk that is
   // as it was (no output, the input untouched).
@@ -112,7 +112,7 @@ TEST_P(RealInputFaultTest, ReportsAndChangesNothing) {
   // A FIFO or anything else that made the open wait would end the test here instead of
   // hanging it.
   ::alarm(60);
-  ExpectReadFailure(SystemFileSystem(), Cp932Path(input), c.reader);
+  ExpectReadFailure(SystemFileSystem(), NativePath(input), c.reader);
   ::alarm(0);
 }
 
@@ -173,13 +173,7 @@ INSTANTIATE_TEST_SUITE_P(All, RealInputFaultTest, ::testing::ValuesIn(kRealInput
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFaultTest, NameLongerThanTheFileSystemTakes) {
-  const std::string input = Cp932Path(folder_ / (std::string(300, 'n') + ".mem"));
-  ExpectReadFailure(SystemFileSystem(), input, ReaderSays::ReadFailed);
-}
-
-// A CP932 name that has no form on the disk (0x85 0x40 is no character) cannot be opened.
-TEST_F(InputFaultTest, NameWithoutAFormOnTheDisk) {
-  const std::string input = Cp932Path(folder_.Path()) + "/\x85\x40.mem";
+  const std::string input = NativePath(folder_ / (std::string(300, 'n') + ".mem"));
   ExpectReadFailure(SystemFileSystem(), input, ReaderSays::ReadFailed);
 }
 
@@ -188,9 +182,9 @@ TEST_F(InputFaultTest, LockedFileIsReadOnceReleased) {
   {
     const HeldLock lock(input);
     ASSERT_TRUE(lock.Locked());
-    ExpectReadFailure(SystemFileSystem(), Cp932Path(input), ReaderSays::SharingViolation);
+    ExpectReadFailure(SystemFileSystem(), NativePath(input), ReaderSays::SharingViolation);
   }
-  const RunOutcome outcome = Convert(SystemFileSystem(), Cp932Path(input), OutputPath());
+  const RunOutcome outcome = Convert(SystemFileSystem(), NativePath(input), OutputPath());
   EXPECT_EQ(outcome.status, ConversionStatus::Done);
   EXPECT_EQ(outcome.messages, std::vector<ShownMessage>{CompletionMessage()});
 }
@@ -201,7 +195,7 @@ TEST_F(InputFaultTest, UnreadableFileAsAnOrdinaryUser) {
   const fs::path input = ValidInput();
   fs::permissions(input, fs::perms::none);
   const std::vector<std::string> before = Snapshot(folder_.Path());
-  const auto convert = [&] { return Convert(SystemFileSystem(), Cp932Path(input), OutputPath()); };
+  const auto convert = [&] { return Convert(SystemFileSystem(), NativePath(input), OutputPath()); };
   std::optional<RunOutcome> outcome;
   std::string why;
   if (::geteuid() == 0) {
@@ -211,7 +205,7 @@ TEST_F(InputFaultTest, UnreadableFileAsAnOrdinaryUser) {
     outcome = convert();
   }
   EXPECT_EQ(outcome->status, ConversionStatus::ReadFailed);
-  EXPECT_EQ(outcome->messages, ExpectedMessages(ReaderSays::AccessDenied, Cp932Path(input)));
+  EXPECT_EQ(outcome->messages, ExpectedMessages(ReaderSays::AccessDenied, NativePath(input)));
   EXPECT_EQ(Snapshot(folder_.Path()), before);
 }
 
@@ -233,7 +227,7 @@ TEST_P(ScriptedInputFaultTest, ReportsAndChangesNothing) {
   const fs::path input = ValidInput();
   ScriptedFileSystem files;
   GetParam().script(files);
-  ExpectReadFailure(files, Cp932Path(input), GetParam().reader);
+  ExpectReadFailure(files, NativePath(input), GetParam().reader);
 }
 
 const ScriptedInputCase kScriptedInputCases[] = {

@@ -56,7 +56,7 @@ class OutputFaultTest : public ::testing::Test {
   void ExpectWriteFailure(const FileSystem& files, const std::string& output,
                           std::optional<std::string_view> message) {
     const std::vector<std::string> before = Snapshot(folder_.Path());
-    const RunOutcome outcome = Convert(files, Cp932Path(Input()), output);
+    const RunOutcome outcome = Convert(files, NativePath(Input()), output);
     EXPECT_EQ(outcome.status, ConversionStatus::WriteFailed);
     EXPECT_EQ(outcome.messages, WriterSays(message));
     EXPECT_EQ(Snapshot(folder_.Path()), before);
@@ -64,7 +64,8 @@ class OutputFaultTest : public ::testing::Test {
 
   // Once the cause is gone the same conversion goes through: nothing was left held.
   void ExpectConversionGoesThrough() {
-    const RunOutcome outcome = Convert(SystemFileSystem(), Cp932Path(Input()), Cp932Path(Output()));
+    const RunOutcome outcome =
+        Convert(SystemFileSystem(), NativePath(Input()), NativePath(Output()));
     EXPECT_EQ(outcome.status, ConversionStatus::Done);
     EXPECT_EQ(outcome.messages, std::vector<ShownMessage>{CompletionMessage()});
     EXPECT_EQ(ReadAllBytes(Output()), ReferencePointFile());
@@ -74,9 +75,10 @@ class OutputFaultTest : public ::testing::Test {
   static std::vector<unsigned char> ReferencePointFile() {
     const TempFolder clean;
     WriteAllBytes(clean / "in.mem", FullImage());
-    EXPECT_EQ(Convert(SystemFileSystem(), Cp932Path(clean / "in.mem"), Cp932Path(clean / "out.pmf"))
-                  .status,
-              ConversionStatus::Done);
+    EXPECT_EQ(
+        Convert(SystemFileSystem(), NativePath(clean / "in.mem"), NativePath(clean / "out.pmf"))
+            .status,
+        ConversionStatus::Done);
     return ReadAllBytes(clean / "out.pmf");
   }
 
@@ -104,7 +106,7 @@ TEST_P(RealOutputFaultTest, ReportsAndKeepsTheOldFile) {
   const std::shared_ptr<void> keep = c.make(output);
   // Anything that made the open wait would end the test here instead of hanging it.
   ::alarm(60);
-  ExpectWriteFailure(SystemFileSystem(), Cp932Path(output), c.message);
+  ExpectWriteFailure(SystemFileSystem(), NativePath(output), c.message);
   ::alarm(0);
 }
 
@@ -145,13 +147,7 @@ INSTANTIATE_TEST_SUITE_P(All, RealOutputFaultTest, ::testing::ValuesIn(kRealOutp
 
 TEST_F(OutputFaultTest, NameLongerThanTheFileSystemTakes) {
   ExpectWriteFailure(SystemFileSystem(),
-                     Cp932Path(folder_ / "out" / (std::string(300, 'n') + ".pmf")), kWriteFailed);
-}
-
-// A CP932 name that has no form on the disk (0x85 0x40 is no character) cannot be created.
-TEST_F(OutputFaultTest, NameWithoutAFormOnTheDisk) {
-  ExpectWriteFailure(SystemFileSystem(), Cp932Path(folder_ / "out") + "/\x85\x40.pmf",
-                     kWriteFailed);
+                     NativePath(folder_ / "out" / (std::string(300, 'n') + ".pmf")), kWriteFailed);
 }
 
 TEST_F(OutputFaultTest, LockedFileIsReplacedOnceReleased) {
@@ -159,7 +155,7 @@ TEST_F(OutputFaultTest, LockedFileIsReplacedOnceReleased) {
   {
     const HeldLock lock(Output());
     ASSERT_TRUE(lock.Locked());
-    ExpectWriteFailure(SystemFileSystem(), Cp932Path(Output()), kSharingViolation);
+    ExpectWriteFailure(SystemFileSystem(), NativePath(Output()), kSharingViolation);
   }
   ExpectConversionGoesThrough();
 }
@@ -189,7 +185,7 @@ TEST_P(OutputRightsTest, AccessDeniedAsAnOrdinaryUser) {
   fs::permissions(folder_ / "out", c.folder_rights);
   const std::vector<std::string> before = Snapshot(folder_.Path());
   const auto convert = [&] {
-    return Convert(SystemFileSystem(), Cp932Path(Input()), Cp932Path(Output()));
+    return Convert(SystemFileSystem(), NativePath(Input()), NativePath(Output()));
   };
   std::optional<RunOutcome> outcome;
   std::string why;
@@ -242,7 +238,7 @@ TEST_P(ScriptedOutputFaultTest, ReportsKeepsTheOldFileAndReleasesIt) {
   WriteAllBytes(Output(), kOldPointFile);
   ScriptedFileSystem files;
   GetParam().script(files);
-  ExpectWriteFailure(files, Cp932Path(Output()), GetParam().message);
+  ExpectWriteFailure(files, NativePath(Output()), GetParam().message);
   ExpectConversionGoesThrough();
 }
 

@@ -170,18 +170,20 @@ TEST(MemFileRead, AcceptsTheExtensionInAnyCase) {
   }
 }
 
-// 表 and ソ end in byte 0x5C; the path is handed over in CP932 and found on disk in UTF-8.
+// 表 and ソ end in byte 0x5C in Shift-JIS; a name is the file system's bytes, UTF-8 or Shift-JIS.
 TEST(MemFileRead, ReadsFromFolderWhoseNameEndsIn5C) {
   TempFolder folder;
-  const std::filesystem::path on_disk = folder / "表" / "ソ.mem";
-  std::filesystem::create_directory(on_disk.parent_path());
-  MemImageBuilder().Present(0).Present(1).WriteTo(on_disk);
+  for (const std::string name : {"表/ソ.mem", "\x95\x5c/\x83\x5c.mem"}) {
+    const std::filesystem::path on_disk = folder / name;
+    std::filesystem::create_directory(on_disk.parent_path());
+    MemImageBuilder().Present(0).Present(1).WriteTo(on_disk);
 
-  MemFile mem;
-  RecordingMessageSink sink;
-  ASSERT_EQ(mem.Read(testing::Sjis(on_disk.string()), sink), 0);
-  EXPECT_EQ(mem.EntryCount(), 2);
-  EXPECT_TRUE(sink.messages.empty());
+    MemFile mem;
+    RecordingMessageSink sink;
+    ASSERT_EQ(mem.Read(on_disk.string(), sink), 0) << name;
+    EXPECT_EQ(mem.EntryCount(), 2);
+    EXPECT_TRUE(sink.messages.empty());
+  }
 }
 
 // Every byte has arrived when the close reports an error, so the read stands.

@@ -163,11 +163,12 @@ const FailureCase kFailures[] = {
        return Arranged{(f / "folder.mem").string(), {}, {}};
      },
      ReadFailed, true},
-    {"PathWithoutUtf8Form",
+    // A name is looked up by its bytes, UTF-8 or not.
+    {"MissingNameWithoutUtf8Form",
      [](const TempFolder& f, ScriptedFileSystem&) {
        return Arranged{f.Path().string() + "/\xFF.mem", {}, {}};
      },
-     ReadFailed, true},
+     NotFound, true},
     {"LockedByAnotherOpener",
      [](const TempFolder& f, ScriptedFileSystem&) {
        const std::filesystem::path path = MemImageBuilder().Present(0).WriteTo(f / "locked.mem");

@@ -39,6 +39,11 @@ class ScriptedReplacementFile final : public ReplacementFile {
   ScriptedReplacementFile(std::unique_ptr<ReplacementFile> real, const ScriptedFileSystem& script)
       : real_(std::move(real)), script_(script) {}
 
+  bool Reserve(std::uint64_t size) override {
+    if (script_.fail_reserve) return false;
+    return real_->Reserve(size);
+  }
+
   bool Write(std::span<const std::byte> bytes) override {
     if (script_.fail_write_after_bytes) {
       const std::size_t room = *script_.fail_write_after_bytes > written_
@@ -68,20 +73,19 @@ class ScriptedReplacementFile final : public ReplacementFile {
 
 }  // namespace
 
-OpenResult<ReadableFile> ScriptedFileSystem::OpenForReading(std::string_view cp932_path) const {
-  read_opens.emplace_back(cp932_path);
+OpenResult<ReadableFile> ScriptedFileSystem::OpenForReading(std::string_view path) const {
+  read_opens.emplace_back(path);
   if (fail_read_open) return {nullptr, *fail_read_open};
-  OpenResult<ReadableFile> real = SystemFileSystem().OpenForReading(cp932_path);
+  OpenResult<ReadableFile> real = SystemFileSystem().OpenForReading(path);
   if (!real.file) return real;
   return {std::make_unique<ScriptedReadableFile>(std::move(real.file), *this),
           OpenFailureCause::None};
 }
 
-OpenResult<ReplacementFile> ScriptedFileSystem::OpenForReplacing(
-    std::string_view cp932_path) const {
-  replace_opens.emplace_back(cp932_path);
+OpenResult<ReplacementFile> ScriptedFileSystem::OpenForReplacing(std::string_view path) const {
+  replace_opens.emplace_back(path);
   if (fail_replace_open) return {nullptr, *fail_replace_open};
-  OpenResult<ReplacementFile> real = SystemFileSystem().OpenForReplacing(cp932_path);
+  OpenResult<ReplacementFile> real = SystemFileSystem().OpenForReplacing(path);
   if (!real.file) return real;
   return {std::make_unique<ScriptedReplacementFile>(std::move(real.file), *this),
           OpenFailureCause::None};

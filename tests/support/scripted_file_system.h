@@ -23,15 +23,16 @@ class ScriptedFileSystem : public FileSystem {
   std::optional<std::size_t> short_read_bytes;  // deliver only this many bytes
   bool fail_reader_close = false;
   // After a successful open for replacing:
+  bool fail_reserve = false;                          // no room for the content (a full disk)
   std::optional<std::size_t> fail_write_after_bytes;  // writes fail once this many were written
   bool fail_commit = false;
 
-  // Paths passed to the opens, in order (CP932).
+  // Paths passed to the opens, in order (native names).
   mutable std::vector<std::string> read_opens;
   mutable std::vector<std::string> replace_opens;
 
-  OpenResult<ReadableFile> OpenForReading(std::string_view cp932_path) const override;
-  OpenResult<ReplacementFile> OpenForReplacing(std::string_view cp932_path) const override;
+  OpenResult<ReadableFile> OpenForReading(std::string_view path) const override;
+  OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const override;
 };
 
 }  // namespace quorvane::testing
