@@ -19,10 +19,8 @@ inline constexpr JapaneseText kAccessDeniedMessage = kJapanese<"ファイル ア
 inline constexpr JapaneseText kSharingViolationMessage = kJapanese<"ファイルの共有違反です">;
 
 // Follows the name of a symbolic link that names no file: one LF, four blanks, then the text.
-inline constexpr JapaneseText kDanglingLinkSuffix{
-    "\n    は存在しないファイルへのリンクです",
-    "\n    \x82\xcd\x91\xb6\x8d\xdd\x82\xb5\x82\xc8\x82\xa2\x83\x74\x83\x40\x83\x43\x83\x8b"
-    "\x82\xd6\x82\xcc\x83\x8a\x83\x93\x83\x4e\x82\xc5\x82\xb7"};
+inline constexpr JapaneseText kDanglingLinkSuffix =
+    kJapanese<"\n    は存在しないファイルへのリンクです">;
 
 // The CP932 message for an open of the file `path` (a native name) that failed with `cause`;
 // `other_cause_message` for a cause outside the named ones. None when the file layer recorded no

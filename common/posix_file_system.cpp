@@ -1,8 +1,17 @@
-// The file layer on Linux. "Without sharing" is an exclusive, non-blocking flock(2) taken when a
-// file is opened: another copy of the converter, or flock(1) in a script, holding the file is
-// seen as a sharing violation. A point file is first written to a temporary file beside its
-// target and renamed over the target only when it is complete, so a failure never leaves half a
-// file behind nor destroys the file that stood there before.
+// The file layer on Linux. Names are the file system's bytes, used as given. "Without sharing"
+// is an exclusive, non-blocking flock(2) taken when a file is opened: another copy of the
+// converter, or flock(1) in a script, holding the file is seen as a sharing violation.
+//
+// A file is replaced the way careful editors do it. Where a new file can take the old one's
+// place without changing what the file is (a plain file with one name, of this user, in a folder
+// that takes a new file, whose group the new file can get), the content goes to a locked
+// temporary file beside it that is renamed over it once complete: a failure leaves the old file
+// whole. Otherwise (a writable file in a read-only folder, another user's file in a shared
+// folder, a file with other names) the content is written into the file itself, after room for
+// all of it has been reserved, so that a full disk leaves the old file untouched. A symbolic link
+// is followed to the file it names; a link that names nothing is refused, never replaced. A new
+// file is made, empty and locked, when it is opened, so that a second opener of the same new name
+// sees it in use.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,6 +24,8 @@
 #include <string>
 
 #include "common/file_system.h"
+#include "common/posix_descriptor.h"
+#include "common/posix_temporary_files.h"
 
 namespace quorvane {
 
@@ -32,38 +43,6 @@ OpenFailureCause CauseOf(int error) {
       return OpenFailureCause::Other;
   }
 }
-
-// Closes a descriptor once, however the owner goes away.
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    if (this != &other) {
-      Close();
-      fd_ = other.Release();
-    }
-    return *this;
-  }
-  ~Descriptor() { Close(); }
-
-  int Get() const { return fd_; }
-  bool IsOpen() const { return fd_ >= 0; }
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int result = ::close(Release());
-    return result == 0;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // Takes the exclusive lock that stands for "no sharing"; false only when another opener holds
 // the file. A file system without flock support is not a reason to refuse the file.
@@ -104,12 +83,6 @@ class PosixReadableFile final : public ReadableFile {
   Descriptor fd_;
 };
 
-mode_t CreationMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -117,76 +90,179 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Writes all of `bytes` at `offset`; false on an error or a short write.
+bool WriteAt(int fd, std::span<const std::byte> bytes, std::uint64_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// Room for `size` bytes from the start of the file. A file system that cannot reserve is no
+// reason to refuse the write; the write itself then reports a full disk.
+bool ReserveRoom(int fd, std::uint64_t size) {
+  if (size == 0) return true;
+  const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+  return error == 0 || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 class PosixReplacementFile final : public ReplacementFile {
  public:
-  PosixReplacementFile(std::string target, std::string temporary, Descriptor temp_fd,
-                       Descriptor target_lock)
-      : target_(std::move(target)),
-        temporary_(std::move(temporary)),
-        temp_fd_(std::move(temp_fd)),
-        target_lock_(std::move(target_lock)) {}
+  // `target` is the file itself (a link followed), open for writing and locked as `target_fd`;
+  // `created` when the open made it, empty, to hold the name. Bytes go into it until
+  // `UseTemporary` finds that a temporary file can take its place.
+  PosixReplacementFile(std::string target, Descriptor target_fd, bool created)
+      : target_(std::move(target)), target_fd_(std::move(target_fd)), created_(created) {
+    if (created_) InterruptCleanup::Remember(InterruptCleanup::kNewTarget, target_);
+  }
 
   ~PosixReplacementFile() override {
     if (!committed_) Discard();
   }
 
+  // Prepares the temporary file that will be renamed over the target, with the target's rights
+  // and group; the write stays in place when there can be none.
+  void UseTemporary(const struct stat& target_info) {
+    const std::string folder = FolderOf(target_);
+    RemoveLeftovers(folder);
+    std::string name;
+    Descriptor fd = CreateLockedTemporary(folder, name);
+    if (!fd.IsOpen()) return;
+    struct stat info {};
+    bool prepared =
+        ::fchmod(fd.Get(), target_info.st_mode & 07777) == 0 && ::fstat(fd.Get(), &info) == 0;
+    if (prepared && info.st_gid != target_info.st_gid) {
+      prepared = ::fchown(fd.Get(), static_cast<uid_t>(-1), target_info.st_gid) == 0;
+    }
+    if (!prepared) {
+      ::unlink(name.c_str());
+      return;
+    }
+    temporary_ = std::move(name);
+    temp_fd_ = std::move(fd);
+    InterruptCleanup::Remember(InterruptCleanup::kTemporary, temporary_);
+  }
+
   bool Reserve(std::uint64_t size) override {
-    if (failed_ || !temp_fd_.IsOpen()) return false;
-    if (size == 0) return true;
-    const int error = ::posix_fallocate(temp_fd_.Get(), 0, static_cast<off_t>(size));
-    // A file system that cannot reserve is no reason to refuse; the write reports a full disk.
-    if (error == 0 || error == EOPNOTSUPP || error == ENOSYS) return true;
-    failed_ = true;
-    return false;
+    if (failed_) return false;
+    if (temp_fd_.IsOpen()) return Fail(ReserveRoom(temp_fd_.Get(), size));
+    // In place: a reservation that fails may have lengthened the file; the old length is put
+    // back, so that not one byte of the old file has changed.
+    struct stat before {};
+    if (::fstat(target_fd_.Get(), &before) != 0) return Fail(false);
+    if (ReserveRoom(target_fd_.Get(), size)) return true;
+    struct stat after {};
+    if (::fstat(target_fd_.Get(), &after) == 0 && after.st_size != before.st_size) {
+      [[maybe_unused]] const int ignored = ::ftruncate(target_fd_.Get(), before.st_size);
+    }
+    return Fail(false);
   }
 
   bool Write(std::span<const std::byte> bytes) override {
-    if (failed_ || !temp_fd_.IsOpen()) return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t put = ::write(temp_fd_.Get(), bytes.data() + done, bytes.size() - done);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) {
-        failed_ = true;
-        return false;
-      }
-      done += static_cast<std::size_t>(put);
-    }
+    if (failed_) return false;
+    if (!WriteAt(WrittenFile(), bytes, written_)) return Fail(false);
+    written_ += bytes.size();
     return true;
   }
 
   bool Commit() override {
-    if (failed_ || committed_ || !temp_fd_.IsOpen()) {
-      Discard();
-      return false;
-    }
-    const bool synced = ::fsync(temp_fd_.Get()) == 0;
-    const bool closed = temp_fd_.Close();
-    if (!synced || !closed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      Discard();
-      return false;
+    if (failed_ || committed_) return Fail(false);
+    const int fd = WrittenFile();
+    if (::ftruncate(fd, static_cast<off_t>(written_)) != 0 || ::fsync(fd) != 0) return Fail(false);
+    if (temp_fd_.IsOpen() && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      return Fail(false);
     }
     committed_ = true;
-    target_lock_.Close();
-    return true;
+    InterruptCleanup::Forget(InterruptCleanup::kTemporary);
+    InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
+    // The renamed file stays locked until here, so that no opener takes it half-released.
+    const bool closed = temp_fd_.Close();
+    return target_fd_.Close() && closed;
   }
 
  private:
+  int WrittenFile() const { return temp_fd_.IsOpen() ? temp_fd_.Get() : target_fd_.Get(); }
+
+  bool Fail(bool ok) {
+    if (!ok) failed_ = true;
+    return ok;
+  }
+
   void Discard() {
-    temp_fd_.Close();
-    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
-    temporary_.clear();
-    target_lock_.Close();
-    failed_ = true;
+    if (temp_fd_.IsOpen()) {
+      ::unlink(temporary_.c_str());
+      InterruptCleanup::Forget(InterruptCleanup::kTemporary);
+      temp_fd_.Close();
+    }
+    // The empty file made for a new name goes again, as long as the name is still that file.
+    struct stat opened {};
+    struct stat named {};
+    if (created_ && ::fstat(target_fd_.Get(), &opened) == 0 &&
+        ::lstat(target_.c_str(), &named) == 0 && SameFile(opened, named)) {
+      ::unlink(target_.c_str());
+    }
+    if (created_) InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
+    target_fd_.Close();
   }
 
   std::string target_;
+  Descriptor target_fd_;
+  bool created_;
   std::string temporary_;
   Descriptor temp_fd_;
-  Descriptor target_lock_;
+  std::uint64_t written_ = 0;
   bool failed_ = false;
   bool committed_ = false;
 };
+
+// Opens the file at `path` for writing as a plain open would (links followed, the kernel's
+// checks applied), or makes it, empty, when there is none. Never truncates.
+struct OpenedTarget {
+  Descriptor fd;
+  bool created = false;
+  OpenFailureCause cause = OpenFailureCause::None;
+};
+
+OpenedTarget OpenOrCreate(const std::string& path) {
+  // Twice at most: a file that another opener made between the two opens is then opened.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.IsOpen()) return {std::move(fd), false};
+    if (errno != ENOENT) return {Descriptor(), false, CauseOf(errno)};
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      return {Descriptor(), false, OpenFailureCause::DanglingLink};
+    }
+    // O_EXCL never follows a link: a link made meanwhile is not written through.
+    Descriptor made(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (made.IsOpen()) return {std::move(made), true};
+    if (errno != EEXIST) return {Descriptor(), false, CauseOf(errno)};
+  }
+  return {Descriptor(), false, OpenFailureCause::SharingViolation};
+}
+
+// The file itself that `path` names, a link followed; empty when that cannot be made sure of.
+std::string FileItself(const std::string& path, const struct stat& opened) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0) return {};
+  if (!S_ISLNK(link.st_mode)) return SameFile(link, opened) ? path : std::string();
+  char resolved[PATH_MAX];
+  struct stat named {};
+  if (::realpath(path.c_str(), resolved) == nullptr || ::stat(resolved, &named) != 0 ||
+      !SameFile(named, opened)) {
+    return {};
+  }
+  return resolved;
+}
 
 class PosixFileSystem final : public FileSystem {
  public:
@@ -205,48 +281,26 @@ class PosixFileSystem final : public FileSystem {
 
   OpenResult<ReplacementFile> OpenForReplacing(std::string_view native_path) const override {
     if (native_path.empty()) return {nullptr, OpenFailureCause::NotFound};
-    std::string target(native_path);
-
-    // A link is followed, as a plain open would: the file it names is the one replaced.
-    struct stat link_info {};
-    if (::lstat(target.c_str(), &link_info) == 0 && S_ISLNK(link_info.st_mode)) {
-      char resolved[PATH_MAX];
-      if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
-    }
-
-    // The existing target is opened for writing (not truncated) to hold its lock and to see
-    // the same refusals a plain open would give: no right to write, a folder, a locked file.
-    mode_t mode = CreationMode();
-    Descriptor lock(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const std::string path(native_path);
+    OpenedTarget opened = OpenOrCreate(path);
+    if (!opened.fd.IsOpen()) return {nullptr, opened.cause};
     struct stat info {};
-    bool exists = false;
-    if (lock.IsOpen()) {
-      if (::fstat(lock.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return {nullptr, OpenFailureCause::Other};
-      }
-      if (!LockExclusively(lock.Get())) return {nullptr, OpenFailureCause::SharingViolation};
-      mode = info.st_mode & 07777;
-      exists = true;
-    } else if (errno != ENOENT) {
-      return {nullptr, CauseOf(errno)};
+    const bool regular = ::fstat(opened.fd.Get(), &info) == 0 && S_ISREG(info.st_mode);
+    if (!regular || !LockExclusively(opened.fd.Get())) {
+      // A new file that another opener locked first is theirs to fill; it is left to them.
+      return {nullptr, regular ? OpenFailureCause::SharingViolation : OpenFailureCause::Other};
     }
 
-    std::string temporary = FolderOf(target) + "/.quorvane-XXXXXX";
-    Descriptor temp_fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!temp_fd.IsOpen()) return {nullptr, CauseOf(errno)};
-    // A new file gets what a plain create would give it; a replaced one keeps its rights.
-    bool prepared = ::fchmod(temp_fd.Get(), mode) == 0;
-    if (prepared && exists && ::geteuid() == 0) {
-      prepared = ::fchown(temp_fd.Get(), info.st_uid, info.st_gid) == 0;
-    }
-    if (!prepared) {
-      temp_fd.Close();
-      ::unlink(temporary.c_str());
-      return {nullptr, OpenFailureCause::Other};
-    }
-    return {std::make_unique<PosixReplacementFile>(std::move(target), std::move(temporary),
-                                                   std::move(temp_fd), std::move(lock)),
-            OpenFailureCause::None};
+    const std::string itself = opened.created ? path : FileItself(path, info);
+    auto file = std::make_unique<PosixReplacementFile>(itself.empty() ? path : itself,
+                                                       std::move(opened.fd), opened.created);
+    // Renaming a new file over the old one keeps what the file is only for a plain file with one
+    // name that belongs to this user: the new file gets this user as its owner, and the other
+    // names of a file would keep the old content.
+    const bool rename_keeps_it =
+        opened.created || (!itself.empty() && info.st_nlink == 1 && info.st_uid == ::geteuid());
+    if (rename_keeps_it) file->UseTemporary(info);
+    return {std::move(file), OpenFailureCause::None};
   }
 };
 

@@ -91,15 +91,19 @@ TEST(FileSystemReading, AFifoDoesNotHangTheOpen) {
   EXPECT_EQ(opened.file->Length(), 0u);
 }
 
-TEST(FileSystemReplacing, ANewFileAppearsOnlyOnCommitWithTheRightsOfAPlainCreate) {
+// A new name is held from the open, empty and locked, so that a second opener sees it in use;
+// its content arrives whole on commit.
+TEST(FileSystemReplacing, ANewFileIsHeldFromTheOpenAndGetsTheRightsOfAPlainCreate) {
   TempFolder folder;
   const mode_t old_mask = ::umask(022);
   const std::string target = (folder / "out.pmf").string();
   {
     OpenResult<ReplacementFile> opened = files.OpenForReplacing(target);
     ASSERT_NE(opened.file, nullptr);
+    EXPECT_EQ(files.OpenForReplacing(target).cause, OpenFailureCause::SharingViolation);
+    EXPECT_TRUE(opened.file->Reserve(3));
     EXPECT_TRUE(opened.file->Write(AsBytes("abc")));
-    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(std::filesystem::file_size(target), 0u);
     EXPECT_TRUE(opened.file->Commit());
   }
   ::umask(old_mask);

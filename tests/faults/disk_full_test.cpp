@@ -66,37 +66,46 @@ class DiskFullTest : public ::testing::Test {
   TempFolder folder_;
 };
 
+// A plain file is replaced by renaming a new file over it; a file with a second name is written
+// in place once room for all of it is reserved. Either way a full disk leaves the old one whole.
 TEST_F(DiskFullTest, RealTmpfsThatFillsDuringTheWrite) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root; the seam case stands in";
-  const fs::path disk = folder_ / "disk";
-  const SmallTmpfs tmpfs(disk);
-  if (!tmpfs.Mounted()) {
-    GTEST_SKIP() << "cannot mount a tmpfs here (" << tmpfs.Error()
-                 << "; no CAP_SYS_ADMIN in this container?); the seam case stands in";
+  for (const bool second_name : {false, true}) {
+    SCOPED_TRACE(second_name ? "written in place" : "replaced by renaming");
+    const fs::path disk = folder_ / (second_name ? "disk2" : "disk1");
+    const SmallTmpfs tmpfs(disk);
+    if (!tmpfs.Mounted()) {
+      GTEST_SKIP() << "cannot mount a tmpfs here (" << tmpfs.Error()
+                   << "; no CAP_SYS_ADMIN in this container?); the seam case stands in";
+    }
+    const fs::path output = disk / "地点表.pmf";
+    WriteAllBytes(output, kOldPointFile);
+    if (second_name) fs::create_hard_link(output, disk / "other.pmf");
+    // Leave one page: the header and the first lines fit, the rest of the point file does not.
+    const std::uint64_t free_bytes = tmpfs.FreeBytes();
+    ASSERT_GT(free_bytes, kPage);
+    WriteAllBytes(disk / "filler", std::string(free_bytes - kPage, 'f'));
+    ASSERT_EQ(tmpfs.FreeBytes(), kPage);
+    const std::vector<std::string> before = Snapshot(disk);
+
+    const RunOutcome outcome = Convert(SystemFileSystem(), NativePath(Input()), NativePath(output));
+    EXPECT_EQ(outcome.status, ConversionStatus::WriteFailed);
+    EXPECT_EQ(outcome.messages,
+              std::vector<ShownMessage>{ReaderOrWriterMessage("書き込みに失敗しました。")});
+    EXPECT_EQ(Snapshot(disk), before);  // the old file whole, no temporary file
+    EXPECT_EQ(tmpfs.FreeBytes(), kPage);
+
+    // With room again the same conversion goes through.
+    fs::remove(disk / "filler");
+    const RunOutcome again = Convert(SystemFileSystem(), NativePath(Input()), NativePath(output));
+    EXPECT_EQ(again.status, ConversionStatus::Done);
+    EXPECT_EQ(again.messages, std::vector<ShownMessage>{CompletionMessage()});
+    EXPECT_GT(fs::file_size(output), kPage);
+    if (second_name) {
+      EXPECT_EQ(fs::file_size(disk / "other.pmf"), fs::file_size(output));
+    }
+    EXPECT_EQ(Snapshot(disk).size(), second_name ? 2u : 1u);
   }
-  const fs::path output = disk / "地点表.pmf";
-  WriteAllBytes(output, kOldPointFile);
-  // Leave one page: the header and the first lines fit, the rest of the point file does not.
-  const std::uint64_t free_bytes = tmpfs.FreeBytes();
-  ASSERT_GT(free_bytes, kPage);
-  WriteAllBytes(disk / "filler", std::string(free_bytes - kPage, 'f'));
-  ASSERT_EQ(tmpfs.FreeBytes(), kPage);
-  const std::vector<std::string> before = Snapshot(disk);
-
-  const RunOutcome outcome = Convert(SystemFileSystem(), NativePath(Input()), NativePath(output));
-  EXPECT_EQ(outcome.status, ConversionStatus::WriteFailed);
-  EXPECT_EQ(outcome.messages,
-            std::vector<ShownMessage>{ReaderOrWriterMessage("書き込みに失敗しました。")});
-  EXPECT_EQ(Snapshot(disk), before);  // the old file whole, no temporary file
-  EXPECT_EQ(tmpfs.FreeBytes(), kPage);
-
-  // With room again the same conversion goes through.
-  fs::remove(disk / "filler");
-  const RunOutcome again = Convert(SystemFileSystem(), NativePath(Input()), NativePath(output));
-  EXPECT_EQ(again.status, ConversionStatus::Done);
-  EXPECT_EQ(again.messages, std::vector<ShownMessage>{CompletionMessage()});
-  EXPECT_GT(fs::file_size(output), kPage);
-  EXPECT_EQ(Snapshot(disk).size(), 1u);
 }
 
 // The same fault wherever the tmpfs cannot be had: the write fails after the first page.

@@ -206,14 +206,9 @@ constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_e
 constexpr fs::perms kOpenFolder = fs::perms::all;
 constexpr fs::perms kReadOnlyFile =
     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-constexpr fs::perms kOpenFile = fs::perms::owner_read | fs::perms::owner_write |
-                                fs::perms::group_read | fs::perms::group_write |
-                                fs::perms::others_read | fs::perms::others_write;
 
 const RightsCase kRightsCases[] = {
     {"NewFileInReadOnlyFolder", false, kReadOnlyFolder, fs::perms::none},
-    // The old file may be written, but the new one cannot be made beside it to replace it.
-    {"WritableFileInReadOnlyFolder", true, kReadOnlyFolder, kOpenFile},
     {"ReadOnlyFileInOpenFolder", true, kOpenFolder, kReadOnlyFile},
 };
 
