@@ -45,7 +45,7 @@ class InputDumper {
 
   InputOutcome Dump(const std::string& input) {
     const std::string shown_input = ShownName(input);
-    if (!ExtensionMatches(input, ".mem")) {
+    if (!ExtensionMatches(input, "." + std::string(MemFile::kExtension))) {
       sink_.Report(WrongInputTypeMessage(shown_input));
       return InputOutcome::NotRead;
     }
@@ -144,7 +144,8 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
   writer->End();
   if (options.output && !any_read) {
     // A mistyped input must not replace an earlier document with an empty one.
-    sink.Report(Quoted(*options.output) + ": no input could be read; nothing was written");
+    sink.Report(Quoted(ShownName(*options.output)) +
+                ": no input could be read; nothing was written");
     return kExitSomeFailed;
   }
   if (options.output) {
