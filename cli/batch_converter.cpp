@@ -8,7 +8,6 @@
 #include "common/path_rules.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
-#include "conversion/run_messages.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"
 
@@ -73,15 +72,14 @@ bool BatchConverter::Convert(const std::string& input) {
                 "not replaced");
   }
 
-  ConversionRun run(mem_file_, table_, sink_);
+  // The completion notice asks to press OK; the success line below takes its place.
+  ConversionRun run(mem_file_, table_, sink_, CompletionNotice::Omit);
   const ConversionStatus status =
       run.Run(input, output, MemFile::kExtension, PointTable::kExtension, options_.icon_number,
               options_.voice_row, PointTable::kWrittenCapacity);
   switch (status) {
     case ConversionStatus::Done:
       progress_.Erase();
-      // The completion notice asks to press OK; the success line below takes its place.
-      sink_.Forget(kConversionDone.cp932);
       sink_.Flush();
       written_.insert(output_key);
       if (!options_.quiet) out_ << shown_input << " -> " << shown_output << '\n' << std::flush;

@@ -16,11 +16,6 @@ void TerminalMessageSink::Show(std::string_view text, std::optional<std::string_
       {std::string(text), caption ? std::optional<std::string>(*caption) : std::nullopt});
 }
 
-void TerminalMessageSink::Forget(std::string_view cp932_text) {
-  std::erase_if(held_,
-                [cp932_text](const HeldMessage& message) { return message.text == cp932_text; });
-}
-
 void TerminalMessageSink::Flush() {
   for (const HeldMessage& message : held_) {
     Write(message.caption ? DisplayText(*message.caption) : application_name_,

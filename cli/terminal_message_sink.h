@@ -13,9 +13,8 @@ namespace quorvane {
 
 // Shows messages on a terminal stream as "caption: text" in UTF-8, the text's line breaks kept;
 // a message without a caption is captioned with the application name. The core's messages are
-// held until the caller knows how its conversion ended: the run's completion notice asks the
-// user to press OK, which means nothing on a terminal, so the caller drops it and prints its own
-// success line instead. Nothing waits for the user, there is no one to dismiss a message.
+// held until the caller knows how its conversion ended, so that they are written after the
+// progress line is erased. Nothing waits for the user, there is no one to dismiss a message.
 class TerminalMessageSink : public MessageSink {
  public:
   TerminalMessageSink(std::ostream& stream, std::string application_name);
@@ -25,8 +24,6 @@ class TerminalMessageSink : public MessageSink {
 
   // Number of core messages held since the last Flush.
   std::size_t HeldCount() const { return held_.size(); }
-  // Forgets the held messages whose text is `cp932_text`.
-  void Forget(std::string_view cp932_text);
   // Writes the held messages in the order they came and forgets them.
   void Flush();
 

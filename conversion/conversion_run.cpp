@@ -25,6 +25,7 @@ ConversionStatus ConversionRun::Run(std::string_view input_path, std::string_vie
                                     std::string_view input_extension,
                                     std::string_view output_extension, int icon_number,
                                     int voice_row, int max_points) {
+  converted_points_ = 0;
   // A wrong type is corrected by the caller without a message, so nothing is shown here.
   if (!HasExtension(input_path, input_extension)) return ConversionStatus::InputTypeMismatch;
   if (!HasExtension(output_path, output_extension)) return ConversionStatus::OutputTypeMismatch;
@@ -38,12 +39,15 @@ ConversionStatus ConversionRun::Run(std::string_view input_path, std::string_vie
   }
 
   table_.Clear();
-  BuildPoints(mem_file_, table_, icon_number, voice_row, max_points);
+  const int points = BuildPoints(mem_file_, table_, icon_number, voice_row, max_points);
 
   // The writer has already told the user why it failed.
   if (table_.Write(output_path, sink_) != 0) return ConversionStatus::WriteFailed;
 
-  sink_.Show(kConversionDone.cp932, kConversionDoneCaption.cp932, MessageIcon::None);
+  converted_points_ = points;
+  if (notice_ == CompletionNotice::Show) {
+    sink_.Show(kConversionDone.cp932, kConversionDoneCaption.cp932, MessageIcon::None);
+  }
   return ConversionStatus::Done;
 }
 

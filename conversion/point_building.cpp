@@ -26,8 +26,8 @@ std::string_view VoiceCodeOfRow(int voice_row) {
 
 }  // namespace
 
-void BuildPoints(const MemFile& mem_file, PointTable& table, int icon_number, int voice_row,
-                 int max_points) {
+int BuildPoints(const MemFile& mem_file, PointTable& table, int icon_number, int voice_row,
+                int max_points) {
   const std::string_view voice_code = VoiceCodeOfRow(voice_row);
   const bool has_sound = voice_code != kNoVoiceCode;
   const std::string icon_text = TwoDigitText(icon_number);
@@ -53,6 +53,7 @@ void BuildPoints(const MemFile& mem_file, PointTable& table, int icon_number, in
     table.SetLongitude(longitude, i);
     table.SetLatitude(latitude, i);
   }
+  return count;
 }
 
 }  // namespace quorvane

@@ -27,16 +27,6 @@ TEST(TerminalMessageSink, HoldsMessagesUntilFlushedAndWritesThemAsCaptionAndText
   EXPECT_EQ(sink.HeldCount(), 0u);
 }
 
-TEST(TerminalMessageSink, ForgetsOnlyTheNamedText) {
-  std::ostringstream stream;
-  TerminalMessageSink sink(stream, "app");
-  sink.Show("keep", "ERROR", MessageIcon::None);
-  sink.Show("drop", "X", MessageIcon::None);
-  sink.Forget("drop");
-  sink.Flush();
-  EXPECT_EQ(stream.str(), "ERROR: keep\n");
-}
-
 TEST(TerminalMessageSink, TextsThatAreNoCharactersStillReachTheTerminal) {
   std::ostringstream stream;
   TerminalMessageSink sink(stream, "app");

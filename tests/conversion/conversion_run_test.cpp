@@ -85,6 +85,23 @@ TEST_F(ConversionRunTest, WorkedExampleGivesTheExactPointFile) {
   EXPECT_EQ(std::vector<ShownMessage>{CompletionMessage()}, sink_.messages);
 }
 
+TEST_F(ConversionRunTest, ReportsItsPointsAndShowsTheNoticeOnlyWhenAsked) {
+  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
+  const std::string output = PathOf("route.pmf");
+  ConversionRun run(mem_file_, table_, sink_, CompletionNotice::Omit);
+
+  EXPECT_EQ(ConversionStatus::Done,
+            run.Run(input, output, "mem", "pmf", 5, kRoadSurfaceRow, PointTable::kWrittenCapacity));
+  EXPECT_EQ(1, run.ConvertedPoints());
+  EXPECT_EQ(testing::kTokyoTowerPointFile, testing::ReadAllBytes(output));
+  EXPECT_TRUE(sink_.messages.empty());
+
+  // A run that fails converted nothing, whatever the run before it did.
+  EXPECT_EQ(ConversionStatus::ReadFailed, run.Run(PathOf("missing.mem"), output, "mem", "pmf", 5, 0,
+                                                  PointTable::kWrittenCapacity));
+  EXPECT_EQ(0, run.ConvertedPoints());
+}
+
 TEST_F(ConversionRunTest, ExtensionsMatchInAnyCase) {
   const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.MEM")).string();
   const std::string output = PathOf("route.PMF");
