@@ -24,10 +24,10 @@ class BatchConverter {
                  TerminalMessageSink& sink, ProgressLine& progress, std::ostream& out);
 
   // The exit status: 0 when every input was converted, 1 otherwise.
-  int ConvertAll();
+  [[nodiscard]] int ConvertAll();
 
  private:
-  bool Convert(const std::string& input);
+  [[nodiscard]] bool Convert(const std::string& input);
   // The output name of an input: -o, or the derived name, in -d's folder if given.
   std::string OutputPathFor(std::string_view input) const;
   // The output as an absolute name without "." and "..", to know it again.

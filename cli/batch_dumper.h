@@ -15,7 +15,7 @@ class MemFile;
 // can, the file is not touched. When the coordinates cannot be brought into WGS 84, nothing is
 // written at all.
 // Returns the exit status: 0 when every input was read and every point written, 1 otherwise.
-int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
-            std::ostream& out);
+[[nodiscard]] int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
+                          std::ostream& out);
 
 }  // namespace quorvane

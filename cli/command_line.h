@@ -21,7 +21,8 @@ struct CommandLine {
 // Parses `argv` as main receives it, the program's own path first. --help and --version are
 // answered on `out`; a usage error is answered on `err` with a one-line reason and a pointer to
 // --help, and gives the exit status 2.
-CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view program,
-                             std::ostream& out, std::ostream& err);
+[[nodiscard]] CommandLine ParseCommandLine(std::span<const char* const> argv,
+                                           std::string_view program, std::ostream& out,
+                                           std::ostream& err);
 
 }  // namespace quorvane

@@ -24,7 +24,7 @@ inline constexpr std::array<DatumName, 6> kDatumNames = {{{"tokyo", Datum::Tokyo
                                                           {"4326", Datum::Wgs84}}};
 
 // The datum one of kDatumNames names, in any case; std::nullopt for anything else.
-std::optional<Datum> ParseDatum(std::string_view text);
+[[nodiscard]] std::optional<Datum> ParseDatum(std::string_view text);
 
 // "the Tokyo datum (EPSG:4301)", "WGS 84 (EPSG:4326)"
 std::string_view DatumDescription(Datum datum);

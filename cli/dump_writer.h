@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 6> kDumpFormatNames = {"text",    
                                                                      "geojson", "gpx", "kml"};
 
 // The format named `name` (one of kDumpFormatNames), or std::nullopt.
-std::optional<DumpFormat> ParseDumpFormat(std::string_view name);
+[[nodiscard]] std::optional<DumpFormat> ParseDumpFormat(std::string_view name);
 
 // Writes the points of the inputs of one --dump call as one document: Begin, then Points for
 // every input that could be read, then End.

@@ -9,6 +9,6 @@ namespace quorvane {
 // exactly four hexadecimal digits in any case ("00DC", "00dc"), or a sound's name in UTF-8.
 // Four hexadecimal digits are always a code, so "0004" is the bell sound (row 31), not row 4.
 // std::nullopt when no row matches.
-std::optional<int> ResolveSound(std::string_view value);
+[[nodiscard]] std::optional<int> ResolveSound(std::string_view value);
 
 }  // namespace quorvane

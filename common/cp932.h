@@ -44,16 +44,16 @@ class Cp932Scanner {
 
 // Length of the longest prefix of `text` of at most `limit` bytes that does not end inside or
 // on the first half of a double-byte character.
-std::size_t CharacterBoundaryPrefix(std::string_view text, std::size_t limit);
+[[nodiscard]] std::size_t CharacterBoundaryPrefix(std::string_view text, std::size_t limit);
 
 // Number of characters; a lead byte that is the last byte of the text is not counted.
-std::size_t CountCharacters(std::string_view text);
+[[nodiscard]] std::size_t CountCharacters(std::string_view text);
 
 // True when the byte at `index` starts a character and is a lead byte.
 bool StartsDoubleByteCharacter(std::string_view text, std::size_t index);
 
 // ASCII a-z folded to A-Z (or, with `to_upper` false, A-Z to a-z); every other character,
 // double-byte characters whose second byte looks like a letter included, is unchanged.
-std::string FoldAsciiCase(std::string_view text, bool to_upper);
+[[nodiscard]] std::string FoldAsciiCase(std::string_view text, bool to_upper);
 
 }  // namespace quorvane

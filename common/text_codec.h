@@ -8,7 +8,7 @@
 // cannot be converted gives std::nullopt, never a text with '?' in place of a character.
 namespace quorvane {
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
-std::optional<std::string> Utf8ToCp932(std::string_view utf8);
+[[nodiscard]] std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
+[[nodiscard]] std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
 }  // namespace quorvane

@@ -42,7 +42,7 @@ class MemFile {
   // Reads the file `path`, a native name (common/native_path.h); a message shows it by its
   // DisplayName. 0 when the file was read; -1 after its own message (none when the open failure had
   // no cause). A failed read changes neither the image nor the count.
-  int Read(std::string_view path, MessageSink& sink);
+  [[nodiscard]] int Read(std::string_view path, MessageSink& sink);
   int EntryCount() const { return entry_count_; }
   bool IsPresent(int i) const;
   int CountPresent() const;

@@ -19,7 +19,7 @@ struct TimeStamp {
   std::string time;  // HHMMSS
 };
 
-TimeStamp MakeTimeStamp(const LocalClock& clock);
+[[nodiscard]] TimeStamp MakeTimeStamp(const LocalClock& clock);
 
 // The output records of one conversion: 2,000 slots allocated once, slots 0-199 written.
 class PointTable {
@@ -49,7 +49,7 @@ class PointTable {
   // Writes the used records among slots 0-199 as a point file at `path`, a native name
   // (common/native_path.h). 0 when the complete file is in place; -1 after its own message (none
   // when the open failure had no cause).
-  int Write(std::string_view path, MessageSink& sink) const;
+  [[nodiscard]] int Write(std::string_view path, MessageSink& sink) const;
 
   // Read access for tests and the writer; i must be 0..kSlotCount-1.
   const PointRecord& Record(int i) const;
