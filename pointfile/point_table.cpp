@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "common/decimal_text.h"
+#include "common/open_failure_message.h"
+#include "pointfile/point_file_format.h"
+#include "pointfile/write_messages.h"
 
 namespace quorvane {
 
@@ -18,6 +21,26 @@ TimeStamp MakeTimeStamp(const LocalClock& clock) {
   AppendTwoDigits(stamp.time, static_cast<unsigned>(now.minute));
   AppendTwoDigits(stamp.time, static_cast<unsigned>(now.second));
   return stamp;
+}
+
+int PointTable::Write(std::string_view path, MessageSink& sink) const {
+  // The whole file is made first so that the target is only ever replaced by a complete file.
+  const std::string content = PointFileContent(*this);
+  OpenResult<ReplacementFile> opened = files_.OpenForReplacing(path);
+  if (opened.file == nullptr) {
+    if (const auto message = OpenFailureMessage(opened.cause, path, kWriteFailedMessage.cp932)) {
+      sink.Show(*message, std::nullopt, MessageIcon::Exclamation);
+    }
+    return -1;
+  }
+  // A failure after the open leaves the old target as it was; the uncommitted file goes away
+  // with `opened`.
+  if (!opened.file->Reserve(content.size()) ||
+      !opened.file->Write(std::as_bytes(std::span(content))) || !opened.file->Commit()) {
+    sink.Show(kWriteFailedMessage.cp932, std::nullopt, MessageIcon::Exclamation);
+    return -1;
+  }
+  return 0;
 }
 
 PointTable::PointTable(const FileSystem& files, const LocalClock& clock)

@@ -46,9 +46,9 @@ class PointTable {
   void SetVoiceParam(std::string_view text, int i);
   void SetDigits(std::string_view text, int i);
 
-  // Writes the used records among slots 0-199 as a point file at `path`, a native name
-  // (common/native_path.h). 0 when the complete file is in place; -1 after its own message (none
-  // when the open failure had no cause).
+  // Writes the used records among slots 0-199 as a point file (pointfile/point_file_format.h)
+  // at `path`, a native name (common/native_path.h). 0 when the complete file is in place; -1
+  // after its own message (none when the open failure had no cause).
   [[nodiscard]] int Write(std::string_view path, MessageSink& sink) const;
 
   // Read access for tests and the writer; i must be 0..kSlotCount-1.
@@ -57,10 +57,6 @@ class PointTable {
  private:
   // The record at i, or null when i is outside the table.
   PointRecord* WritableRecord(int i);
-  // The bytes of the point file for the records as they stand.
-  std::string FileContent() const;
-  static void WriteGroup(std::string& content, std::string_view text);
-  static void ReportOpenFailure(OpenFailureCause cause, std::string_view path, MessageSink& sink);
 
   const FileSystem& files_;
   const LocalClock& clock_;

@@ -1,10 +1,11 @@
-#include <cstddef>
-#include <optional>
-#include <span>
+// The point-file format: a header line, then per used record a line of 24 "#"-prefixed,
+// TAB-ended groups and a checksum group, each line ended by CR LF.
+
+#include "pointfile/point_file_format.h"
+
 #include <string>
 
 #include "common/cp932.h"
-#include "common/open_failure_message.h"
 #include "pointfile/coordinate_encoding.h"
 #include "pointfile/point_table.h"
 #include "pointfile/record_field.h"
@@ -24,33 +25,37 @@ std::string WithoutCharacter(std::string_view text, char removed) {
   return kept;
 }
 
-}  // namespace
-
-void PointTable::WriteGroup(std::string& content, std::string_view text) {
+// A group is "#", the text and a TAB; texts are written as stored, nothing is escaped.
+void WriteGroup(std::string& content, std::string_view text) {
   content.push_back('#');
   content.append(text);
   content.push_back('\t');
 }
 
-std::string PointTable::FileContent() const {
+}  // namespace
+
+std::string PointFileContent(const PointTable& table) {
   std::string content(kPointFileHeader.cp932);
   content.append(kLineEnd);
-  for (int k = 0; k < kWrittenCapacity; ++k) {
-    const PointRecord& record = Record(k);
+  for (int k = 0; k < PointTable::kWrittenCapacity; ++k) {
+    const PointRecord& record = table.Record(k);
     if (record.slot == -1) continue;
     const std::string_view longitude = FieldText(record.longitude);
     const std::string_view latitude = FieldText(record.latitude);
     const std::string_view name = FieldText(record.name);
     WriteGroup(content, FieldText(record.icon));
+    // Groups 2 and 3: fixed, "00" for every point.
     WriteGroup(content, "00");
     WriteGroup(content, "00");
     WriteGroup(content, EncodeCoordinate(longitude));
     WriteGroup(content, EncodeCoordinate(latitude));
+    // Groups 6 to 9: fixed, "0800" for every point.
     for (int group = 0; group < 4; ++group) WriteGroup(content, "0800");
     WriteGroup(content, FieldText(record.voice_code));
     WriteGroup(content, FieldText(record.voice_flag));
     WriteGroup(content, TwoDigitText(static_cast<int>(CountCharacters(name))));
     WriteGroup(content, name);
+    // Group 14: the record's aux_flag as "01" or "00".
     WriteGroup(content, record.aux_flag != 0 ? "01" : "00");
     WriteGroup(content, FieldText(record.aux_code));
     WriteGroup(content, FieldText(record.voice_param));
@@ -69,31 +74,6 @@ std::string PointTable::FileContent() const {
     content.append(kLineEnd);
   }
   return content;
-}
-
-void PointTable::ReportOpenFailure(OpenFailureCause cause, std::string_view path,
-                                   MessageSink& sink) {
-  if (const auto message = OpenFailureMessage(cause, path, kWriteFailedMessage.cp932)) {
-    sink.Show(*message, std::nullopt, MessageIcon::Exclamation);
-  }
-}
-
-int PointTable::Write(std::string_view path, MessageSink& sink) const {
-  // The whole file is made first so that the target is only ever replaced by a complete file.
-  const std::string content = FileContent();
-  OpenResult<ReplacementFile> opened = files_.OpenForReplacing(path);
-  if (opened.file == nullptr) {
-    ReportOpenFailure(opened.cause, path, sink);
-    return -1;
-  }
-  // A failure after the open leaves the old target as it was; the uncommitted file goes away
-  // with `opened`.
-  if (!opened.file->Reserve(content.size()) ||
-      !opened.file->Write(std::as_bytes(std::span(content))) || !opened.file->Commit()) {
-    sink.Show(kWriteFailedMessage.cp932, std::nullopt, MessageIcon::Exclamation);
-    return -1;
-  }
-  return 0;
 }
 
 }  // namespace quorvane

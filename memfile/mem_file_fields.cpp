@@ -1,3 +1,5 @@
+// The field decoders of MemFile: what one entry of the image holds, as text and numbers.
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
