@@ -325,7 +325,7 @@ void ConverterDialog::OnDropFiles(const std::vector<std::string>& file_names) {
   for (const std::string& name : file_names) input_path_ = FirstToken(name);
 
   // The extension, lower-cased, is the input extension: the same test as the run's type test.
-  if (ExtensionMatches(input_path_, "." + input_extension_)) {
+  if (ExtensionMatches(input_path_, input_extension_)) {
     ApplyDerivedOutput();
     input_field_->setText(NativeNameToQString(input_path_));
     output_field_->setText(NativeNameToQString(output_path_));

@@ -45,7 +45,7 @@ class InputDumper {
 
   InputOutcome Dump(const std::string& input) {
     const std::string shown_input = ShownName(input);
-    if (!ExtensionMatches(input, "." + std::string(MemFile::kExtension))) {
+    if (!ExtensionMatches(input, MemFile::kExtension)) {
       sink_.Report(WrongInputTypeMessage(shown_input));
       return InputOutcome::NotRead;
     }

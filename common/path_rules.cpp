@@ -102,7 +102,9 @@ std::string JoinPath(std::string_view drive, std::string_view folder, std::strin
 }
 
 bool ExtensionMatches(std::string_view path, std::string_view extension, PathStyle style) {
-  return FoldToUpper(SplitPath(path, style).extension, style) == FoldToUpper(extension, style);
+  std::string dotted(extension);
+  if (!dotted.empty() && dotted.front() != '.') dotted.insert(dotted.begin(), '.');
+  return FoldToUpper(SplitPath(path, style).extension, style) == FoldToUpper(dotted, style);
 }
 
 }  // namespace quorvane

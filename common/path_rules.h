@@ -29,8 +29,9 @@ PathParts SplitPath(std::string_view path, PathStyle style = kNativePathStyle);
 std::string JoinPath(std::string_view drive, std::string_view folder, std::string_view base_name,
                      std::string_view extension, PathStyle style = kNativePathStyle);
 
-// `extension` includes the leading dot (".mem"); the ASCII letters a-z of both sides are folded.
-bool ExtensionMatches(std::string_view path, std::string_view extension,
-                      PathStyle style = kNativePathStyle);
+// `extension` is given without its dot ("mem"), as the program names every extension; a leading
+// dot is accepted too, as by JoinPath. The ASCII letters a-z of both sides are folded.
+[[nodiscard]] bool ExtensionMatches(std::string_view path, std::string_view extension,
+                                    PathStyle style = kNativePathStyle);
 
 }  // namespace quorvane

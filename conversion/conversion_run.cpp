@@ -11,24 +11,14 @@
 
 namespace quorvane {
 
-namespace {
-
-bool HasExtension(std::string_view path, std::string_view extension_without_dot) {
-  std::string dotted = ".";
-  dotted += extension_without_dot;
-  return ExtensionMatches(path, dotted);
-}
-
-}  // namespace
-
 ConversionStatus ConversionRun::Run(std::string_view input_path, std::string_view output_path,
                                     std::string_view input_extension,
                                     std::string_view output_extension, int icon_number,
                                     int voice_row, int max_points) {
   converted_points_ = 0;
   // A wrong type is corrected by the caller without a message, so nothing is shown here.
-  if (!HasExtension(input_path, input_extension)) return ConversionStatus::InputTypeMismatch;
-  if (!HasExtension(output_path, output_extension)) return ConversionStatus::OutputTypeMismatch;
+  if (!ExtensionMatches(input_path, input_extension)) return ConversionStatus::InputTypeMismatch;
+  if (!ExtensionMatches(output_path, output_extension)) return ConversionStatus::OutputTypeMismatch;
 
   if (mem_file_.Read(input_path, sink_) != 0) {
     std::string text(kReadFailedPrefix.cp932);

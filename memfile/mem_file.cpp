@@ -13,8 +13,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kMemExtension = ".MEM";
-
 void ShowWarning(MessageSink& sink, std::string_view text) {
   sink.Show(text, std::nullopt, MessageIcon::Exclamation);
 }
@@ -53,7 +51,7 @@ void MemFile::Clear() {
 }
 
 int MemFile::Read(std::string_view path, MessageSink& sink) {
-  if (!ExtensionMatches(path, kMemExtension)) {
+  if (!ExtensionMatches(path, kExtension)) {
     ShowUnrecognised(sink, path);
     return -1;
   }
