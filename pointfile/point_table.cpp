@@ -50,6 +50,7 @@ PointTable::PointTable(const FileSystem& files, const LocalClock& clock)
 
 PointRecord* PointTable::WritableRecord(int i) {
   if (i < 0 || i >= kSlotCount) return nullptr;
+  touched_end_ = std::max(touched_end_, i + 1);
   return &records_[static_cast<std::size_t>(i)];
 }
 
@@ -58,8 +59,12 @@ const PointRecord& PointTable::Record(int i) const {
 }
 
 void PointTable::Clear() {
-  std::fill_n(records_.get(), kSlotCount, PointRecord{});
-  for (int i = 0; i < kSlotCount; ++i) records_[static_cast<std::size_t>(i)].slot = -1;
+  // Records past the last one changed since the previous Clear are cleared already; a batch of
+  // conversions would otherwise clear all 2,000 (1.4 MB) for every file.
+  PointRecord cleared{};
+  cleared.slot = -1;
+  std::fill_n(records_.get(), touched_end_, cleared);
+  touched_end_ = 0;
 }
 
 void PointTable::InitRecord(int i) {

@@ -61,6 +61,8 @@ class PointTable {
   const FileSystem& files_;
   const LocalClock& clock_;
   std::unique_ptr<PointRecord[]> records_;
+  // One past the highest record that may differ from a cleared one.
+  int touched_end_ = kSlotCount;
 };
 
 }  // namespace quorvane
