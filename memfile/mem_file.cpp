@@ -107,6 +107,12 @@ int MemFile::CountPresent() const {
   return count;
 }
 
+int MemFile::CountPresentAfterGap() const {
+  int count = 0;
+  for (int i = CountPresent() + 1; i < kEntryCapacity; ++i) count += IsPresent(i) ? 1 : 0;
+  return count;
+}
+
 std::span<const std::byte, MemEntryLayout::kSize> MemFile::Entry(int i) const {
   return std::span<const std::byte, MemEntryLayout::kSize>(
       image_.data() + kHeaderSize + MemEntryLayout::kSize * static_cast<std::size_t>(i),

@@ -46,6 +46,9 @@ class MemFile {
   int EntryCount() const { return entry_count_; }
   bool IsPresent(int i) const;
   int CountPresent() const;
+  // Present entries after the first blank one. They are never converted: a conversion stops
+  // at the first blank entry, so a caller can warn that these points are left behind.
+  int CountPresentAfterGap() const;
 
   // Field decoders of entry i (0..99); they only read the image.
   std::string NameText(int i) const;

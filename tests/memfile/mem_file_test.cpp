@@ -90,9 +90,10 @@ struct CountCase {
   const char* label;
   std::vector<std::pair<int, std::uint8_t>> presence;  // entry, present byte
   int count;
+  int after_gap;  // present entries after the first blank one
 };
 
-TEST(MemFileRead, CountsLeadingPresentEntries) {
+TEST(MemFileRead, CountsLeadingPresentEntriesAndThoseAfterTheGap) {
   std::vector<std::pair<int, std::uint8_t>> all_present;
   std::vector<std::pair<int, std::uint8_t>> all_but_first;
   std::vector<std::pair<int, std::uint8_t>> all_but_last;
@@ -102,12 +103,13 @@ TEST(MemFileRead, CountsLeadingPresentEntries) {
     if (i != 99) all_but_last.emplace_back(i, 1);
   }
   const CountCase cases[] = {
-      {"none", {}, 0},
-      {"gap after two", {{0, 1}, {1, 1}, {3, 1}}, 2},
-      {"any non-zero byte", {{0, 0x01}, {1, 0x80}, {2, 0xFF}}, 3},
-      {"entry 0 empty", all_but_first, 0},
-      {"all but the last", all_but_last, 99},
-      {"all", all_present, 100},
+      {"none", {}, 0, 0},
+      {"gap after two", {{0, 1}, {1, 1}, {3, 1}}, 2, 1},
+      {"two gaps", {{0, 1}, {2, 1}, {4, 0x80}, {99, 1}}, 1, 3},
+      {"any non-zero byte", {{0, 0x01}, {1, 0x80}, {2, 0xFF}}, 3, 0},
+      {"entry 0 empty", all_but_first, 0, 99},
+      {"all but the last", all_but_last, 99, 0},
+      {"all", all_present, 100, 0},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -118,6 +120,7 @@ TEST(MemFileRead, CountsLeadingPresentEntries) {
     LoadImage(mem, image, folder);
     EXPECT_EQ(mem.EntryCount(), c.count);
     EXPECT_EQ(mem.CountPresent(), c.count);
+    EXPECT_EQ(mem.CountPresentAfterGap(), c.after_gap);
     for (const auto& [entry, value] : c.presence) EXPECT_TRUE(mem.IsPresent(entry)) << entry;
   }
 }
