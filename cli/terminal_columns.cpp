@@ -1,30 +1,34 @@
 #include "cli/terminal_columns.h"
 
+#include <unistr.h>
+#include <uniwidth.h>
+
+#include <cstdint>
+
 namespace quorvane {
 
 namespace {
 
-// Decodes the code point that starts at `position` of UTF-8 and its length in bytes; a
-// truncated sequence is taken as one byte.
-char32_t CodePointAt(std::string_view utf8, std::size_t position, std::size_t& length) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[position + k]); };
-  const unsigned char lead = byte(0);
-  length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (position + length > utf8.size()) {
-    length = 1;
-    return lead;
-  }
-  if (length == 1) return lead;
-  char32_t code = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (byte(k) & 0x3F);
+// libunistring's encoding argument only decides East Asian ambiguous characters (①, ★): they
+// are wide only for legacy CJK encodings. A UTF-8 terminal shows them one column wide, as
+// glibc's wcwidth does.
+constexpr const char* kTerminalEncoding = "UTF-8";
+
+// The code point that starts at `position`, and the number of bytes it takes. A byte that
+// starts no well-formed character is one U+FFFD, as the terminal would show it.
+ucs4_t CodePointAt(std::string_view utf8, std::size_t position, std::size_t& length) {
+  ucs4_t code = 0;
+  const int taken = u8_mbtouc(&code, reinterpret_cast<const std::uint8_t*>(utf8.data() + position),
+                              utf8.size() - position);
+  length = taken > 0 ? static_cast<std::size_t>(taken) : 1;
   return code;
 }
 
-std::size_t ColumnsOf(char32_t code) {
-  const bool narrow = code < 0x1100 || (code >= 0x2400 && code <= 0x2426) ||  // control pictures
-                      (code >= 0xFF61 && code <= 0xFF9F) ||                   // half-width katakana
-                      code == 0xFFFD;
-  return narrow ? 1 : 2;
+std::size_t ColumnsOf(ucs4_t code) {
+  const int width = uc_width(code, kTerminalEncoding);
+  // A control character has no width of its own; counting it as one keeps a cut line short
+  // rather than letting it wrap.
+  return width < 0 ? 1 : static_cast<std::size_t>(width);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libcli11-dev libproj-dev proj-data python3 help2man)
+          qt6-base-dev libgl-dev libcli11-dev libproj-dev proj-data libunistring-dev python3
+          help2man)
 case "${1:-test}" in
   test) packages+=(clang libclang-rt-14-dev desktop-file-utils libxml2-utils shared-mime-info
                    man-db bash-completion dpkg-dev lintian gdal-bin gpsbabel) ;;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/csv_dump_writer.h"
 #include "cli/datum.h"
@@ -118,12 +119,21 @@ TEST(XmlText, EscapesMarkupAndKeepsTheDocumentWellFormed) {
   for (const auto& c : cases) EXPECT_EQ(XmlText(c.text), c.xml) << c.text;
 }
 
+// The widths come from libunistring's table; the cases are the characters a hand-written range
+// got wrong or that the dump meets: circled digits and symbols that a UTF-8 terminal shows
+// narrow, full-width digits, combining marks and bytes that are no UTF-8.
 TEST(TextColumns, WideAndNarrowCharacters) {
-  EXPECT_EQ(DisplayColumns(""), 0u);
-  EXPECT_EQ(DisplayColumns("ABC"), 3u);
-  EXPECT_EQ(DisplayColumns("東京"), 4u);
-  EXPECT_EQ(DisplayColumns("ﾀﾜｰ"), 3u);
-  EXPECT_EQ(DisplayColumns("\uFFFD␉"), 2u);
+  const struct {
+    std::string text;
+    std::size_t columns;
+  } cases[] = {
+      {"", 0},         {"ABC", 3},
+      {"東京", 4},     {"ﾀﾜｰ", 3},
+      {"\uFFFD␉", 2},  {"①★", 2},
+      {"１２ＡＢ", 8}, {"e\u0301", 1},
+      {"\xFF\x81", 2}, {"\xE6\x9D", 1 /* a cut 東 is one U+FFFD */},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DisplayColumns(c.text), c.columns) << c.text;
 }
 
 // The progress line is cut to the terminal's width by the same rule, never inside a character.
@@ -132,6 +142,30 @@ TEST(TextColumns, FitColumnsCutsAtACharacterThatWouldNotFit) {
   EXPECT_EQ(FitColumns("東京ﾀﾜｰ", 3), "東");
   EXPECT_EQ(FitColumns("ABC", 10), "ABC");
   EXPECT_EQ(FitColumns("東", 1), "");
+}
+
+// Every row's second text starts in the same terminal column, whatever the names hold.
+TEST(TextDumpWriter, ColumnsAlignAcrossNarrowAndWideNames) {
+  const std::string names[] = {"①★ABC", "東京ﾀﾜｰ", "１２", "plain"};
+  std::vector<DumpedPoint> points;
+  for (const std::string& name : names) {
+    points.push_back({static_cast<int>(points.size()), name, "SECOND", "", "", "", std::nullopt});
+  }
+  std::ostringstream stream;
+  TextDumpWriter writer(stream);
+  writer.Points("a.mem", points);
+
+  std::istringstream lines(stream.str());
+  std::string line;
+  std::vector<std::size_t> columns;
+  while (std::getline(lines, line)) {
+    const std::size_t at = line.find("SECOND");
+    if (at != std::string::npos) columns.push_back(DisplayColumns(line.substr(0, at)));
+  }
+  ASSERT_EQ(columns.size(), std::size(names));
+  // The name column is 18 wide; a UTF-8 terminal shows ① and ★ one column each, as wcwidth says.
+  EXPECT_NE(stream.str().find("①★ABC" + std::string(13, ' ') + "SECOND"), std::string::npos);
+  for (const std::size_t column : columns) EXPECT_EQ(column, columns.front()) << stream.str();
 }
 
 TEST(TextColumns, ControlCharactersBecomePictures) {
