@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/quoted_name.h"
 #include "cli/sound_choice.h"
+#include "cli/sound_list.h"
 #include "conversion/point_building.h"
 
 #ifndef QUORVANE_VERSION
@@ -51,6 +53,18 @@ CommandLine UsageError(std::ostream& err, std::string_view program, std::string_
   return {std::nullopt, kExitUsage};
 }
 
+std::string UnknownSoundReason(std::string_view sound) {
+  std::string reason = "unknown sound " + QuotedArgument(sound) +
+                       ": give a row 0..64, a four-digit code or a name of --list-sounds";
+  const std::vector<std::string_view> similar = SimilarSoundNames(sound);
+  for (std::size_t k = 0; k < similar.size(); ++k) {
+    reason += k == 0 ? "; did you mean " : k + 1 == similar.size() ? " or " : ", ";
+    reason += similar[k];
+  }
+  if (!similar.empty()) reason += '?';
+  return reason;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view program,
@@ -74,12 +88,15 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   app.add_option("-i,--icon", options.icon_number,
                  IconRangeText() + " (default " + std::to_string(CliOptions{}.icon_number) + ")")
       ->type_name("N");
-  app.add_option("-s,--sound", sound, "Sound: row 0..64, code such as 00DC, or name")
+  app.add_option("-s,--sound", sound,
+                 "Sound: row 0..64, code such as 00DC, or name (full-width digits alike)")
       ->type_name("VALUE");
-  app.add_flag("--list-sounds", options.list_sounds, "Print the 65 sounds (row, code, name)");
+  app.add_flag("--list-sounds", options.list_sounds,
+               "Print the 65 sounds (row, code, name); --format text, csv or json");
   app.add_flag("--dump", options.dump, "Print the points of the inputs, convert nothing");
   app.add_option("--format", format,
-                 "Format of --dump: text, csv, json, geojson, gpx or kml (default text)")
+                 "Format of --dump: text, csv, json, geojson, gpx or kml (default text); of "
+                 "--list-sounds: text, csv or json")
       ->type_name("FORMAT")
       ->check(CLI::IsMember(
           std::vector<std::string>(kDumpFormatNames.begin(), kDumpFormatNames.end())));
@@ -105,7 +122,14 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     return UsageError(err, program, error.what());
   }
 
-  if (options.list_sounds) return {options, kExitConverted};
+  options.format = ParseDumpFormat(format).value_or(DumpFormat::Text);
+  if (options.list_sounds) {
+    if (!CanListSounds(options.format)) {
+      return UsageError(err, program,
+                        "--list-sounds prints text, csv or json, not " + QuotedArgument(format));
+    }
+    return {options, kExitConverted};
+  }
 
   if (options.icon_number < kFirstIcon || options.icon_number > kLastIcon) {
     return UsageError(err, program,
@@ -117,11 +141,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   options.sound_given = app.count("--sound") > 0;
   if (options.sound_given) {
     const std::optional<int> row = ResolveSound(sound);
-    if (!row) {
-      return UsageError(err, program,
-                        "unknown sound '" + sound +
-                            "': give a row 0..64, a four-digit code or a name of --list-sounds");
-    }
+    if (!row) return UsageError(err, program, UnknownSoundReason(sound));
     options.voice_row = *row;
   }
   const bool output_given = output_option->count() > 0;
@@ -150,7 +170,6 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     if (output_dir.empty()) return UsageError(err, program, "--output-dir needs a folder name");
     options.output_dir = output_dir;
   }
-  options.format = ParseDumpFormat(format).value_or(DumpFormat::Text);
   return {options, kExitConverted};
 }
 

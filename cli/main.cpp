@@ -37,7 +37,7 @@ int Main(std::span<const char* const> argv) {
   const quorvane::CliOptions& options = *command_line.options;
 
   if (options.list_sounds) {
-    quorvane::ListSounds(std::cout);
+    quorvane::ListSounds(std::cout, options.format);
     return quorvane::kExitConverted;
   }
 

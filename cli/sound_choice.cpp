@@ -1,6 +1,10 @@
 #include "cli/sound_choice.h"
 
+#include <unistr.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "common/cp932.h"
 #include "conversion/voice_guidance_table.h"
@@ -8,6 +12,8 @@
 namespace quorvane {
 
 namespace {
+
+constexpr std::size_t kMaxSuggestions = 3;
 
 bool IsDecimalDigit(char c) {
   return c >= '0' && c <= '9';
@@ -20,6 +26,38 @@ bool AllOf(std::string_view text, bool (*predicate)(char)) {
   return !text.empty() && std::all_of(text.begin(), text.end(), predicate);
 }
 
+// The code points of UTF-8 text, full-width ASCII (U+FF01..U+FF5E) taken as ASCII. A byte that
+// is no UTF-8 stays a character of its own that matches nothing.
+std::u32string FoldedCodePoints(std::string_view utf8) {
+  constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E;
+  constexpr char32_t kFullWidthOffset = 0xFF01 - 0x21;
+  std::u32string result;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  for (std::size_t position = 0; position < utf8.size();) {
+    ucs4_t code = 0;
+    const int length = u8_mbtoucr(&code, bytes + position, utf8.size() - position);
+    if (length <= 0) {
+      result += static_cast<char32_t>(0xDC00 + bytes[position]);  // a lone surrogate: no name
+      ++position;
+      continue;
+    }
+    if (code >= kFullWidthFirst && code <= kFullWidthLast) code -= kFullWidthOffset;
+    result += static_cast<char32_t>(code);
+    position += static_cast<std::size_t>(length);
+  }
+  return result;
+}
+
+// ASCII text of folded code points, or empty when one of them is not ASCII.
+std::string AsciiOf(const std::u32string& folded) {
+  std::string ascii;
+  for (const char32_t c : folded) {
+    if (c >= 0x80) return {};
+    ascii += static_cast<char>(c);
+  }
+  return ascii;
+}
+
 std::optional<int> RowWhere(auto matches) {
   const auto& table = VoiceGuidanceTable();
   for (int row = 0; row < kVoiceGuidanceRows; ++row) {
@@ -28,20 +66,68 @@ std::optional<int> RowWhere(auto matches) {
   return std::nullopt;
 }
 
+// Levenshtein distance over code points.
+std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
+  std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+    }
+    std::swap(previous, current);
+  }
+  return previous[b.size()];
+}
+
 }  // namespace
 
 std::optional<int> ResolveSound(std::string_view value) {
-  if (value.size() == 4 && AllOf(value, IsHexDigit)) {
-    const std::string code = FoldAsciiCase(value, /*to_upper=*/true);
+  const std::u32string folded = FoldedCodePoints(value);
+  const std::string ascii = AsciiOf(folded);
+  if (ascii.size() == 4 && AllOf(ascii, IsHexDigit)) {
+    const std::string code = FoldAsciiCase(ascii, /*to_upper=*/true);
     return RowWhere([&code](const VoiceGuidance& row) { return row.code == code; });
   }
-  if (value.size() <= 3 && AllOf(value, IsDecimalDigit)) {
+  if (!ascii.empty() && ascii.size() <= 3 && AllOf(ascii, IsDecimalDigit)) {
     int row = 0;
-    for (char digit : value) row = row * 10 + (digit - '0');
+    for (char digit : ascii) row = row * 10 + (digit - '0');
     if (row < kVoiceGuidanceRows) return row;
     return std::nullopt;
   }
-  return RowWhere([value](const VoiceGuidance& row) { return row.name.readable == value; });
+  if (folded.empty()) return std::nullopt;
+  return RowWhere([&folded](const VoiceGuidance& row) {
+    return FoldedCodePoints(row.name.readable) == folded;
+  });
+}
+
+std::vector<std::string_view> SimilarSoundNames(std::string_view value) {
+  const std::u32string folded = FoldedCodePoints(value);
+  if (folded.empty()) return {};
+  // Half of the typed characters may be wrong, at least one.
+  const std::size_t allowed = std::max<std::size_t>(1, folded.size() / 2);
+  struct Candidate {
+    std::size_t distance;
+    int row;
+  };
+  std::vector<Candidate> candidates;
+  const auto& table = VoiceGuidanceTable();
+  for (int row = 0; row < kVoiceGuidanceRows; ++row) {
+    const std::u32string name =
+        FoldedCodePoints(table[static_cast<std::size_t>(row)].name.readable);
+    const std::size_t distance = EditDistance(folded, name);
+    const bool holds_it = folded.size() >= 2 && name.find(folded) != std::u32string::npos;
+    if (distance <= allowed || holds_it) candidates.push_back({distance, row});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  std::vector<std::string_view> names;
+  for (const Candidate& candidate : candidates) {
+    if (names.size() == kMaxSuggestions) break;
+    names.push_back(table[static_cast<std::size_t>(candidate.row)].name.readable);
+  }
+  return names;
 }
 
 }  // namespace quorvane

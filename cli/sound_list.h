@@ -2,10 +2,17 @@
 
 #include <ostream>
 
+#include "cli/dump_writer.h"
+
 namespace quorvane {
 
-// The 65 voice-guidance sounds, one line each: row, code, name (UTF-8), in the order the
-// dialog lists them. Any of the three can be given to --sound.
-void ListSounds(std::ostream& stream);
+// Whether --list-sounds can be printed in `format`: text, csv and json; the map formats have
+// no place for a table without positions.
+bool CanListSounds(DumpFormat format);
+
+// The 65 voice-guidance sounds in the order the dialog lists them, with row, code and name
+// (UTF-8), any of which --sound takes. Text: one aligned line each. CSV: RFC 4180 with a header
+// row and CRLF, like --dump's. JSON: an array of {"row", "code", "name"}.
+void ListSounds(std::ostream& stream, DumpFormat format);
 
 }  // namespace quorvane

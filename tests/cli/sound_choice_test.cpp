@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "conversion/voice_guidance_table.h"
 
@@ -32,10 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"0004", 31}, SoundCase{"00DC", 3}, SoundCase{"00dc", 3}, SoundCase{"00Dc", 3},
         SoundCase{"FFFF", 0}, SoundCase{"ffff", 0}, SoundCase{"0064", std::nullopt},
         SoundCase{"00DC ", std::nullopt}, SoundCase{"000DC", std::nullopt},
-        // Names as the dialog lists them, UTF-8, exactly.
+        // Names as the dialog lists them, UTF-8.
         SoundCase{"設定なし", 0}, SoundCase{"ベル音", 31}, SoundCase{"警告音１", 32},
-        SoundCase{"マンボ", 64}, SoundCase{"警告音1", std::nullopt},
-        SoundCase{"ベル", std::nullopt}, SoundCase{"", std::nullopt}));
+        SoundCase{"マンボ", 64}, SoundCase{"ベル", std::nullopt}, SoundCase{"", std::nullopt},
+        SoundCase{"ベル音 ", std::nullopt}, SoundCase{"\xE3\x83", std::nullopt},
+        // Full-width digits and letters are their ASCII forms, in names, rows and codes alike.
+        SoundCase{"警告音1", 32}, SoundCase{"ファンファーレ2", 58}, SoundCase{"ピアノ3", 63},
+        SoundCase{"ピアノ４", std::nullopt}, SoundCase{"３１", 31}, SoundCase{"6４", 64},
+        SoundCase{"００ｄｃ", 3}, SoundCase{"ＦＦＦＦ", 0}, SoundCase{"６５", std::nullopt}));
 
 TEST(ResolveSoundTable, EveryRowIsFoundByItsNumberCodeAndName) {
   const auto& table = VoiceGuidanceTable();
@@ -45,6 +51,25 @@ TEST(ResolveSoundTable, EveryRowIsFoundByItsNumberCodeAndName) {
     EXPECT_EQ(ResolveSound(sound.code), row) << sound.code;
     EXPECT_EQ(ResolveSound(sound.name.readable), row) << sound.name.readable;
   }
+}
+
+TEST(SimilarSoundNames, SuggestsUpToThreeClosestNames) {
+  const struct {
+    std::string value;
+    std::vector<std::string_view> names;
+  } cases[] = {
+      {"ベル", {"ベル音", "シートベルト注意"}},
+      {"警告音", {"警告音１", "警告音２", "警告音３"}},
+      {"警告音9", {"警告音１", "警告音２", "警告音３"}},
+      {"ピアノ４", {"ピアノ１", "ピアノ２", "ピアノ３"}},
+      {"鳴き声", {"ゾウの鳴き声", "ネコの鳴き声", "イヌの鳴き声"}},
+      {"マンポ", {"マンボ"}},
+      {"", {}},
+      {"65", {}},
+      {"xyz", {}},
+      {"全然違う名前です", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SimilarSoundNames(c.value), c.names) << c.value;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/converter_process.h"
@@ -48,24 +49,27 @@ TEST_P(UsageError, ExitsWithTwoAOneLineReasonAndAHintWritingNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, UsageError,
-    ::testing::Values(UsageCase{{"--bogus", "a.mem"}, "--bogus"}, UsageCase{{}, "no input file"},
-                      UsageCase{{"-q"}, "no input file"},
-                      UsageCase{{"-i", "0", "a.mem"}, "icon number must be 1 to 31, not 0"},
-                      UsageCase{{"-i", "32", "a.mem"}, "icon number must be 1 to 31, not 32"},
-                      UsageCase{{"-i", "-1", "a.mem"}, "icon"},
-                      UsageCase{{"-i", "five", "a.mem"}, "five"},
-                      UsageCase{{"-s", "65", "a.mem"}, "unknown sound '65'"},
-                      UsageCase{{"-s", "0064", "a.mem"}, "unknown sound '0064'"},
-                      UsageCase{{"-s", "鳴き声", "a.mem"}, "unknown sound '鳴き声'"},
-                      UsageCase{{"-s", "", "a.mem"}, "unknown sound ''"},
-                      UsageCase{{"-o", "x.pmf", "a.mem", "b.mem"}, "single input"},
-                      UsageCase{{"-o", "x.pmf", "-d", "out", "a.mem"}, "--output"},
-                      UsageCase{{"-d", "", "a.mem"}, "--output-dir needs a folder"},
-                      UsageCase{{"--dump", "-d", "out", "a.mem"}, "--output-dir"},
-                      UsageCase{{"-o", "", "a.mem"}, "--output needs a file name"},
-                      UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"}, "--datum: jgd2000"},
-                      UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "--datum: 4612"},
-                      UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"}));
+    ::testing::Values(
+        UsageCase{{"--bogus", "a.mem"}, "--bogus"}, UsageCase{{}, "no input file"},
+        UsageCase{{"-q"}, "no input file"},
+        UsageCase{{"-i", "0", "a.mem"}, "icon number must be 1 to 31, not 0"},
+        UsageCase{{"-i", "32", "a.mem"}, "icon number must be 1 to 31, not 32"},
+        UsageCase{{"-i", "-1", "a.mem"}, "icon"}, UsageCase{{"-i", "five", "a.mem"}, "five"},
+        UsageCase{{"-s", "65", "a.mem"}, "unknown sound '65'"},
+        UsageCase{{"-s", "0064", "a.mem"}, "unknown sound '0064'"},
+        UsageCase{{"-s", "鳴き声", "a.mem"}, "unknown sound '鳴き声'"},
+        UsageCase{{"-s", "", "a.mem"}, "unknown sound ''"},
+        UsageCase{{"-s", "ベル", "a.mem"}, "did you mean ベル音 or シートベルト注意?"},
+        UsageCase{{"-s", "a\x1B[2Jb", "a.mem"}, "unknown sound 'a'$'\\033''[2Jb'"},
+        UsageCase{{"--list-sounds", "--format", "gpx"}, "text, csv or json, not 'gpx'"},
+        UsageCase{{"-o", "x.pmf", "a.mem", "b.mem"}, "single input"},
+        UsageCase{{"-o", "x.pmf", "-d", "out", "a.mem"}, "--output"},
+        UsageCase{{"-d", "", "a.mem"}, "--output-dir needs a folder"},
+        UsageCase{{"--dump", "-d", "out", "a.mem"}, "--output-dir"},
+        UsageCase{{"-o", "", "a.mem"}, "--output needs a file name"},
+        UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"}, "--datum: jgd2000"},
+        UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "--datum: 4612"},
+        UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"}));
 
 TEST(CommandLineAnswers, HelpListsTheOptions) {
   TempFolder work;
@@ -88,18 +92,49 @@ TEST(CommandLineAnswers, Version) {
   EXPECT_EQ(result.out, "quorvane-convert 1.0.0.1\n");
 }
 
-TEST(CommandLineAnswers, ListSoundsPrintsTheSixtyFiveRows) {
+TEST(CommandLineAnswers, ListSoundsPrintsTheSixtyFiveRowsInEachFormat) {
   TempFolder work;
-  const ProcessResult result = RunConverter({"--list-sounds"}, work.Path());
+  const struct {
+    std::string format;
+    std::size_t lines;
+    std::vector<std::pair<std::size_t, std::string>> expected;  // line, text
+  } cases[] = {
+      {"text",
+       65,
+       {{0, " 0  FFFF  設定なし"}, {3, " 3  00DC  路面注意"}, {64, "64  00C4  マンボ"}}},
+      {"csv", 66, {{0, "row,code,name\r"}, {1, "0,FFFF,設定なし\r"}, {32, "31,0004,ベル音\r"}}},
+      {"json",
+       67,
+       {{0, "["},
+        {1, "  {\"row\": 0, \"code\": \"FFFF\", \"name\": \"設定なし\"},"},
+        {65, "  {\"row\": 64, \"code\": \"00C4\", \"name\": \"マンボ\"}"},
+        {66, "]"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::vector<std::string> arguments =
+        c.format == "text" ? std::vector<std::string>{"--list-sounds"}
+                           : std::vector<std::string>{"--list-sounds", "--format", c.format};
+    const ProcessResult result = RunConverter(arguments, work.Path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const auto& [line, text] : c.expected) EXPECT_EQ(lines[line], text);
+  }
+}
 
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.err, "");
-  const std::vector<std::string> lines = Lines(result.out);
-  ASSERT_EQ(lines.size(), 65u);
-  EXPECT_EQ(lines[0], " 0  FFFF  設定なし");
-  EXPECT_EQ(lines[3], " 3  00DC  路面注意");
-  EXPECT_EQ(lines[31], "31  0004  ベル音");
-  EXPECT_EQ(lines[64], "64  00C4  マンボ");
+TEST(CommandLineAnswers, ListSoundsAsJsonReadsBack) {
+  TempFolder work;
+  const ProcessResult listed = RunConverter({"--list-sounds", "--format", "json"}, work.Path());
+  WriteAllBytes(work / "sounds.json", listed.out);
+  const ProcessResult read =
+      RunTool({"python3", "-c",
+               "import json; s = json.load(open('sounds.json', encoding='utf-8'));"
+               "print(len(s), s[31]['row'], s[31]['code'], s[31]['name'])"},
+              work.Path());
+  EXPECT_EQ(read.exit_status, 0) << read.err;
+  EXPECT_EQ(read.out, "65 31 0004 ベル音\n");
 }
 
 }  // namespace
