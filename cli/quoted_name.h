@@ -13,9 +13,9 @@ namespace quorvane {
 
 // The name as it is when it holds only letters, digits, printable non-ASCII characters and
 // "%+,-./:=@_"; quoted otherwise (an empty name as '').
-std::string QuotedName(std::string_view name);
+[[nodiscard]] std::string QuotedName(std::string_view name);
 
 // Always quoted, for an argument cited inside a sentence ("unknown sound 'x'").
-std::string QuotedArgument(std::string_view argument);
+[[nodiscard]] std::string QuotedArgument(std::string_view argument);
 
 }  // namespace quorvane

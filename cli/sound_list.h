@@ -8,7 +8,7 @@ namespace quorvane {
 
 // Whether --list-sounds can be printed in `format`: text, csv and json; the map formats have
 // no place for a table without positions.
-bool CanListSounds(DumpFormat format);
+[[nodiscard]] bool CanListSounds(DumpFormat format);
 
 // The 65 voice-guidance sounds in the order the dialog lists them, with row, code and name
 // (UTF-8), any of which --sound takes. Text: one aligned line each. CSV: RFC 4180 with a header
