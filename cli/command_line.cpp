@@ -1,6 +1,8 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,18 @@ constexpr const char* kFooter =
     "  quorvane-convert --dump --format geojson -o points.geojson routes/*.mem\n"
     "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.mem";
 
+// A number as a person types it: decimal digits only, leading zeros meaning nothing (010 is ten,
+// 08 is eight); no sign, no base prefix such as 0x.
+std::optional<int> DecimalNumber(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 CommandLine UsageError(std::ostream& err, std::string_view program, std::string_view reason) {
   err << program << ": " << reason << '\n'
       << "Try '" << program << " --help' for more information.\n";
@@ -72,6 +86,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   CliOptions options;
   std::string output;
   std::string output_dir;
+  std::string icon;
   std::string sound;
   std::string format = "text";
   std::string datum = "tokyo";
@@ -85,7 +100,8 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   CLI::Option* output_dir_option =
       app.add_option("-d,--output-dir", output_dir, "Write every output into DIR")
           ->type_name("DIR");
-  app.add_option("-i,--icon", options.icon_number,
+  // Read as text: CLI11 would take 010 as octal and 0x10 as hexadecimal, while a user means ten.
+  app.add_option("-i,--icon", icon,
                  IconRangeText() + " (default " + std::to_string(CliOptions{}.icon_number) + ")")
       ->type_name("N");
   app.add_option("-s,--sound", sound,
@@ -131,13 +147,19 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     return {options, kExitConverted};
   }
 
-  if (options.icon_number < kFirstIcon || options.icon_number > kLastIcon) {
-    return UsageError(err, program,
-                      "the icon number must be " + std::to_string(kFirstIcon) + " to " +
-                          std::to_string(kLastIcon) + ", not " +
-                          std::to_string(options.icon_number));
-  }
   options.icon_given = app.count("--icon") > 0;
+  if (options.icon_given) {
+    const std::optional<int> number = DecimalNumber(icon);
+    const std::string range = "the icon number must be " + std::to_string(kFirstIcon) + " to " +
+                              std::to_string(kLastIcon);
+    if (!number) {
+      return UsageError(err, program, range + " in decimal digits, not '" + icon + "'");
+    }
+    if (*number < kFirstIcon || *number > kLastIcon) {
+      return UsageError(err, program, range + ", not " + std::to_string(*number));
+    }
+    options.icon_number = *number;
+  }
   options.sound_given = app.count("--sound") > 0;
   if (options.sound_given) {
     const std::optional<int> row = ResolveSound(sound);

@@ -238,6 +238,10 @@ TEST_P(ConvertChoices, EveryPointCarriesTheChosenIconAndSound) {
 INSTANTIATE_TEST_SUITE_P(Options, ConvertChoices,
                          ::testing::Values(ChoiceCase{{}, "01", "FFFF", "00"},
                                            ChoiceCase{{"-i", "9"}, "09", "FFFF", "00"},
+                                           // Typed numbers are decimal, leading zeros or not.
+                                           ChoiceCase{{"-i", "010"}, "10", "FFFF", "00"},
+                                           ChoiceCase{{"-i", "08"}, "08", "FFFF", "00"},
+                                           ChoiceCase{{"-s", "010"}, "01", "00E8", "01"},
                                            ChoiceCase{
                                                {"--icon=31", "-s", "64"}, "31", "00C4", "01"},
                                            ChoiceCase{{"-s", "31"}, "01", "0004", "01"},

@@ -55,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-i", "0", "a.mem"}, "icon number must be 1 to 31, not 0"},
         UsageCase{{"-i", "32", "a.mem"}, "icon number must be 1 to 31, not 32"},
         UsageCase{{"-i", "-1", "a.mem"}, "icon"}, UsageCase{{"-i", "five", "a.mem"}, "five"},
+        // Numbers are decimal: no base prefixes, no exponent.
+        UsageCase{{"-i", "0x10", "a.mem"}, "in decimal digits, not '0x10'"},
+        UsageCase{{"-i", "0b1", "a.mem"}, "in decimal digits, not '0b1'"},
+        UsageCase{{"-i", "1e1", "a.mem"}, "in decimal digits, not '1e1'"},
+        UsageCase{{"-i", "032", "a.mem"}, "icon number must be 1 to 31, not 32"},
         UsageCase{{"-s", "65", "a.mem"}, "unknown sound '65'"},
         UsageCase{{"-s", "0064", "a.mem"}, "unknown sound '0064'"},
         UsageCase{{"-s", "鳴き声", "a.mem"}, "unknown sound '鳴き声'"},

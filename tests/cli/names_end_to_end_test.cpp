@@ -1,0 +1,109 @@
+// File names reach the file system exactly as given: every awkward name is converted under its
+// own name by the built quorvane-convert, its look-alike untouched, and shown readably.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/converter_process.h"
+#include "cli/point_file_reading.h"
+#include "support/awkward_names.h"
+#include "support/mem_image_builder.h"
+#include "support/temp_folder.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+  const std::vector<unsigned char> bytes = ReadAllBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(AwkwardNamesEndToEnd, EachNameIsConvertedUnderItsOwnName) {
+  for (const AwkwardName& name : AwkwardNames()) {
+    SCOPED_TRACE(name.why);
+    TempFolder work;
+    MemImageBuilder own;
+    own.Present(0).Name(0, "OWN");
+    own.WriteTo(work / (name.stem + ".mem"));
+    if (!name.look_alike_stem.empty()) {
+      MemImageBuilder other;
+      other.Present(0).Name(0, "OTHER");
+      other.WriteTo(work / (name.look_alike_stem + ".mem"));
+      WriteAllBytes(work / (name.look_alike_stem + ".pmf"), "the other file's points\r\n");
+    }
+    const std::vector<std::string> before = work.Listing();
+    const std::string look_alike_input =
+        name.look_alike_stem.empty() ? "" : Bytes(work / (name.look_alike_stem + ".mem"));
+
+    const ProcessResult result = RunConverter({name.stem + ".mem"}, work.Path());
+
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const auto groups = PointGroups(work / (name.stem + ".pmf"));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0][kNameGroup - 1], "OWN");
+    std::vector<std::string> after = before;
+    after.push_back(name.stem + ".pmf");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(work.Listing(), after);
+    if (!name.look_alike_stem.empty()) {
+      EXPECT_EQ(Bytes(work / (name.look_alike_stem + ".pmf")), "the other file's points\r\n");
+      EXPECT_EQ(Bytes(work / (name.look_alike_stem + ".mem")), look_alike_input);
+    }
+  }
+}
+
+// The success line and the messages show every name readably, as UTF-8.
+TEST(AwkwardNamesEndToEnd, MessagesShowTheNamesReadably) {
+  for (const AwkwardName& name : AwkwardNames()) {
+    SCOPED_TRACE(name.why);
+    TempFolder work;
+    MemImageBuilder().Present(0).WriteTo(work / (name.stem + ".mem"));
+    WriteAllBytes(work / ("short" + name.stem + ".mem"), "too short");
+    fs::create_directory(work / "out");
+
+    const ProcessResult result =
+        RunConverter({"-d", "out", name.stem + ".mem", "short" + name.stem + ".mem"}, work.Path());
+    const ProcessResult missing = RunConverter({"missing/" + name.stem + ".mem"}, work.Path());
+
+    EXPECT_EQ(result.exit_status, 1);
+    // The converter's own line shows a UTF-8 name as it is; the core's messages show it in
+    // CP932, a look-alike or '?' where CP932 has no such character.
+    const std::string own_line = name.stem.starts_with('\x95') ? name.shown : name.stem;
+    EXPECT_EQ(result.out, own_line + ".mem -> out/" + own_line + ".pmf\n");
+    EXPECT_EQ(result.err, "quorvane-convert: short" + name.shown +
+                              ".mem\n    は認識できないファイルです\n"
+                              "ERROR: ファイル short" +
+                              name.shown + ".mem の読み込みに失敗しました\n");
+    EXPECT_EQ(missing.err,
+              "quorvane-convert: ファイルが見つかりませんでした。\n"
+              "ERROR: ファイル missing/" +
+                  name.shown + ".mem の読み込みに失敗しました\n");
+  }
+}
+
+// On Linux a backslash and a colon are ordinary characters of a name: -d keeps them, and two
+// inputs that the Windows rules would cut to one name stay two.
+TEST(AwkwardNamesEndToEnd, OutputFolderKeepsBackslashesAndColons) {
+  TempFolder work;
+  fs::create_directory(work / "out");
+  MemImageBuilder().Present(0).Name(0, "PQ").WriteTo(work / "p\\q.mem");
+  MemImageBuilder().Present(0).Name(0, "CD").WriteTo(work / "c:d.mem");
+  MemImageBuilder().Present(0).Name(0, "Q").WriteTo(work / "q.mem");
+
+  const ProcessResult result =
+      RunConverter({"-d", "out", "p\\q.mem", "c:d.mem", "q.mem"}, work.Path());
+
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "p\\q.mem -> out/p\\q.pmf\nc:d.mem -> out/c:d.pmf\nq.mem -> out/q.pmf\n");
+  EXPECT_EQ(PointGroups(work / "out" / "p\\q.pmf")[0][kNameGroup - 1], "PQ");
+  EXPECT_EQ(PointGroups(work / "out" / "c:d.pmf")[0][kNameGroup - 1], "CD");
+  EXPECT_EQ(PointGroups(work / "out" / "q.pmf")[0][kNameGroup - 1], "Q");
+}
+
+}  // namespace
+}  // namespace quorvane::testing
