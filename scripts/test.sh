@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the release build, the sanitizer build
-# and the fuzz targets, as CI does. "--quick" runs the release build and its tests only.
+# Installs what is missing, builds and runs every test: the release build, the sanitizer build,
+# the fuzz targets and the Windows build under Wine, as CI does. "--quick" runs the release build and its tests only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=false
@@ -62,4 +62,7 @@ while read -r target max_len; do
   echo "$target: $(grep -E '^Done [0-9]+ runs' "$log")"
 done <build/fuzz/fuzz_targets.txt
 
-closing_line build/release/ctest.log build/sanitize/ctest.log
+echo "== Windows: cross-built with mingw-w64, the tests under Wine"
+scripts/test-windows.sh
+
+closing_line build/release/ctest.log build/sanitize/ctest.log build/windows/ctest.log

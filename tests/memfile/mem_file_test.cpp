@@ -173,17 +173,23 @@ TEST(MemFileRead, AcceptsTheExtensionInAnyCase) {
   }
 }
 
-// 表 and ソ end in byte 0x5C in Shift-JIS; a name is the file system's bytes, UTF-8 or Shift-JIS.
+// 表 and ソ end in byte 0x5C in Shift-JIS; a name is the file system's own: on Linux its bytes,
+// UTF-8 or Shift-JIS, on Windows CP932.
 TEST(MemFileRead, ReadsFromFolderWhoseNameEndsIn5C) {
   TempFolder folder;
-  for (const std::string name : {"表/ソ.mem", "\x95\x5c/\x83\x5c.mem"}) {
+#ifdef _WIN32
+  const std::filesystem::path names[] = {u8"表/ソ.mem"};
+#else
+  const std::filesystem::path names[] = {"表/ソ.mem", "\x95\x5c/\x83\x5c.mem"};
+#endif
+  for (const std::filesystem::path& name : names) {
     const std::filesystem::path on_disk = folder / name;
     std::filesystem::create_directory(on_disk.parent_path());
     MemImageBuilder().Present(0).Present(1).WriteTo(on_disk);
 
     MemFile mem;
     RecordingMessageSink sink;
-    ASSERT_EQ(mem.Read(on_disk.string(), sink), 0) << name;
+    ASSERT_EQ(mem.Read(testing::NativeName(on_disk), sink), 0) << name;
     EXPECT_EQ(mem.EntryCount(), 2);
     EXPECT_TRUE(sink.messages.empty());
   }

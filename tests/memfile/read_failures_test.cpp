@@ -1,12 +1,8 @@
 // Every way in which Read refuses a file: its message (text, no caption, exclamation icon), its
 // -1, and an object left exactly as an earlier good read left it.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +14,7 @@
 #include "loaded_image.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
+#include "support/held_file.h"
 #include "support/mem_image_builder.h"
 #include "support/recording_message_sink.h"
 #include "support/scripted_file_system.h"
@@ -26,38 +23,14 @@
 namespace quorvane {
 namespace {
 
+using testing::HeldFile;
 using testing::ImageBytes;
+using testing::IsHeldByAnother;
 using testing::MemImageBuilder;
 using testing::RecordingMessageSink;
 using testing::ScriptedFileSystem;
 using testing::ShownMessage;
 using testing::TempFolder;
-
-// An exclusive flock(2) on a descriptor of our own, as another program holding the file has it.
-class HeldLock {
- public:
-  explicit HeldLock(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY)) {
-    EXPECT_GE(fd_, 0) << path;
-    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << path;
-  }
-  ~HeldLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  HeldLock(const HeldLock&) = delete;
-  HeldLock& operator=(const HeldLock&) = delete;
-
- private:
-  int fd_;
-};
-
-// True when someone else holds the file locked right now.
-bool IsHeld(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return held;
-}
 
 // Records the messages, and whether the file was still held open while each was shown.
 class ProbingSink : public RecordingMessageSink {
@@ -67,7 +40,7 @@ class ProbingSink : public RecordingMessageSink {
 
   void Show(std::string_view text, std::optional<std::string_view> caption,
             MessageIcon icon) override {
-    if (!probe.empty()) held_while_shown.push_back(IsHeld(probe));
+    if (!probe.empty()) held_while_shown.push_back(IsHeldByAnother(probe));
     RecordingMessageSink::Show(text, caption, icon);
   }
 };
@@ -75,7 +48,7 @@ class ProbingSink : public RecordingMessageSink {
 struct Arranged {
   std::string path;                   // CP932, as given to Read
   std::filesystem::path opened_file;  // set when the open itself succeeds
-  std::unique_ptr<HeldLock> lock;
+  std::unique_ptr<HeldFile> lock;
 };
 
 std::string WriteSized(const TempFolder& folder, const char* name, std::size_t size) {
@@ -172,7 +145,7 @@ const FailureCase kFailures[] = {
     {"LockedByAnotherOpener",
      [](const TempFolder& f, ScriptedFileSystem&) {
        const std::filesystem::path path = MemImageBuilder().Present(0).WriteTo(f / "locked.mem");
-       return Arranged{path.string(), {}, std::make_unique<HeldLock>(path)};
+       return Arranged{path.string(), {}, std::make_unique<HeldFile>(path)};
      },
      SharingViolation, true},
     {"AccessDenied",
@@ -270,7 +243,7 @@ TEST_P(ReadFailure, ShowsItsMessageAndLeavesTheObjectAsItWas) {
   // A file that was opened is held until the message is dismissed, and released afterwards.
   if (!arranged.opened_file.empty()) {
     EXPECT_EQ(sink.held_while_shown, std::vector<bool>{true});
-    EXPECT_FALSE(IsHeld(arranged.opened_file));
+    EXPECT_FALSE(IsHeldByAnother(arranged.opened_file));
   }
 }
 

@@ -1,9 +1,7 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "pointfile/point_table.h"
 #include "pointfile/write_messages.h"
 #include "support/fixed_clock.h"
+#include "support/held_file.h"
 #include "support/recording_message_sink.h"
 #include "support/scripted_file_system.h"
 #include "support/temp_folder.h"
@@ -20,6 +19,7 @@ namespace quorvane {
 namespace {
 
 using testing::FixedClock;
+using testing::HeldFile;
 using testing::JanuaryFifthClock;
 using testing::ReadAllBytes;
 using testing::RecordingMessageSink;
@@ -82,19 +82,19 @@ TEST_F(WriteFailureTest, OpenFailureShowsTheMessageOfItsCause) {
 
 TEST_F(WriteFailureTest, TargetLockedByAnotherOpenerIsASharingViolation) {
   WriteAllBytes(Target(), kOldContent);
-  const int holder = ::open(Target().c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(holder, 0);
-  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+  auto holder = std::make_unique<HeldFile>(Target());
+  ASSERT_TRUE(holder->Held());
 
   PointTable table(SystemFileSystem(), clock_);
   table.InitRecord(0);
   EXPECT_EQ(table.Write(Target(), sink_), -1);
   EXPECT_EQ(sink_.messages, std::vector<ShownMessage>{Exclamation(kSharingViolationMessage)});
-  EXPECT_EQ(TargetBytes(), kOldContent);
   EXPECT_EQ(folder_.Listing(), std::vector<std::string>{"out.pmf"});
 
-  // Once the other opener lets go, the same path can be written.
-  ::close(holder);
+  // Once the other opener lets go (on Windows not even this test can read the file before),
+  // the old content is there and the same path can be written.
+  holder.reset();
+  EXPECT_EQ(TargetBytes(), kOldContent);
   RecordingMessageSink sink;
   EXPECT_EQ(table.Write(Target(), sink), 0);
   EXPECT_TRUE(sink.messages.empty());

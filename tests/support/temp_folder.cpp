@@ -1,18 +1,37 @@
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
+
+#ifdef _WIN32
+#include "common/wide_text.h"
+#endif
 
 namespace quorvane::testing {
 
 TempFolder::TempFolder() {
+#ifdef _WIN32
+  // No mkdtemp: a random name that create_directory finds unused.
+  std::random_device seed;
+  std::mt19937 random(seed());
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const std::filesystem::path candidate =
+        std::filesystem::temp_directory_path() / ("quorvane-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) path_ = candidate;
+  }
+  if (path_.empty()) throw std::runtime_error("no temporary folder could be made");
+#else
   std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+#endif
 }
 
 TempFolder::~TempFolder() {
@@ -33,6 +52,16 @@ std::vector<std::string> TempFolder::Listing() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string NativeName(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const std::optional<std::string> cp932 = WideToCp932(path.wstring());
+  if (!cp932) ADD_FAILURE() << "no CP932 form: " << path;
+  return cp932.value_or("");
+#else
+  return path.string();
+#endif
 }
 
 std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& path) {

@@ -24,6 +24,10 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// The native name (common/native_path.h) of a path that a test made: on Linux its bytes, on
+// Windows its CP932 form (empty, failing the test, when it has none).
+std::string NativeName(const std::filesystem::path& path);
+
 std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& path);
 void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
 

@@ -1,0 +1,305 @@
+// The file layer on Windows. Names are CP932 and reach the wide API through an exact
+// conversion; a name that does not survive it fails before any file is touched. "Without
+// sharing" is the share mode 0 of CreateFileW, so a file that another program holds open is a
+// real sharing violation. A point file is written to a hidden temporary file beside its target
+// and put in place with ReplaceFileW (which keeps the replaced file's attributes and security)
+// or, for a new file, MoveFileExW, only when it is complete.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+#include <string>
+
+#include "common/file_system.h"
+#include "common/wide_text.h"
+
+namespace quorvane {
+
+namespace {
+
+OpenFailureCause CauseOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return OpenFailureCause::NotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return OpenFailureCause::AccessDenied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return OpenFailureCause::SharingViolation;
+    default:
+      return OpenFailureCause::Other;
+  }
+}
+
+// The wide name the API is given: the full path (fixed when the file is opened, with the
+// platform's separators, which ReplaceFileW needs under Wine), and above the classic limit its
+// "\\?\" form, which Windows needs for a long name (Wine accepts long names without it, so the
+// tests cannot be trusted to notice).
+std::optional<std::wstring> ApiPath(std::string_view cp932_path) {
+  const std::optional<std::wstring> wide = Cp932ToWide(cp932_path);
+  if (!wide || wide->empty()) return wide;
+  const DWORD needed = ::GetFullPathNameW(wide->c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return wide;
+  std::wstring full(needed, L'\0');
+  const DWORD length = ::GetFullPathNameW(wide->c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return wide;
+  full.resize(length);
+  // A folder name must leave room for an 8.3 name below it, hence the margin.
+  if (full.size() < MAX_PATH - 12 || full.starts_with(L"\\\\?\\")) return full;
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
+
+// Closes a handle once, however the owner goes away.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  Handle(Handle&& other) noexcept : handle_(other.Release()) {}
+  Handle& operator=(Handle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      handle_ = other.Release();
+    }
+    return *this;
+  }
+  ~Handle() { Close(); }
+
+  HANDLE Get() const { return handle_; }
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Release() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return handle;
+  }
+  bool Close() {
+    if (!IsOpen()) return true;
+    return ::CloseHandle(Release()) != FALSE;
+  }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+class WindowsReadableFile final : public ReadableFile {
+ public:
+  explicit WindowsReadableFile(Handle file) : file_(std::move(file)) {}
+
+  std::optional<std::uint64_t> Length() override {
+    LARGE_INTEGER size{};
+    if (!file_.IsOpen() || !::GetFileSizeEx(file_.Get(), &size) || size.QuadPart < 0) {
+      return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(size.QuadPart);
+  }
+
+  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
+    if (!file_.IsOpen()) return std::nullopt;
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file_.Get(), start, nullptr, FILE_BEGIN)) return std::nullopt;
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+      const DWORD wanted =
+          static_cast<DWORD>(std::min<std::size_t>(buffer.size() - done, 1u << 30));
+      DWORD got = 0;
+      if (!::ReadFile(file_.Get(), buffer.data() + done, wanted, &got, nullptr)) {
+        return std::nullopt;
+      }
+      if (got == 0) break;
+      done += got;
+    }
+    return done;
+  }
+
+  bool Close() override { return file_.Close(); }
+
+ private:
+  Handle file_;
+};
+
+// Where the temporary file goes: the target's folder, as written in the target's name.
+std::wstring FolderPrefixOf(const std::wstring& path) {
+  const std::size_t separator = path.find_last_of(L"\\/");
+  if (separator != std::wstring::npos) return path.substr(0, separator + 1);
+  // "C:name" lies in the current folder of drive C.
+  if (path.size() >= 2 && path[1] == L':') return path.substr(0, 2);
+  return std::wstring();
+}
+
+// A new hidden file with an unused name beside the target; its name is returned through
+// `temporary`.
+Handle CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary, DWORD& error) {
+  static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::mt19937 random(seed());
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(kLetters) - 2);
+  const std::wstring folder = FolderPrefixOf(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::wstring name = folder + L".quorvane-";
+    for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
+    Handle file(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_HIDDEN, nullptr));
+    if (file.IsOpen()) {
+      temporary = std::move(name);
+      return file;
+    }
+    error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+  }
+  return Handle();
+}
+
+class WindowsReplacementFile final : public ReplacementFile {
+ public:
+  WindowsReplacementFile(std::wstring target, std::wstring temporary, Handle temp_file,
+                         Handle target_lock)
+      : target_(std::move(target)),
+        temporary_(std::move(temporary)),
+        temp_file_(std::move(temp_file)),
+        target_lock_(std::move(target_lock)) {}
+
+  ~WindowsReplacementFile() override {
+    if (!committed_) Discard();
+  }
+
+  bool Write(std::span<const std::byte> bytes) override {
+    if (failed_ || !temp_file_.IsOpen()) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+      DWORD put = 0;
+      if (!::WriteFile(temp_file_.Get(), bytes.data() + done, wanted, &put, nullptr) || put == 0) {
+        failed_ = true;
+        return false;
+      }
+      done += put;
+    }
+    return true;
+  }
+
+  bool Commit() override {
+    if (failed_ || committed_ || !temp_file_.IsOpen()) {
+      Discard();
+      return false;
+    }
+    const bool flushed = ::FlushFileBuffers(temp_file_.Get()) != FALSE;
+    const bool closed = temp_file_.Close();
+    // The target's own handle has to go before it can be replaced; another program that
+    // opens it in this moment makes the replacement fail, and the target stays as it was.
+    const bool existed = target_lock_.IsOpen();
+    target_lock_.Close();
+    if (!flushed || !closed || !PutInPlace(existed)) {
+      Discard();
+      return false;
+    }
+    committed_ = true;
+    return true;
+  }
+
+ private:
+  bool PutInPlace(bool existed) {
+    if (existed) {
+      // The replaced file's attributes (hidden, read-only left aside), security and creation
+      // time carry over to the new content, as a file changed in place keeps them.
+      return ::ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr,
+                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+    }
+    if (!::MoveFileExW(temporary_.c_str(), target_.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return false;
+    }
+    // The temporary file was hidden so that it would not show while it was written.
+    const DWORD attributes = ::GetFileAttributesW(target_.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+      ::SetFileAttributesW(target_.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_HIDDEN});
+    }
+    return true;
+  }
+
+  void Discard() {
+    temp_file_.Close();
+    if (!committed_ && !temporary_.empty()) ::DeleteFileW(temporary_.c_str());
+    temporary_.clear();
+    target_lock_.Close();
+    failed_ = true;
+  }
+
+  std::wstring target_;
+  std::wstring temporary_;
+  Handle temp_file_;
+  Handle target_lock_;
+  bool failed_ = false;
+  bool committed_ = false;
+};
+
+class WindowsFileSystem final : public FileSystem {
+ public:
+  OpenResult<ReadableFile> OpenForReading(std::string_view cp932_path) const override {
+    const std::optional<std::wstring> path = ApiPath(cp932_path);
+    if (!path) return {nullptr, OpenFailureCause::Other};
+    if (path->empty()) return {nullptr, OpenFailureCause::NotFound};
+    Handle file(::CreateFileW(path->c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen()) {
+      const DWORD error = ::GetLastError();
+      // A folder cannot be opened as a file at all; it is no question of rights.
+      if (error == ERROR_ACCESS_DENIED && IsFolder(*path))
+        return {nullptr, OpenFailureCause::Other};
+      return {nullptr, CauseOf(error)};
+    }
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK) return {nullptr, OpenFailureCause::Other};
+    return {std::make_unique<WindowsReadableFile>(std::move(file)), OpenFailureCause::None};
+  }
+
+  OpenResult<ReplacementFile> OpenForReplacing(std::string_view cp932_path) const override {
+    const std::optional<std::wstring> path = ApiPath(cp932_path);
+    if (!path) return {nullptr, OpenFailureCause::Other};
+    if (path->empty()) return {nullptr, OpenFailureCause::NotFound};
+    const DWORD attributes = ::GetFileAttributesW(path->c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+      if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {nullptr, OpenFailureCause::Other};
+      // Refused by Windows itself; said here too, since Wine run by root would let it pass.
+      if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return {nullptr, OpenFailureCause::AccessDenied};
+      }
+    }
+
+    // The existing target is opened for writing without sharing (not truncated) to see the
+    // refusals a plain open would give and to keep other programs out while the new content is
+    // written.
+    Handle lock(::CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!lock.IsOpen()) {
+      const DWORD error = ::GetLastError();
+      if (error != ERROR_FILE_NOT_FOUND) return {nullptr, CauseOf(error)};
+    } else if (::GetFileType(lock.Get()) != FILE_TYPE_DISK) {
+      return {nullptr, OpenFailureCause::Other};
+    }
+
+    std::wstring temporary;
+    DWORD error = ERROR_SUCCESS;
+    Handle temp_file = CreateTemporaryBeside(*path, temporary, error);
+    if (!temp_file.IsOpen()) return {nullptr, CauseOf(error)};
+    return {std::make_unique<WindowsReplacementFile>(*path, std::move(temporary),
+                                                     std::move(temp_file), std::move(lock)),
+            OpenFailureCause::None};
+  }
+};
+
+}  // namespace
+
+const FileSystem& SystemFileSystem() {
+  static const WindowsFileSystem files;
+  return files;
+}
+
+}  // namespace quorvane

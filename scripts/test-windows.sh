@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The Windows stage of scripts/test.sh: cross-builds the Windows programs and their tests with
+# mingw-w64 and runs the tests under Wine, in a Wine prefix and a Japanese locale of their own
+# inside build/windows. Expects the packages of scripts/install-deps.sh test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+build=build/windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+cmake --build "$build" -j "$jobs"
+
+wine_root=$PWD/$build/wine
+# ja_JP.UTF-8 makes Wine's ANSI code page 932; built here, because the machine may have no
+# Japanese locale and no root rights to add one.
+if [[ ! -f $wine_root/locale/ja_JP.UTF-8/LC_CTYPE ]]; then
+  mkdir -p "$wine_root/locale"
+  localedef --no-archive -i ja_JP -f UTF-8 "$wine_root/locale/ja_JP.UTF-8"
+fi
+# The wrapper that CTest runs every program with sets the locale and the prefix; the setup below
+# goes through it as well.
+wine_run=$wine_root/wine-run.sh
+export WINEPREFIX=$wine_root/prefix
+
+# One wineserver for the whole stage: without it every program start sets up Wine again.
+mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  "$wine_run" wineboot -i
+fi
+# Wine's default debugger answers a crash and ends the program with status 0, which would let a
+# crashing test pass: no debugger, so a crash ends the program with its exception.
+"$wine_run" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
+  /t REG_SZ /d '' /f >/dev/null
+
+ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$build/ctest.log"
