@@ -5,6 +5,8 @@
 #include "cli/cli_messages.h"
 #include "cli/command_line.h"
 #include "cli/display_text.h"
+#include "cli/file_system_path.h"
+#include "common/native_path.h"
 #include "common/path_rules.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
@@ -29,8 +31,16 @@ BatchConverter::BatchConverter(const CliOptions& options, MemFile& mem_file, Poi
 int BatchConverter::ConvertAll() {
   bool all_converted = true;
   for (std::size_t k = 0; k < options_.inputs.size(); ++k) {
-    progress_.Show(k + 1, options_.inputs.size(), ShownName(options_.inputs[k]));
-    const bool converted = Convert(options_.inputs[k]);
+    // Arguments are UTF-8; a name without a native form is refused before anything is opened.
+    const std::optional<std::string> input = NativePathFromUtf8(options_.inputs[k]);
+    progress_.Show(k + 1, options_.inputs.size(), input ? ShownName(*input) : options_.inputs[k]);
+    if (!input) {
+      progress_.Erase();
+      sink_.Report(NotNativeNameMessage(options_.inputs[k]));
+      all_converted = false;
+      continue;
+    }
+    const bool converted = Convert(*input);
     all_converted = all_converted && converted;
   }
   progress_.Erase();
@@ -46,7 +56,7 @@ std::string BatchConverter::OutputPathFor(std::string_view input) const {
 }
 
 std::string BatchConverter::OutputKey(std::string_view output) const {
-  const std::filesystem::path path{std::string(output)};
+  const std::filesystem::path path = FileSystemPath(output);
   if (path.is_absolute() || current_folder_.empty()) return path.lexically_normal().string();
   return (current_folder_ / path).lexically_normal().string();
 }

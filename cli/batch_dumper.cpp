@@ -11,7 +11,9 @@
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/dump_writer.h"
+#include "cli/file_system_path.h"
 #include "common/file_system.h"
+#include "common/native_path.h"
 #include "common/open_failure_message.h"
 #include "common/path_rules.h"
 #include "conversion/voice_guidance_table.h"
@@ -79,9 +81,13 @@ class InputDumper {
 
 // True when `output` names an existing file that is also one of the inputs.
 bool ReplacesAnInput(const std::string& output, const CliOptions& options) {
-  for (const std::string& input : options.inputs) {
+  for (const std::string& argument : options.inputs) {
+    const std::optional<std::string> input = NativePathFromUtf8(argument);
     std::error_code error;
-    if (std::filesystem::equivalent(output, input, error)) return true;
+    if (input &&
+        std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(*input), error)) {
+      return true;
+    }
   }
   return false;
 }
@@ -136,8 +142,11 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
   writer->Begin();
   bool all_done = true;
   bool any_read = false;
-  for (const std::string& input : options.inputs) {
-    const InputOutcome outcome = dumper.Dump(input);
+  for (const std::string& argument : options.inputs) {
+    // Arguments are UTF-8; a name without a native form is refused before anything is opened.
+    const std::optional<std::string> input = NativePathFromUtf8(argument);
+    if (!input) sink.Report(NotNativeNameMessage(argument));
+    const InputOutcome outcome = input ? dumper.Dump(*input) : InputOutcome::NotRead;
     all_done = all_done && outcome == InputOutcome::Dumped;
     any_read = any_read || outcome != InputOutcome::NotRead;
   }

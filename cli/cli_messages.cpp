@@ -22,4 +22,8 @@ std::string WrongOutputTypeMessage(std::string_view utf8_output) {
          std::string(PointTable::kExtension);
 }
 
+std::string NotNativeNameMessage(std::string_view utf8_name) {
+  return Quoted(utf8_name) + ": the name cannot be written in code page 932";
+}
+
 }  // namespace quorvane

@@ -14,4 +14,8 @@ std::string Quoted(std::string_view utf8);
 std::string WrongInputTypeMessage(std::string_view utf8_input);
 std::string WrongOutputTypeMessage(std::string_view utf8_output);
 
+// A name given as UTF-8 that has no native form (on Windows: no exact CP932 form); nothing is
+// opened or made under it.
+std::string NotNativeNameMessage(std::string_view utf8_name);
+
 }  // namespace quorvane

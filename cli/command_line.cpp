@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/quoted_name.h"
 #include "cli/sound_choice.h"
 #include "cli/sound_list.h"
+#include "common/native_path.h"
 #include "conversion/point_building.h"
 
 #ifndef QUORVANE_VERSION
@@ -185,12 +187,14 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
                         "--output names the output of a single input; use --output-dir for "
                         "several inputs");
     }
-    options.output = output;
+    options.output = NativePathFromUtf8(output);
+    if (!options.output) return UsageError(err, program, NotNativeNameMessage(output));
   }
   if (output_dir_given) {
     // An empty folder name would put the outputs at the root of the file system.
     if (output_dir.empty()) return UsageError(err, program, "--output-dir needs a folder name");
-    options.output_dir = output_dir;
+    options.output_dir = NativePathFromUtf8(output_dir);
+    if (!options.output_dir) return UsageError(err, program, NotNativeNameMessage(output_dir));
   }
   return {options, kExitConverted};
 }

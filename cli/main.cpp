@@ -1,16 +1,15 @@
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cli/batch_converter.h"
 #include "cli/batch_dumper.h"
 #include "cli/command_line.h"
 #include "cli/progress_line.h"
 #include "cli/sound_list.h"
+#include "cli/standard_streams.h"
 #include "cli/terminal_message_sink.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"
@@ -23,13 +22,7 @@ std::string ProgramName(const char* argv0) {
   return name.empty() ? "quorvane-convert" : name;
 }
 
-std::size_t TerminalColumns(int descriptor) {
-  winsize size{};
-  if (ioctl(descriptor, TIOCGWINSZ, &size) != 0) return 0;
-  return size.ws_col;
-}
-
-int Main(std::span<const char* const> argv) {
+int Main(std::span<const char* const> argv, const quorvane::StandardStreams& streams) {
   const std::string program = ProgramName(argv.empty() ? nullptr : argv[0]);
   const quorvane::CommandLine command_line =
       quorvane::ParseCommandLine(argv, program, std::cout, std::cerr);
@@ -48,19 +41,23 @@ int Main(std::span<const char* const> argv) {
 
   quorvane::PointTable table;
   const bool show_progress =
-      !options.quiet && options.inputs.size() > 1 && isatty(STDERR_FILENO) == 1;
-  quorvane::ProgressLine progress(std::cerr, show_progress, TerminalColumns(STDERR_FILENO));
+      !options.quiet && options.inputs.size() > 1 && streams.ErrorIsTerminal();
+  quorvane::ProgressLine progress(std::cerr, show_progress, streams.ErrorColumns());
   return quorvane::BatchConverter(options, mem_file, table, sink, progress, std::cout).ConvertAll();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = Main(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
+  const quorvane::StandardStreams streams;
+  const std::vector<std::string> arguments = quorvane::ProgramArguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  int status = Main(pointers, streams);
   // Output that never arrived (a full disk behind a redirection) must not end in success.
   std::cout.flush();
   if (!std::cout) {
-    std::cerr << ProgramName(argc > 0 ? argv[0] : nullptr)
+    std::cerr << ProgramName(pointers.empty() ? nullptr : pointers[0])
               << ": the standard output could not be written\n";
     if (status == quorvane::kExitConverted) status = quorvane::kExitSomeFailed;
   }

@@ -171,6 +171,24 @@ class WindowsReplacementFile final : public ReplacementFile {
     if (!committed_) Discard();
   }
 
+  // The temporary file takes the whole size at once (NTFS allocates it), so a full disk shows
+  // here, before the target is touched; Commit cuts it to what was written.
+  bool Reserve(std::uint64_t size) override {
+    if (failed_ || !temp_file_.IsOpen()) return false;
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const LARGE_INTEGER start{};
+    LARGE_INTEGER position{};
+    if (!::SetFilePointerEx(temp_file_.Get(), start, &position, FILE_CURRENT) ||
+        !::SetFilePointerEx(temp_file_.Get(), end, nullptr, FILE_BEGIN) ||
+        !::SetEndOfFile(temp_file_.Get()) ||
+        !::SetFilePointerEx(temp_file_.Get(), position, nullptr, FILE_BEGIN)) {
+      failed_ = true;
+      return false;
+    }
+    return true;
+  }
+
   bool Write(std::span<const std::byte> bytes) override {
     if (failed_ || !temp_file_.IsOpen()) return false;
     std::size_t done = 0;
@@ -191,7 +209,8 @@ class WindowsReplacementFile final : public ReplacementFile {
       Discard();
       return false;
     }
-    const bool flushed = ::FlushFileBuffers(temp_file_.Get()) != FALSE;
+    const bool flushed =
+        ::SetEndOfFile(temp_file_.Get()) != FALSE && ::FlushFileBuffers(temp_file_.Get()) != FALSE;
     const bool closed = temp_file_.Close();
     // The target's own handle has to go before it can be replaced; another program that
     // opens it in this moment makes the replacement fail, and the target stays as it was.

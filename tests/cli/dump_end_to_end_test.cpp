@@ -51,8 +51,8 @@ std::string Joined(const std::vector<std::string>& fields) {
 class DumpEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory(work_ / "表ソ");
-    AwkwardPoints().WriteTo(work_ / "表ソ" / "東京.mem");
+    fs::create_directory(work_ / u8"表ソ");
+    AwkwardPoints().WriteTo(work_ / u8"表ソ" / u8"東京.mem");
     MemImageBuilder().WriteTo(work_ / "empty.mem");
   }
   TempFolder work_;

@@ -1,7 +1,6 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>

@@ -1,0 +1,141 @@
+// Starting the converter on Windows: CreateProcessW with a command line quoted the way
+// CommandLineToArgvW splits it, standard output and error captured in files.
+
+#include <windows.h>
+
+#include <stdexcept>
+
+#include "cli/converter_process.h"
+#include "common/wide_text.h"
+#include "support/temp_folder.h"
+
+namespace quorvane::testing {
+
+namespace {
+
+// One argument quoted for CommandLineToArgvW: backslashes are literal except before a quote.
+std::wstring Quoted(const std::wstring& argument) {
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, L'\\');
+  return quoted + L"\"";
+}
+
+std::wstring Wide(const std::string& utf8) {
+  const std::optional<std::wstring> wide = Utf8ToWide(utf8);
+  if (!wide) throw std::runtime_error("argument is no UTF-8: " + utf8);
+  return *wide;
+}
+
+// The converter lies at a fixed place relative to this test program in the build folder.
+std::wstring ConverterPath() {
+  std::wstring self(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+    if (length == 0) throw std::runtime_error("no module file name");
+    if (length < self.size()) {
+      self.resize(length);
+      break;
+    }
+    self.resize(self.size() * 2);
+  }
+  return (std::filesystem::path(self).parent_path() / Wide(QUORVANE_CONVERT_PATH))
+      .lexically_normal()
+      .wstring();
+}
+
+class OwnedHandle {
+ public:
+  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+  ~OwnedHandle() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+  }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+HANDLE Inheritable(const std::filesystem::path& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  return ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs `command_line` with the given standard handles; returns its exit status, or -1 when it
+// could not be started.
+int Run(std::wstring command_line, const std::filesystem::path* working_folder, HANDLE in,
+        HANDLE out, HANDLE err) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  const std::wstring folder = working_folder != nullptr ? working_folder->wstring() : L"";
+  if (!::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+    return -1;
+  }
+  ::CloseHandle(process.hThread);
+  ::WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 0;
+  ::GetExitCodeProcess(process.hProcess, &status);
+  ::CloseHandle(process.hProcess);
+  return static_cast<int>(status);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  const std::vector<unsigned char> bytes = ReadAllBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+ProcessResult RunConverter(const std::vector<std::string>& arguments,
+                           const std::filesystem::path& working_folder, ErrorStream error_stream) {
+  if (error_stream == ErrorStream::Terminal) {
+    // Under Wine without a display there is no console to give the converter.
+    throw std::runtime_error("no terminal for the converter on Windows");
+  }
+  TempFolder capture;
+  std::wstring command_line = Quoted(ConverterPath());
+  for (const std::string& argument : arguments) command_line += L" " + Quoted(Wide(argument));
+
+  ProcessResult result;
+  {
+    const OwnedHandle in(Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING));
+    const OwnedHandle out(Inheritable(capture / "stdout", GENERIC_WRITE, CREATE_ALWAYS));
+    const OwnedHandle err(Inheritable(capture / "stderr", GENERIC_WRITE, CREATE_ALWAYS));
+    result.exit_status = Run(command_line, &working_folder, in.Get(), out.Get(), err.Get());
+  }
+  if (result.exit_status < 0) throw std::runtime_error("cannot start the converter");
+  result.out = ReadAll(capture / "stdout");
+  result.err = ReadAll(capture / "stderr");
+  return result;
+}
+
+int RunProgram(const std::vector<std::string>& arguments) {
+  std::wstring command_line;
+  for (const std::string& argument : arguments) {
+    command_line += (command_line.empty() ? L"" : L" ") + Quoted(Wide(argument));
+  }
+  const OwnedHandle in(Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING));
+  const OwnedHandle out(Inheritable(L"NUL", GENERIC_WRITE, OPEN_EXISTING));
+  return Run(command_line, nullptr, in.Get(), out.Get(), out.Get());
+}
+
+}  // namespace quorvane::testing
