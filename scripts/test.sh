@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release build, the sanitizer build,
-# the fuzz targets and the Windows build under Wine, as CI does. "--quick" runs the release build and its tests only.
+# the fuzz targets and the Windows build under Wine, as CI does. "--quick" runs the release
+# build and its tests only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=false
