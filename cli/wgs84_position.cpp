@@ -1,16 +1,19 @@
 #include "cli/wgs84_position.h"
 
+#ifndef QUORVANE_WITHOUT_PROJ
 #include <dlfcn.h>
 #include <proj.h>
+#endif
 
 #include <cmath>
 
-#ifndef QUORVANE_PROJ_LIBRARY
+#if !defined(QUORVANE_PROJ_LIBRARY) && !defined(QUORVANE_WITHOUT_PROJ)
 #error "QUORVANE_PROJ_LIBRARY must name PROJ's shared library"
 #endif
 
 namespace quorvane {
 
+#ifndef QUORVANE_WITHOUT_PROJ
 namespace {
 
 // PROJ and the forty libraries it pulls in are loaded only by a dump from another datum, not by
@@ -105,6 +108,11 @@ struct Wgs84Positions::Proj {
   ContextPointer context;
   TransformationPointer transformation;
 };
+#else
+// A build without PROJ (the Windows one): coordinates already in WGS 84 pass, others cannot be
+// transformed.
+struct Wgs84Positions::Proj {};
+#endif
 
 double UnitsToDegrees(std::uint32_t units) {
   constexpr double kUnitsPerDegree = 256.0 * 3600.0;
@@ -113,6 +121,11 @@ double UnitsToDegrees(std::uint32_t units) {
 
 std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Datum datum) {
   if (datum == Datum::Wgs84) return Wgs84Positions(nullptr);
+#ifdef QUORVANE_WITHOUT_PROJ
+  return Unavailable{
+      "this build of the converter has no PROJ; --datum wgs84 dumps coordinates "
+      "that are WGS 84 already"};
+#else
   if (!Library().failure.empty()) return Unavailable{Library().failure};
 
   // Declared before the context, so that it outlives the context that logs into it.
@@ -147,6 +160,7 @@ std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Da
   proj->context = std::move(context);
   proj->transformation = std::move(transformation);
   return Wgs84Positions(std::move(proj));
+#endif
 }
 
 Wgs84Positions::Wgs84Positions(std::unique_ptr<Proj> proj) : proj_(std::move(proj)) {}
@@ -159,6 +173,9 @@ std::optional<GeoPosition> Wgs84Positions::Position(std::uint32_t longitude_unit
   const GeoPosition stored{UnitsToDegrees(longitude_units), UnitsToDegrees(latitude_units)};
   if (stored.longitude > 180.0 || stored.latitude > 90.0) return std::nullopt;
   if (!proj_) return stored;
+#ifdef QUORVANE_WITHOUT_PROJ
+  return std::nullopt;
+#else
 
   PJ* transformation = proj_->transformation.get();
   Library().proj_errno_reset(transformation);
@@ -169,6 +186,7 @@ std::optional<GeoPosition> Wgs84Positions::Position(std::uint32_t longitude_unit
     return std::nullopt;
   }
   return GeoPosition{moved.lp.lam, moved.lp.phi};
+#endif
 }
 
 }  // namespace quorvane

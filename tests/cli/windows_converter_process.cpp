@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <stdexcept>
 
 #include "cli/converter_process.h"
@@ -74,10 +76,33 @@ HANDLE Inheritable(const std::filesystem::path& path, DWORD access, DWORD dispos
                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs `command_line` with the given standard handles; returns its exit status, or -1 when it
-// could not be started.
+// The test's environment with each "NAME=value" of `additions` set, replacing the same NAME
+// (names compared without case, as Windows does), as a block for CreateProcessW.
+std::wstring EnvironmentBlockWith(const std::vector<std::string>& additions) {
+  std::vector<std::wstring> entries;
+  for (const std::string& addition : additions) entries.push_back(Wide(addition));
+  wchar_t* const current = ::GetEnvironmentStringsW();
+  for (const wchar_t* entry = current; entry != nullptr && *entry != L'\0';
+       entry += std::wcslen(entry) + 1) {
+    const std::wstring_view text(entry);
+    const std::wstring_view name = text.substr(0, text.find(L'=', 1) + 1);
+    const bool replaced = std::any_of(
+        entries.begin(), entries.begin() + additions.size(), [name](const std::wstring& added) {
+          return ::CompareStringOrdinal(added.data(), static_cast<int>(name.size()), name.data(),
+                                        static_cast<int>(name.size()), TRUE) == CSTR_EQUAL;
+        });
+    if (!replaced) entries.emplace_back(text);
+  }
+  if (current != nullptr) ::FreeEnvironmentStringsW(current);
+  std::wstring block;
+  for (const std::wstring& entry : entries) block += entry + L'\0';
+  return block + L'\0';
+}
+
+// Runs `command_line` with the given standard handles (and environment block, when one is
+// given); returns its exit status, or -1 when it could not be started.
 int Run(std::wstring command_line, const std::filesystem::path* working_folder, HANDLE in,
-        HANDLE out, HANDLE err) {
+        HANDLE out, HANDLE err, std::wstring* environment = nullptr) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -86,7 +111,9 @@ int Run(std::wstring command_line, const std::filesystem::path* working_folder, 
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
   const std::wstring folder = working_folder != nullptr ? working_folder->wstring() : L"";
-  if (!::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+  if (!::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE,
+                        environment != nullptr ? CREATE_UNICODE_ENVIRONMENT : 0,
+                        environment != nullptr ? environment->data() : nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
     return -1;
   }
@@ -103,29 +130,50 @@ std::string ReadAll(const std::filesystem::path& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
-ProcessResult RunConverter(const std::vector<std::string>& arguments,
-                           const std::filesystem::path& working_folder, ErrorStream error_stream) {
-  if (error_stream == ErrorStream::Terminal) {
-    // Under Wine without a display there is no console to give the converter.
-    throw std::runtime_error("no terminal for the converter on Windows");
-  }
+// Runs `command_line` in `working_folder`, its standard output and error kept.
+ProcessResult RunCaptured(const std::wstring& command_line,
+                          const std::filesystem::path& working_folder, std::wstring* environment) {
   TempFolder capture;
-  std::wstring command_line = Quoted(ConverterPath());
-  for (const std::string& argument : arguments) command_line += L" " + Quoted(Wide(argument));
-
   ProcessResult result;
   {
     const OwnedHandle in(Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING));
     const OwnedHandle out(Inheritable(capture / "stdout", GENERIC_WRITE, CREATE_ALWAYS));
     const OwnedHandle err(Inheritable(capture / "stderr", GENERIC_WRITE, CREATE_ALWAYS));
-    result.exit_status = Run(command_line, &working_folder, in.Get(), out.Get(), err.Get());
+    result.exit_status =
+        Run(command_line, &working_folder, in.Get(), out.Get(), err.Get(), environment);
   }
-  if (result.exit_status < 0) throw std::runtime_error("cannot start the converter");
+  if (result.exit_status < 0) return result;
   result.out = ReadAll(capture / "stdout");
   result.err = ReadAll(capture / "stderr");
   return result;
+}
+
+std::wstring CommandLine(std::wstring program, const std::vector<std::string>& arguments) {
+  std::wstring command_line = Quoted(program);
+  for (const std::string& argument : arguments) command_line += L" " + Quoted(Wide(argument));
+  return command_line;
+}
+
+}  // namespace
+
+ProcessResult RunConverter(const std::vector<std::string>& arguments,
+                           const std::filesystem::path& working_folder, ErrorStream error_stream,
+                           const std::vector<std::string>& environment) {
+  if (error_stream == ErrorStream::Terminal) {
+    // Under Wine without a display there is no console to give the converter.
+    throw std::runtime_error("no terminal for the converter on Windows");
+  }
+  std::wstring block = EnvironmentBlockWith(environment);
+  ProcessResult result =
+      RunCaptured(CommandLine(ConverterPath(), arguments), working_folder, &block);
+  if (result.exit_status < 0) throw std::runtime_error("cannot start the converter");
+  return result;
+}
+
+ProcessResult RunTool(const std::vector<std::string>& arguments,
+                      const std::filesystem::path& working_folder) {
+  const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  return RunCaptured(CommandLine(Wide(arguments[0]), rest), working_folder, nullptr);
 }
 
 int RunProgram(const std::vector<std::string>& arguments) {
