@@ -155,7 +155,7 @@ TEST_F(DumpEndToEnd, OutputFileGetsTheDocumentOfEveryInput) {
   EXPECT_EQ(to_file.exit_status, 0) << to_file.err;
   EXPECT_EQ(to_file.out, "");
   EXPECT_EQ(to_file.err, "");
-  const std::vector<unsigned char> written = ReadAllBytes(work_ / "表ソ" / "地図.geojson");
+  const std::vector<unsigned char> written = ReadAllBytes(work_ / u8"表ソ" / u8"地図.geojson");
   EXPECT_EQ(std::string(written.begin(), written.end()), to_stdout.out);
   EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"empty.mem", "表ソ"}));
 }
@@ -171,7 +171,7 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
   const ProcessResult no_cp932 = RunConverter(
       {"--dump", "--format", "kml", "-o", "地図\U0001F5FE.kml", "表ソ/東京.mem"}, work_.Path());
   EXPECT_EQ(no_cp932.exit_status, 0) << no_cp932.err;
-  EXPECT_TRUE(std::filesystem::remove(work_ / "地図\U0001F5FE.kml"));
+  EXPECT_TRUE(std::filesystem::remove(work_ / u8"地図\U0001F5FE.kml"));
 
   // The dump would otherwise replace the memory-point file it reads.
   const std::vector<unsigned char> before = ReadAllBytes(work_ / "empty.mem");

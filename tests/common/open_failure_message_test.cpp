@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/native_path.h"
 #include "common/text_codec.h"
 
 namespace quorvane {
@@ -17,7 +18,9 @@ TEST(OpenFailureMessage, BytesAreTheCp932FormOfTheReadableText) {
 }
 
 TEST(OpenFailureMessage, ADanglingLinkIsNamedAndOtherCausesAreNot) {
-  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::DanglingLink, "out/地点.pmf", "other"),
+  // The name is native: the bytes given on Linux, CP932 on Windows.
+  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::DanglingLink, *NativePathFromUtf8("out/地点.pmf"),
+                               "other"),
             *Utf8ToCp932("out/地点.pmf\n    は存在しないファイルへのリンクです"));
   EXPECT_EQ(OpenFailureMessage(OpenFailureCause::Other, "x.pmf", "other"), "other");
   EXPECT_EQ(OpenFailureMessage(OpenFailureCause::None, "x.pmf", "other"), std::nullopt);

@@ -136,12 +136,17 @@ const FailureCase kFailures[] = {
        return Arranged{(f / "folder.mem").string(), {}, {}};
      },
      ReadFailed, true},
-    // A name is looked up by its bytes, UTF-8 or not.
+    // A name is looked up by its bytes, UTF-8 or not, on Linux; on Windows a name that is no
+    // CP932 cannot be looked up at all.
     {"MissingNameWithoutUtf8Form",
      [](const TempFolder& f, ScriptedFileSystem&) {
        return Arranged{f.Path().string() + "/\xFF.mem", {}, {}};
      },
+#ifdef _WIN32
+     ReadFailed, true},
+#else
      NotFound, true},
+#endif
     {"LockedByAnotherOpener",
      [](const TempFolder& f, ScriptedFileSystem&) {
        const std::filesystem::path path = MemImageBuilder().Present(0).WriteTo(f / "locked.mem");
