@@ -1,6 +1,10 @@
 #include "cli/sound_choice.h"
 
+#ifdef _WIN32
+#include "cli/windows_unicode.h"
+#else
 #include <unistr.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -34,8 +38,14 @@ std::u32string FoldedCodePoints(std::string_view utf8) {
   std::u32string result;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
   for (std::size_t position = 0; position < utf8.size();) {
+#ifdef _WIN32
+    const DecodedCharacter character = DecodeUtf8At(utf8, position);
+    char32_t code = character.code;
+    const int length = character.valid ? static_cast<int>(character.length) : 0;
+#else
     ucs4_t code = 0;
     const int length = u8_mbtoucr(&code, bytes + position, utf8.size() - position);
+#endif
     if (length <= 0) {
       result += static_cast<char32_t>(0xDC00 + bytes[position]);  // a lone surrogate: no name
       ++position;

@@ -1,13 +1,31 @@
 #include "cli/terminal_columns.h"
 
+#ifdef _WIN32
+#include "cli/windows_unicode.h"
+#else
 #include <unistr.h>
 #include <uniwidth.h>
+#endif
 
 #include <cstdint>
 
 namespace quorvane {
 
 namespace {
+
+#ifdef _WIN32
+using ucs4_t = char32_t;
+
+ucs4_t CodePointAt(std::string_view utf8, std::size_t position, std::size_t& length) {
+  const DecodedCharacter character = DecodeUtf8At(utf8, position);
+  length = character.length;
+  return character.code;
+}
+
+std::size_t ColumnsOf(ucs4_t code) {
+  return TerminalColumnsOf(code);
+}
+#else
 
 // libunistring's encoding argument only decides East Asian ambiguous characters (①, ★): they
 // are wide only for legacy CJK encodings. A UTF-8 terminal shows them one column wide, as
@@ -30,6 +48,7 @@ std::size_t ColumnsOf(ucs4_t code) {
   // rather than letting it wrap.
   return width < 0 ? 1 : static_cast<std::size_t>(width);
 }
+#endif
 
 }  // namespace
 

@@ -138,6 +138,7 @@ TEST(CommandLineAnswers, ListSoundsAsJsonReadsBack) {
                "import json; s = json.load(open('sounds.json', encoding='utf-8'));"
                "print(len(s), s[31]['row'], s[31]['code'], s[31]['name'])"},
               work.Path());
+  if (read.exit_status == -1) GTEST_SKIP() << "python3 cannot be started here (under Wine)";
   EXPECT_EQ(read.exit_status, 0) << read.err;
   EXPECT_EQ(read.out, "65 31 0004 ベル音\n");
 }
