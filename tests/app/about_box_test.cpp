@@ -17,7 +17,7 @@
 #include "resources/resource_ids.h"
 #include "support/fixed_clock.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -174,7 +174,7 @@ class AboutBoxTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_MAIN(quorvane::testing::AboutBoxTest)
+QTEST_MAIN(quorvane::test_support::AboutBoxTest)
 #include "about_box_test.moc"

@@ -19,7 +19,7 @@
 #include "support/scripted_file_system.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -301,7 +301,7 @@ class ConvertTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_MAIN(quorvane::testing::ConvertTest)
+QTEST_MAIN(quorvane::test_support::ConvertTest)
 #include "convert_test.moc"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 ModalAnswerer::ModalAnswerer() {
   connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
@@ -56,4 +56,4 @@ bool HasFocusWithWholeText(const QLineEdit& field) {
          (field.text().isEmpty() || field.hasSelectedText());
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -14,7 +14,7 @@
 
 class QLineEdit;
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // A modal window that the test saw and closed.
 struct SeenModal {
@@ -54,4 +54,4 @@ class ScriptedFileDialogs : public FileDialogs {
 // is active) and its whole text is selected.
 bool HasFocusWithWholeText(const QLineEdit& field);
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

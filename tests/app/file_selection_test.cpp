@@ -17,7 +17,7 @@
 #include "resources/resource_ids.h"
 #include "support/fixed_clock.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -295,7 +295,7 @@ class FileSelectionTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_MAIN(quorvane::testing::FileSelectionTest)
+QTEST_MAIN(quorvane::test_support::FileSelectionTest)
 #include "file_selection_test.moc"

@@ -20,7 +20,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace id = resource_id;
 
@@ -177,7 +177,7 @@ class NamesTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_MAIN(quorvane::testing::NamesTest)
+QTEST_MAIN(quorvane::test_support::NamesTest)
 #include "names_test.moc"

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTest>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 class StartRequestProcessTest : public QObject {
   Q_OBJECT
@@ -126,7 +126,7 @@ class StartRequestProcessTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_GUILESS_MAIN(quorvane::testing::StartRequestProcessTest)
+QTEST_GUILESS_MAIN(quorvane::test_support::StartRequestProcessTest)
 #include "start_request_process_test.moc"

@@ -20,7 +20,7 @@
 #include "support/fixed_clock.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace id = resource_id;
 
@@ -220,7 +220,7 @@ class StartUpTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_MAIN(quorvane::testing::StartUpTest)
+QTEST_MAIN(quorvane::test_support::StartUpTest)
 #include "start_up_test.moc"

@@ -10,7 +10,7 @@
 #include "resources/resource_ids.h"
 #include "support/fixed_clock.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace id = resource_id;
 
@@ -88,7 +88,7 @@ class TabChainTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_MAIN(quorvane::testing::TabChainTest)
+QTEST_MAIN(quorvane::test_support::TabChainTest)
 #include "tab_chain_test.moc"

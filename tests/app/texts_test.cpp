@@ -9,7 +9,7 @@
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 class TextsTest : public QObject {
   Q_OBJECT
@@ -58,7 +58,7 @@ class TextsTest : public QObject {
   void aStringTheTableDoesNotHoldIsEmpty() { QVERIFY(LoadStringResource(102).cp932.empty()); }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_MAIN(quorvane::testing::TextsTest)
+QTEST_MAIN(quorvane::test_support::TextsTest)
 #include "texts_test.moc"

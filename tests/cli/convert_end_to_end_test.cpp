@@ -11,7 +11,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,7 +44,7 @@ const std::string kJoin = "\\";
 const std::string kJoin = "/";
 #endif
 
-class ConvertEndToEnd : public ::testing::Test {
+class ConvertEndToEnd : public testing::Test {
  protected:
   fs::path Make(const fs::path& relative, const MemImageBuilder& image) {
     fs::create_directories((work_ / relative).parent_path());
@@ -278,7 +278,7 @@ struct ChoiceCase {
   std::string voice_flag;
 };
 
-class ConvertChoices : public ConvertEndToEnd, public ::testing::WithParamInterface<ChoiceCase> {};
+class ConvertChoices : public ConvertEndToEnd, public testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ConvertChoices, EveryPointCarriesTheChosenIconAndSound) {
   Make("a.mem", TwoPoints());
@@ -298,19 +298,18 @@ TEST_P(ConvertChoices, EveryPointCarriesTheChosenIconAndSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ConvertChoices,
-                         ::testing::Values(ChoiceCase{{}, "01", "FFFF", "00"},
-                                           ChoiceCase{{"-i", "9"}, "09", "FFFF", "00"},
-                                           // Typed numbers are decimal, leading zeros or not.
-                                           ChoiceCase{{"-i", "010"}, "10", "FFFF", "00"},
-                                           ChoiceCase{{"-i", "08"}, "08", "FFFF", "00"},
-                                           ChoiceCase{{"-s", "010"}, "01", "00E8", "01"},
-                                           ChoiceCase{
-                                               {"--icon=31", "-s", "64"}, "31", "00C4", "01"},
-                                           ChoiceCase{{"-s", "31"}, "01", "0004", "01"},
-                                           ChoiceCase{{"-s", "0004"}, "01", "0004", "01"},
-                                           ChoiceCase{{"--sound", "00dc"}, "01", "00DC", "01"},
-                                           ChoiceCase{{"-s", "ベル音"}, "01", "0004", "01"},
-                                           ChoiceCase{{"-s", "設定なし"}, "01", "FFFF", "00"}));
+                         testing::Values(ChoiceCase{{}, "01", "FFFF", "00"},
+                                         ChoiceCase{{"-i", "9"}, "09", "FFFF", "00"},
+                                         // Typed numbers are decimal, leading zeros or not.
+                                         ChoiceCase{{"-i", "010"}, "10", "FFFF", "00"},
+                                         ChoiceCase{{"-i", "08"}, "08", "FFFF", "00"},
+                                         ChoiceCase{{"-s", "010"}, "01", "00E8", "01"},
+                                         ChoiceCase{{"--icon=31", "-s", "64"}, "31", "00C4", "01"},
+                                         ChoiceCase{{"-s", "31"}, "01", "0004", "01"},
+                                         ChoiceCase{{"-s", "0004"}, "01", "0004", "01"},
+                                         ChoiceCase{{"--sound", "00dc"}, "01", "00DC", "01"},
+                                         ChoiceCase{{"-s", "ベル音"}, "01", "0004", "01"},
+                                         ChoiceCase{{"-s", "設定なし"}, "01", "FFFF", "00"}));
 
 TEST_F(ConvertEndToEnd, ProgressLineOnlyOnATerminal) {
 #ifdef _WIN32
@@ -337,4 +336,4 @@ TEST_F(ConvertEndToEnd, ProgressLineOnlyOnATerminal) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

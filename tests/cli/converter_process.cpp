@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -182,4 +182,4 @@ ProcessResult RunTool(const std::vector<std::string>& arguments,
   return result;
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 struct ProcessResult {
   int exit_status = -1;  // -1 when the process did not exit normally
@@ -31,4 +31,4 @@ int RunProgram(const std::vector<std::string>& arguments);
 ProcessResult RunTool(const std::vector<std::string>& arguments,
                       const std::filesystem::path& working_folder);
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -10,7 +10,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,7 +58,7 @@ constexpr bool kTokyoDatumTransforms = true;
 #define SKIP_WITHOUT_TOKYO_DATUM() \
   if (!kTokyoDatumTransforms) GTEST_SKIP() << "this build has no PROJ for the Tokyo datum"
 
-class DumpEndToEnd : public ::testing::Test {
+class DumpEndToEnd : public testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(work_ / u8"表ソ");
@@ -252,4 +252,4 @@ TEST_F(DumpEndToEnd, PointOffTheEarthIsReportedAndKeptWhereTheFormatAllows) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

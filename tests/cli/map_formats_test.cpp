@@ -15,7 +15,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,7 +157,7 @@ std::vector<Feature> OgrFeatures(const fs::path& file, const MapFormat& format) 
   return ParseFeatures(listed.out, format);
 }
 
-class MapFormats : public ::testing::TestWithParam<MapFormat> {
+class MapFormats : public testing::TestWithParam<MapFormat> {
  protected:
   void SetUp() override {
     FixtureImage().WriteTo(work_ / "points.mem");
@@ -215,7 +215,7 @@ TEST_P(MapFormats, FileWithoutPointsIsAnEmptyDocument) {
   EXPECT_TRUE(OgrFeatures(Output(), GetParam()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ogrinfo, MapFormats, ::testing::ValuesIn(kMapFormats),
+INSTANTIATE_TEST_SUITE_P(Ogrinfo, MapFormats, testing::ValuesIn(kMapFormats),
                          [](const auto& info) { return info.param.format; });
 
 TEST(MapFormatsGpx, GpsbabelReadsTheWaypointsWithoutErrors) {
@@ -246,4 +246,4 @@ TEST(MapFormatsGpx, GpsbabelReadsTheWaypointsWithoutErrors) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

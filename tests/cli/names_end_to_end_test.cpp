@@ -12,7 +12,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,4 +106,4 @@ TEST(AwkwardNamesEndToEnd, OutputFolderKeepsBackslashesAndColons) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

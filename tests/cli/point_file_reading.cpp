@@ -2,7 +2,7 @@
 
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::vector<std::vector<std::string>> PointGroups(const std::filesystem::path& p
   return points;
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // "登録ポイント" and CR LF: the first bytes of every point file.
 inline constexpr std::string_view kPointFileHeader =
@@ -23,4 +23,4 @@ inline constexpr std::size_t kVoiceCodeGroup = 10;
 inline constexpr std::size_t kVoiceFlagGroup = 11;
 inline constexpr std::size_t kNameGroup = 13;
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -17,7 +17,7 @@ struct SoundCase {
   std::optional<int> row;
 };
 
-class ResolveSoundTest : public ::testing::TestWithParam<SoundCase> {};
+class ResolveSoundTest : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(ResolveSoundTest, FindsTheRow) {
   EXPECT_EQ(ResolveSound(GetParam().value), GetParam().row);
@@ -25,7 +25,7 @@ TEST_P(ResolveSoundTest, FindsTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ResolveSoundTest,
-    ::testing::Values(
+    testing::Values(
         // Rows in decimal, leading zeros allowed up to three digits.
         SoundCase{"0", 0}, SoundCase{"31", 31}, SoundCase{"64", 64}, SoundCase{"064", 64},
         SoundCase{"65", std::nullopt}, SoundCase{"100", std::nullopt},

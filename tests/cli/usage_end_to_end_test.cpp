@@ -11,7 +11,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -26,7 +26,7 @@ struct UsageCase {
   std::string reason;  // a part of the first line
 };
 
-class UsageError : public ::testing::TestWithParam<UsageCase> {};
+class UsageError : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageError, ExitsWithTwoAOneLineReasonAndAHintWritingNothing) {
   TempFolder work;
@@ -49,32 +49,32 @@ TEST_P(UsageError, ExitsWithTwoAOneLineReasonAndAHintWritingNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, UsageError,
-    ::testing::Values(
-        UsageCase{{"--bogus", "a.mem"}, "--bogus"}, UsageCase{{}, "no input file"},
-        UsageCase{{"-q"}, "no input file"},
-        UsageCase{{"-i", "0", "a.mem"}, "icon number must be 1 to 31, not 0"},
-        UsageCase{{"-i", "32", "a.mem"}, "icon number must be 1 to 31, not 32"},
-        UsageCase{{"-i", "-1", "a.mem"}, "icon"}, UsageCase{{"-i", "five", "a.mem"}, "five"},
-        // Numbers are decimal: no base prefixes, no exponent.
-        UsageCase{{"-i", "0x10", "a.mem"}, "in decimal digits, not '0x10'"},
-        UsageCase{{"-i", "0b1", "a.mem"}, "in decimal digits, not '0b1'"},
-        UsageCase{{"-i", "1e1", "a.mem"}, "in decimal digits, not '1e1'"},
-        UsageCase{{"-i", "032", "a.mem"}, "icon number must be 1 to 31, not 32"},
-        UsageCase{{"-s", "65", "a.mem"}, "unknown sound '65'"},
-        UsageCase{{"-s", "0064", "a.mem"}, "unknown sound '0064'"},
-        UsageCase{{"-s", "鳴き声", "a.mem"}, "unknown sound '鳴き声'"},
-        UsageCase{{"-s", "", "a.mem"}, "unknown sound ''"},
-        UsageCase{{"-s", "ベル", "a.mem"}, "did you mean ベル音 or シートベルト注意?"},
-        UsageCase{{"-s", "a\x1B[2Jb", "a.mem"}, "unknown sound 'a'$'\\033''[2Jb'"},
-        UsageCase{{"--list-sounds", "--format", "gpx"}, "text, csv or json, not 'gpx'"},
-        UsageCase{{"-o", "x.pmf", "a.mem", "b.mem"}, "single input"},
-        UsageCase{{"-o", "x.pmf", "-d", "out", "a.mem"}, "--output"},
-        UsageCase{{"-d", "", "a.mem"}, "--output-dir needs a folder"},
-        UsageCase{{"--dump", "-d", "out", "a.mem"}, "--output-dir"},
-        UsageCase{{"-o", "", "a.mem"}, "--output needs a file name"},
-        UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"}, "--datum: jgd2000"},
-        UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "--datum: 4612"},
-        UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"}));
+    testing::Values(UsageCase{{"--bogus", "a.mem"}, "--bogus"}, UsageCase{{}, "no input file"},
+                    UsageCase{{"-q"}, "no input file"},
+                    UsageCase{{"-i", "0", "a.mem"}, "icon number must be 1 to 31, not 0"},
+                    UsageCase{{"-i", "32", "a.mem"}, "icon number must be 1 to 31, not 32"},
+                    UsageCase{{"-i", "-1", "a.mem"}, "icon"},
+                    UsageCase{{"-i", "five", "a.mem"}, "five"},
+                    // Numbers are decimal: no base prefixes, no exponent.
+                    UsageCase{{"-i", "0x10", "a.mem"}, "in decimal digits, not '0x10'"},
+                    UsageCase{{"-i", "0b1", "a.mem"}, "in decimal digits, not '0b1'"},
+                    UsageCase{{"-i", "1e1", "a.mem"}, "in decimal digits, not '1e1'"},
+                    UsageCase{{"-i", "032", "a.mem"}, "icon number must be 1 to 31, not 32"},
+                    UsageCase{{"-s", "65", "a.mem"}, "unknown sound '65'"},
+                    UsageCase{{"-s", "0064", "a.mem"}, "unknown sound '0064'"},
+                    UsageCase{{"-s", "鳴き声", "a.mem"}, "unknown sound '鳴き声'"},
+                    UsageCase{{"-s", "", "a.mem"}, "unknown sound ''"},
+                    UsageCase{{"-s", "ベル", "a.mem"}, "did you mean ベル音 or シートベルト注意?"},
+                    UsageCase{{"-s", "a\x1B[2Jb", "a.mem"}, "unknown sound 'a'$'\\033''[2Jb'"},
+                    UsageCase{{"--list-sounds", "--format", "gpx"}, "text, csv or json, not 'gpx'"},
+                    UsageCase{{"-o", "x.pmf", "a.mem", "b.mem"}, "single input"},
+                    UsageCase{{"-o", "x.pmf", "-d", "out", "a.mem"}, "--output"},
+                    UsageCase{{"-d", "", "a.mem"}, "--output-dir needs a folder"},
+                    UsageCase{{"--dump", "-d", "out", "a.mem"}, "--output-dir"},
+                    UsageCase{{"-o", "", "a.mem"}, "--output needs a file name"},
+                    UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"}, "--datum: jgd2000"},
+                    UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "--datum: 4612"},
+                    UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"}));
 
 TEST(CommandLineAnswers, HelpListsTheOptions) {
   TempFolder work;
@@ -144,4 +144,4 @@ TEST(CommandLineAnswers, ListSoundsAsJsonReadsBack) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -11,7 +11,7 @@
 #include "common/wide_text.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -186,4 +186,4 @@ int RunProgram(const std::vector<std::string>& arguments) {
   return Run(command_line, nullptr, in.Get(), out.Get(), out.Get());
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -15,9 +15,9 @@
 namespace quorvane {
 namespace {
 
-using testing::ReadAllBytes;
-using testing::TempFolder;
-using testing::WriteAllBytes;
+using test_support::ReadAllBytes;
+using test_support::TempFolder;
+using test_support::WriteAllBytes;
 
 std::span<const std::byte> AsBytes(std::string_view text) {
   return std::as_bytes(std::span<const char>(text.data(), text.size()));

@@ -10,7 +10,7 @@
 namespace quorvane {
 namespace {
 
-using testing::Sjis;
+using test_support::Sjis;
 
 #ifndef _WIN32
 

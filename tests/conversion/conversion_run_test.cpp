@@ -22,24 +22,24 @@
 namespace quorvane {
 namespace {
 
-using testing::MemImageBuilder;
-using testing::ShownMessage;
+using test_support::MemImageBuilder;
+using test_support::ShownMessage;
 
 constexpr int kRoadSurfaceRow = 3;  // 路面注意
 
 ShownMessage ReaderOrWriterMessage(std::string_view utf8) {
-  return {testing::Sjis(utf8), std::nullopt, MessageIcon::Exclamation};
+  return {test_support::Sjis(utf8), std::nullopt, MessageIcon::Exclamation};
 }
 
 ShownMessage ReadFailedMessage(std::string_view input_path) {
-  return {testing::Sjis("ファイル ") + std::string(input_path) +
-              testing::Sjis(" の読み込みに失敗しました"),
+  return {test_support::Sjis("ファイル ") + std::string(input_path) +
+              test_support::Sjis(" の読み込みに失敗しました"),
           "ERROR", MessageIcon::None};
 }
 
 ShownMessage CompletionMessage() {
-  return {testing::Sjis("変換が終了しました。\nOKボタンを押して下さい。"), testing::Sjis("終了"),
-          MessageIcon::None};
+  return {test_support::Sjis("変換が終了しました。\nOKボタンを押して下さい。"),
+          test_support::Sjis("終了"), MessageIcon::None};
 }
 
 // "登録ポイント" and CR LF: the file of a conversion without points.
@@ -47,7 +47,7 @@ const std::vector<unsigned char> kHeaderOnlyPointFile = {
     0x93, 0x6F, 0x98, 0x5E, 0x83, 0x7C, 0x83, 0x43, 0x83, 0x93, 0x83, 0x67, 0x0D, 0x0A,
 };
 
-class ConversionRunTest : public ::testing::Test {
+class ConversionRunTest : public testing::Test {
  protected:
   ConversionStatus Run(std::string_view input, std::string_view output, int icon_number = 5,
                        int voice_row = kRoadSurfaceRow) {
@@ -67,33 +67,33 @@ class ConversionRunTest : public ::testing::Test {
     return table_.Record(0).slot == 0 && std::string_view(table_.Record(0).name) == "Earlier";
   }
 
-  testing::TempFolder folder_;
-  testing::ScriptedFileSystem files_;
-  testing::RecordingMessageSink sink_;
-  testing::FixedClock clock_ = testing::JanuaryFifthClock();
+  test_support::TempFolder folder_;
+  test_support::ScriptedFileSystem files_;
+  test_support::RecordingMessageSink sink_;
+  test_support::FixedClock clock_ = test_support::JanuaryFifthClock();
   MemFile mem_file_{files_};
   PointTable table_{files_, clock_};
 };
 
 TEST_F(ConversionRunTest, WorkedExampleGivesTheExactPointFile) {
-  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
+  const std::string input = test_support::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
   const std::string output = PathOf("route.pmf");
 
   EXPECT_EQ(ConversionStatus::Done, Run(input, output, 5, kRoadSurfaceRow));
 
-  EXPECT_EQ(testing::kTokyoTowerPointFile, testing::ReadAllBytes(output));
+  EXPECT_EQ(test_support::kTokyoTowerPointFile, test_support::ReadAllBytes(output));
   EXPECT_EQ(std::vector<ShownMessage>{CompletionMessage()}, sink_.messages);
 }
 
 TEST_F(ConversionRunTest, ReportsItsPointsAndShowsTheNoticeOnlyWhenAsked) {
-  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
+  const std::string input = test_support::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
   const std::string output = PathOf("route.pmf");
   ConversionRun run(mem_file_, table_, sink_, CompletionNotice::Omit);
 
   EXPECT_EQ(ConversionStatus::Done,
             run.Run(input, output, "mem", "pmf", 5, kRoadSurfaceRow, PointTable::kWrittenCapacity));
   EXPECT_EQ(1, run.ConvertedPoints());
-  EXPECT_EQ(testing::kTokyoTowerPointFile, testing::ReadAllBytes(output));
+  EXPECT_EQ(test_support::kTokyoTowerPointFile, test_support::ReadAllBytes(output));
   EXPECT_TRUE(sink_.messages.empty());
 
   // A run that fails converted nothing, whatever the run before it did.
@@ -103,12 +103,12 @@ TEST_F(ConversionRunTest, ReportsItsPointsAndShowsTheNoticeOnlyWhenAsked) {
 }
 
 TEST_F(ConversionRunTest, ExtensionsMatchInAnyCase) {
-  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.MEM")).string();
+  const std::string input = test_support::TokyoTowerImage().WriteTo(PathOf("route.MEM")).string();
   const std::string output = PathOf("route.PMF");
 
   EXPECT_EQ(ConversionStatus::Done, Run(input, output));
 
-  EXPECT_EQ(testing::kTokyoTowerPointFile, testing::ReadAllBytes(output));
+  EXPECT_EQ(test_support::kTokyoTowerPointFile, test_support::ReadAllBytes(output));
   EXPECT_EQ(std::vector<ShownMessage>{CompletionMessage()}, sink_.messages);
 }
 
@@ -133,7 +133,7 @@ TEST_F(ConversionRunTest, WrongTypeReturnsAtOnceWithoutMessageOrFileAccess) {
   };
   MarkRecordZero();
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "input '" << c.input << "', output '" << c.output << "'");
+    SCOPED_TRACE(testing::Message() << "input '" << c.input << "', output '" << c.output << "'");
     EXPECT_EQ(c.status, Run(c.input, c.output));
     EXPECT_TRUE(sink_.messages.empty());
     EXPECT_TRUE(files_.read_opens.empty());
@@ -146,9 +146,9 @@ TEST_F(ConversionRunTest, ReadFailureShowsTheReadersMessageThenNamesTheInput) {
   const std::string missing = PathOf("missing.mem");
   const std::string short_file = PathOf("short.mem");
   const std::string long_file = PathOf("long.mem");
-  const std::string good = testing::TokyoTowerImage().WriteTo(PathOf("good.mem")).string();
-  testing::WriteAllBytes(short_file, std::string(MemFile::kFileSize - 1, '\x01'));
-  testing::WriteAllBytes(long_file, std::string(MemFile::kFileSize + 1, '\x01'));
+  const std::string good = test_support::TokyoTowerImage().WriteTo(PathOf("good.mem")).string();
+  test_support::WriteAllBytes(short_file, std::string(MemFile::kFileSize - 1, '\x01'));
+  test_support::WriteAllBytes(long_file, std::string(MemFile::kFileSize + 1, '\x01'));
   const std::string unrecognised = "\n    は認識できないファイルです";
 
   struct Case {
@@ -165,11 +165,11 @@ TEST_F(ConversionRunTest, ReadFailureShowsTheReadersMessageThenNamesTheInput) {
       {"one byte short",
        short_file,
        std::nullopt,
-       {{short_file + testing::Sjis(unrecognised), std::nullopt, MessageIcon::Exclamation}}},
+       {{short_file + test_support::Sjis(unrecognised), std::nullopt, MessageIcon::Exclamation}}},
       {"one byte long",
        long_file,
        std::nullopt,
-       {{long_file + testing::Sjis(unrecognised), std::nullopt, MessageIcon::Exclamation}}},
+       {{long_file + test_support::Sjis(unrecognised), std::nullopt, MessageIcon::Exclamation}}},
       {"access denied",
        good,
        OpenFailureCause::AccessDenied,
@@ -202,13 +202,13 @@ TEST_F(ConversionRunTest, ReadFailureShowsTheReadersMessageThenNamesTheInput) {
 }
 
 TEST_F(ConversionRunTest, ReadErrorAfterTheOpenEndsTheRunWithoutWriting) {
-  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
+  const std::string input = test_support::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
   const auto run_with = [&](auto inject) {
-    testing::ScriptedFileSystem files;
+    test_support::ScriptedFileSystem files;
     inject(files);
     MemFile mem_file(files);
     PointTable table(files, clock_);
-    testing::RecordingMessageSink sink;
+    test_support::RecordingMessageSink sink;
     const ConversionStatus status = ConversionRun(mem_file, table, sink)
                                         .Run(input, PathOf("route.pmf"), "mem", "pmf", 5, 3, 200);
     EXPECT_EQ(ConversionStatus::ReadFailed, status);
@@ -220,17 +220,17 @@ TEST_F(ConversionRunTest, ReadErrorAfterTheOpenEndsTheRunWithoutWriting) {
   };
   {
     SCOPED_TRACE("length");
-    run_with([](testing::ScriptedFileSystem& files) { files.fail_length = true; });
+    run_with([](test_support::ScriptedFileSystem& files) { files.fail_length = true; });
   }
   {
     SCOPED_TRACE("read");
-    run_with([](testing::ScriptedFileSystem& files) { files.fail_read = true; });
+    run_with([](test_support::ScriptedFileSystem& files) { files.fail_read = true; });
   }
   EXPECT_FALSE(std::filesystem::exists(PathOf("route.pmf")));
 }
 
 TEST_F(ConversionRunTest, OpenFailureOfTheOutputShowsOnlyTheWritersMessage) {
-  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
+  const std::string input = test_support::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
   struct Case {
     OpenFailureCause cause;
     std::vector<ShownMessage> messages;
@@ -243,7 +243,7 @@ TEST_F(ConversionRunTest, OpenFailureOfTheOutputShowsOnlyTheWritersMessage) {
       {OpenFailureCause::None, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "cause " << static_cast<int>(c.cause));
+    SCOPED_TRACE(testing::Message() << "cause " << static_cast<int>(c.cause));
     sink_.messages.clear();
     files_.fail_replace_open = c.cause;
 
@@ -255,7 +255,7 @@ TEST_F(ConversionRunTest, OpenFailureOfTheOutputShowsOnlyTheWritersMessage) {
 }
 
 TEST_F(ConversionRunTest, OutputInAMissingFolderFailsWithTheWritersMessageOnly) {
-  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
+  const std::string input = test_support::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
 
   EXPECT_EQ(ConversionStatus::WriteFailed, Run(input, PathOf("no-such-folder/route.pmf")));
 
@@ -265,7 +265,7 @@ TEST_F(ConversionRunTest, OutputInAMissingFolderFailsWithTheWritersMessageOnly) 
 }
 
 TEST_F(ConversionRunTest, FailureAfterTheOpenKeepsTheOldOutputAndShowsNoCompletion) {
-  const std::string input = testing::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
+  const std::string input = test_support::TokyoTowerImage().WriteTo(PathOf("route.mem")).string();
   const std::string output = PathOf("route.pmf");
   const std::string old_contents = "old point file\r\n";
 
@@ -286,7 +286,7 @@ TEST_F(ConversionRunTest, FailureAfterTheOpenKeepsTheOldOutputAndShowsNoCompleti
     SCOPED_TRACE(c.description);
     sink_.messages.clear();
     std::filesystem::remove(output);
-    if (c.output_existed) testing::WriteAllBytes(output, old_contents);
+    if (c.output_existed) test_support::WriteAllBytes(output, old_contents);
     files_.fail_write_after_bytes = c.fail_write_after_bytes;
     files_.fail_commit = c.fail_commit;
 
@@ -296,7 +296,7 @@ TEST_F(ConversionRunTest, FailureAfterTheOpenKeepsTheOldOutputAndShowsNoCompleti
               sink_.messages);
     if (c.output_existed) {
       EXPECT_EQ(std::vector<unsigned char>(old_contents.begin(), old_contents.end()),
-                testing::ReadAllBytes(output));
+                test_support::ReadAllBytes(output));
       EXPECT_EQ((std::vector<std::string>{"route.mem", "route.pmf"}), folder_.Listing());
     } else {
       EXPECT_EQ(std::vector<std::string>{"route.mem"}, folder_.Listing());
@@ -312,7 +312,7 @@ TEST_F(ConversionRunTest, FileWithoutCountedEntriesGivesTheHeaderOnly) {
 
   EXPECT_EQ(ConversionStatus::Done, Run(input, output));
 
-  EXPECT_EQ(kHeaderOnlyPointFile, testing::ReadAllBytes(output));
+  EXPECT_EQ(kHeaderOnlyPointFile, test_support::ReadAllBytes(output));
   EXPECT_EQ(std::vector<ShownMessage>{CompletionMessage()}, sink_.messages);
 }
 
@@ -324,7 +324,7 @@ TEST_F(ConversionRunTest, FullFileGivesAHundredPointLines) {
 
   EXPECT_EQ(ConversionStatus::Done, Run(input, output));
 
-  const std::vector<unsigned char> bytes = testing::ReadAllBytes(output);
+  const std::vector<unsigned char> bytes = test_support::ReadAllBytes(output);
   EXPECT_EQ(101, std::count(bytes.begin(), bytes.end(), '\n'));  // header and 100 points
   EXPECT_EQ(99, table_.Record(99).slot);
   EXPECT_EQ(-1, table_.Record(100).slot);
@@ -361,7 +361,7 @@ TEST_F(ConversionRunTest, RunAfterAFailedWriteReadsAgainAndCarriesOnlyItsOwnChoi
   EXPECT_EQ(-1, table_.Record(1).slot);
   EXPECT_EQ(-1, table_.Record(2).slot);
 
-  const std::vector<unsigned char> bytes = testing::ReadAllBytes(output);
+  const std::vector<unsigned char> bytes = test_support::ReadAllBytes(output);
   EXPECT_EQ(2, std::count(bytes.begin(), bytes.end(), '\n'));
 }
 

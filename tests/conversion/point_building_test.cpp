@@ -17,7 +17,7 @@
 namespace quorvane {
 namespace {
 
-using testing::MemImageBuilder;
+using test_support::MemImageBuilder;
 
 std::string_view Text(const char* field) {
   return field;
@@ -30,7 +30,7 @@ MemImageBuilder PresentEntries(int count) {
   return image;
 }
 
-class PointBuildingTest : public ::testing::Test {
+class PointBuildingTest : public testing::Test {
  protected:
   // Loads the image through the reader and builds into a cleared table, as a run does.
   void Build(const MemImageBuilder& image, int icon_number, int voice_row, int max_points = 200) {
@@ -46,15 +46,15 @@ class PointBuildingTest : public ::testing::Test {
     return used;
   }
 
-  testing::TempFolder folder_;
-  testing::RecordingMessageSink sink_;
+  test_support::TempFolder folder_;
+  test_support::RecordingMessageSink sink_;
   MemFile mem_file_;
-  testing::FixedClock clock_ = testing::JanuaryFifthClock();
+  test_support::FixedClock clock_ = test_support::JanuaryFifthClock();
   PointTable table_{SystemFileSystem(), clock_};
 };
 
 TEST_F(PointBuildingTest, CopiesEachEntryIntoTheRecordOfTheSameIndex) {
-  MemImageBuilder image = testing::TokyoTowerImage();
+  MemImageBuilder image = test_support::TokyoTowerImage();
   image.Present(1)
       .Name(1, "Second")
       .ExtraText(1, "x")
@@ -65,8 +65,8 @@ TEST_F(PointBuildingTest, CopiesEachEntryIntoTheRecordOfTheSameIndex) {
   ASSERT_EQ(2, UsedRecords());
   const PointRecord& first = table_.Record(0);
   EXPECT_EQ(0, first.slot);
-  EXPECT_EQ(testing::Sjis("東京タワー"), Text(first.name));
-  EXPECT_EQ(testing::Sjis("ﾄｳｷｮｳ"), Text(first.extra_text));
+  EXPECT_EQ(test_support::Sjis("東京タワー"), Text(first.name));
+  EXPECT_EQ(test_support::Sjis("ﾄｳｷｮｳ"), Text(first.extra_text));
   EXPECT_EQ("0123456789", Text(first.digits));
   EXPECT_EQ("139.41.30.254", Text(first.longitude));
   EXPECT_EQ(" 35.39.29.125", Text(first.latitude));
@@ -111,7 +111,7 @@ TEST_F(PointBuildingTest, VoiceRowGivesEveryRecordTheSameSound) {
       {1'000'000, "FFFF", "00", "0000"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "voice row " << c.voice_row);
+    SCOPED_TRACE(testing::Message() << "voice row " << c.voice_row);
     Build(PresentEntries(3), 5, c.voice_row);
     ASSERT_EQ(3, UsedRecords());
     for (int i = 0; i < 3; ++i) {
@@ -130,7 +130,7 @@ TEST_F(PointBuildingTest, IconNumberIsWrittenWithAtLeastTwoDigits) {
   };
   const Case cases[] = {{1, "01"}, {9, "09"}, {10, "10"}, {31, "31"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "icon " << c.icon_number);
+    SCOPED_TRACE(testing::Message() << "icon " << c.icon_number);
     Build(PresentEntries(2), c.icon_number, 0);
     EXPECT_EQ(c.text, Text(table_.Record(0).icon));
     EXPECT_EQ(c.text, Text(table_.Record(1).icon));
@@ -164,7 +164,7 @@ TEST_F(PointBuildingTest, MaximumPointCountLimitsTheRecords) {
   };
   const Case cases[] = {{200, 5}, {5, 5}, {3, 3}, {1, 1}, {0, 0}, {-1, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "maximum " << c.max_points);
+    SCOPED_TRACE(testing::Message() << "maximum " << c.max_points);
     Build(PresentEntries(5), 5, 3, c.max_points);
     EXPECT_EQ(c.used, UsedRecords());
     for (int i = 0; i < c.used; ++i) EXPECT_EQ(i, table_.Record(i).slot);

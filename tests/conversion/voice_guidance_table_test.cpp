@@ -88,7 +88,7 @@ TEST(VoiceGuidanceTableTest, HoldsEveryRowWithItsCodeAndName) {
   const auto& table = VoiceGuidanceTable();
   ASSERT_EQ(std::size(kExpected), table.size());
   for (const ExpectedVoice& expected : kExpected) {
-    SCOPED_TRACE(::testing::Message() << "row " << expected.row);
+    SCOPED_TRACE(testing::Message() << "row " << expected.row);
     const VoiceGuidance& actual = table[static_cast<std::size_t>(expected.row)];
     EXPECT_EQ(expected.code, actual.code);
     EXPECT_EQ(expected.name, actual.name.readable);

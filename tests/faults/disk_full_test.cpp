@@ -17,7 +17,7 @@
 #include "support/scripted_file_system.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,7 +58,7 @@ class SmallTmpfs {
   std::string error_;
 };
 
-class DiskFullTest : public ::testing::Test {
+class DiskFullTest : public testing::Test {
  protected:
   void SetUp() override { WriteAllBytes(Input(), FullImage()); }
   fs::path Input() const { return folder_ / "地点表.mem"; }
@@ -123,4 +123,4 @@ TEST_F(DiskFullTest, ThroughTheSeam) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -9,7 +9,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 RunOutcome Convert(const FileSystem& files, std::string_view input_path,
                    std::string_view output_path) {
@@ -82,4 +82,4 @@ std::vector<std::string> Snapshot(const std::filesystem::path& folder) {
   return entries;
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

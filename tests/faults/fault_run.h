@@ -11,7 +11,7 @@
 #include "conversion/conversion_run.h"
 #include "support/recording_message_sink.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // What one conversion showed and returned.
 struct RunOutcome {
@@ -46,4 +46,4 @@ std::string FullImage();
 // nothing, nor left a temporary file behind.
 std::vector<std::string> Snapshot(const std::filesystem::path& folder);
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // Another opener that holds a file without sharing, as a second converter or flock(1) would:
 // its own descriptor with an exclusive lock, until the object goes away.
@@ -28,4 +28,4 @@ class HeldLock {
   bool locked_;
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -19,7 +19,7 @@
 #include "support/temp_folder.h"
 #include "unprivileged_run.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,7 +59,7 @@ std::vector<ShownMessage> ExpectedMessages(ReaderSays reader, const std::string&
   return expected;
 }
 
-class InputFaultTest : public ::testing::Test {
+class InputFaultTest : public testing::Test {
  protected:
   void SetUp() override {
     // Open to the unprivileged child of the rights tests.
@@ -103,7 +103,7 @@ void PrintTo(const RealInputCase& c, std::ostream* out) {
 }
 
 class RealInputFaultTest : public InputFaultTest,
-                           public ::testing::WithParamInterface<RealInputCase> {};
+                           public testing::WithParamInterface<RealInputCase> {};
 
 TEST_P(RealInputFaultTest, ReportsAndChangesNothing) {
   const RealInputCase& c = GetParam();
@@ -169,7 +169,7 @@ const RealInputCase kRealInputCases[] = {
      ReaderSays::Unrecognised},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, RealInputFaultTest, ::testing::ValuesIn(kRealInputCases),
+INSTANTIATE_TEST_SUITE_P(All, RealInputFaultTest, testing::ValuesIn(kRealInputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFaultTest, NameLongerThanTheFileSystemTakes) {
@@ -221,7 +221,7 @@ void PrintTo(const ScriptedInputCase& c, std::ostream* out) {
 }
 
 class ScriptedInputFaultTest : public InputFaultTest,
-                               public ::testing::WithParamInterface<ScriptedInputCase> {};
+                               public testing::WithParamInterface<ScriptedInputCase> {};
 
 TEST_P(ScriptedInputFaultTest, ReportsAndChangesNothing) {
   const fs::path input = ValidInput();
@@ -246,8 +246,8 @@ const ScriptedInputCase kScriptedInputCases[] = {
     {"ReadDeliversNothing", [](auto& f) { f.short_read_bytes = 0; }, ReaderSays::ReadFailed},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, ScriptedInputFaultTest, ::testing::ValuesIn(kScriptedInputCases),
+INSTANTIATE_TEST_SUITE_P(All, ScriptedInputFaultTest, testing::ValuesIn(kScriptedInputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

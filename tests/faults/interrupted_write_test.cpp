@@ -15,7 +15,7 @@
 #include "common/file_system.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,7 +88,7 @@ struct SignalCase {
   bool old_file;  // replacing a file, or making a new one
 };
 
-class InterruptedWriteTest : public ::testing::TestWithParam<SignalCase> {};
+class InterruptedWriteTest : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(InterruptedWriteTest, TheSignalRemovesWhatTheWriteMade) {
   const SignalCase c = GetParam();
@@ -110,9 +110,9 @@ TEST_P(InterruptedWriteTest, TheSignalRemovesWhatTheWriteMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, InterruptedWriteTest,
-                         ::testing::Values(SignalCase{SIGINT, true}, SignalCase{SIGTERM, true},
-                                           SignalCase{SIGHUP, true}, SignalCase{SIGINT, false},
-                                           SignalCase{SIGTERM, false}, SignalCase{SIGHUP, false}),
+                         testing::Values(SignalCase{SIGINT, true}, SignalCase{SIGTERM, true},
+                                         SignalCase{SIGHUP, true}, SignalCase{SIGINT, false},
+                                         SignalCase{SIGTERM, false}, SignalCase{SIGHUP, false}),
                          [](const auto& info) {
                            const int signal_number = info.param.signal_number;
                            const std::string name = signal_number == SIGINT    ? "Sigint"
@@ -151,4 +151,4 @@ TEST(KilledWrite, ItsLeftoverIsRemovedByTheNextWriteButAWriteInProgressIsNot) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

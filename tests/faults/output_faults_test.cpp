@@ -19,7 +19,7 @@
 #include "support/temp_folder.h"
 #include "unprivileged_run.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,7 +37,7 @@ constexpr std::string_view kAccessDenied = "ファイル アクセス禁止";
 constexpr std::string_view kSharingViolation = "ファイルの共有違反です";
 constexpr std::string_view kWriteFailed = "書き込みに失敗しました。";
 
-class OutputFaultTest : public ::testing::Test {
+class OutputFaultTest : public testing::Test {
  protected:
   void SetUp() override {
     // Open to the unprivileged child of the rights tests.
@@ -98,7 +98,7 @@ void PrintTo(const RealOutputCase& c, std::ostream* out) {
 }
 
 class RealOutputFaultTest : public OutputFaultTest,
-                            public ::testing::WithParamInterface<RealOutputCase> {};
+                            public testing::WithParamInterface<RealOutputCase> {};
 
 TEST_P(RealOutputFaultTest, ReportsAndKeepsTheOldFile) {
   const RealOutputCase& c = GetParam();
@@ -142,7 +142,7 @@ const RealOutputCase kRealOutputCases[] = {
      kWriteFailed},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, RealOutputFaultTest, ::testing::ValuesIn(kRealOutputCases),
+INSTANTIATE_TEST_SUITE_P(All, RealOutputFaultTest, testing::ValuesIn(kRealOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OutputFaultTest, NameLongerThanTheFileSystemTakes) {
@@ -173,8 +173,7 @@ void PrintTo(const RightsCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class OutputRightsTest : public OutputFaultTest,
-                         public ::testing::WithParamInterface<RightsCase> {};
+class OutputRightsTest : public OutputFaultTest, public testing::WithParamInterface<RightsCase> {};
 
 TEST_P(OutputRightsTest, AccessDeniedAsAnOrdinaryUser) {
   const RightsCase& c = GetParam();
@@ -212,7 +211,7 @@ const RightsCase kRightsCases[] = {
     {"ReadOnlyFileInOpenFolder", true, kOpenFolder, kReadOnlyFile},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, OutputRightsTest, ::testing::ValuesIn(kRightsCases),
+INSTANTIATE_TEST_SUITE_P(All, OutputRightsTest, testing::ValuesIn(kRightsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Failures that the file system of a test cannot be made to show, injected through the seam.
@@ -227,7 +226,7 @@ void PrintTo(const ScriptedOutputCase& c, std::ostream* out) {
 }
 
 class ScriptedOutputFaultTest : public OutputFaultTest,
-                                public ::testing::WithParamInterface<ScriptedOutputCase> {};
+                                public testing::WithParamInterface<ScriptedOutputCase> {};
 
 TEST_P(ScriptedOutputFaultTest, ReportsKeepsTheOldFileAndReleasesIt) {
   WriteAllBytes(Output(), kOldPointFile);
@@ -251,8 +250,8 @@ const ScriptedOutputCase kScriptedOutputCases[] = {
     {"CommitFails", [](auto& f) { f.fail_commit = true; }, kWriteFailed},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, ScriptedOutputFaultTest, ::testing::ValuesIn(kScriptedOutputCases),
+INSTANTIATE_TEST_SUITE_P(All, ScriptedOutputFaultTest, testing::ValuesIn(kScriptedOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -18,7 +18,7 @@
 #include "support/temp_folder.h"
 #include "unprivileged_run.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -210,7 +210,7 @@ const TargetCase kTargetCases[] = {
      {{"out/地点表.pmf", Holds::Nothing}}},
 };
 
-class ReplaceTargetTest : public ::testing::TestWithParam<TargetCase> {
+class ReplaceTargetTest : public testing::TestWithParam<TargetCase> {
  protected:
   void SetUp() override {
     // Open to the unprivileged child.
@@ -308,8 +308,8 @@ TEST_P(ReplaceTargetTest, KeepsWhatTheUserMade) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ReplaceTargetTest, ::testing::ValuesIn(kTargetCases),
+INSTANTIATE_TEST_SUITE_P(All, ReplaceTargetTest, testing::ValuesIn(kTargetCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -154,4 +154,4 @@ std::optional<RunOutcome> RunUnprivileged(const std::filesystem::path& folder,
   return outcome;
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -7,7 +7,7 @@
 
 #include "fault_run.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // Runs `convert` in a child process that has given up root for the user and group nobody, so
 // that the rights of files and folders are checked as they are for an ordinary user (root may
@@ -23,4 +23,4 @@ std::optional<RunOutcome> RunUnprivileged(const std::filesystem::path& folder,
 // The user and group that RunUnprivileged runs as.
 inline constexpr unsigned kNobody = 65534;
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -15,8 +15,8 @@
 namespace quorvane {
 namespace {
 
-using testing::MemImageBuilder;
-using testing::TempFolder;
+using test_support::MemImageBuilder;
+using test_support::TempFolder;
 
 struct CoordinateCase {
   std::array<std::uint8_t, 4> word;  // file order
@@ -50,7 +50,7 @@ TEST(CoordinateDecoding, WordsGiveUnitsAndDmsText) {
   }
   TempFolder folder;
   MemFile mem;
-  testing::LoadImage(mem, image, folder);
+  test_support::LoadImage(mem, image, folder);
 
   for (std::size_t k = 0; k < n; ++k) {
     SCOPED_TRACE(k);
@@ -74,7 +74,7 @@ struct TextCase {
 std::vector<TextCase> TextCases() {
   const std::string letters15 = "ABCDEFGHIJKLMNO";
   const std::string letters16 = "ABCDEFGHIJKLMNOP";
-  const std::string eight_kanji = testing::Sjis("東京都庁前駅北口");
+  const std::string eight_kanji = test_support::Sjis("東京都庁前駅北口");
   return {
       {"cut lead byte", letters15 + "\x89", letters15, letters15 + "\x89"},
       {"lead-range second byte", "ABCDEFGHIJKLMN\x8e\x9a", "ABCDEFGHIJKLMN\x8e\x9a",
@@ -103,7 +103,7 @@ TEST(TextDecoding, NameDropsACutCharacterSecondTextDoesNot) {
   }
   TempFolder folder;
   MemFile mem;
-  testing::LoadImage(mem, image, folder);
+  test_support::LoadImage(mem, image, folder);
 
   for (std::size_t k = 0; k < cases.size(); ++k) {
     SCOPED_TRACE(cases[k].label);
@@ -134,7 +134,7 @@ TEST(DigitDecoding, HalfBytesUpToTheFirstFifteen) {
   }
   TempFolder folder;
   MemFile mem;
-  testing::LoadImage(mem, image, folder);
+  test_support::LoadImage(mem, image, folder);
 
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(cases[k].text);
@@ -153,7 +153,7 @@ TEST(FieldDecoding, LastEntryIsReadFromTheEndOfTheImage) {
       .Latitude(99, {0x07, 0xD6, 0x54, 0xFD});
   TempFolder folder;
   MemFile mem;
-  testing::LoadImage(mem, image, folder);
+  test_support::LoadImage(mem, image, folder);
   EXPECT_TRUE(mem.IsPresent(99));
   EXPECT_EQ(mem.NameText(99), "LAST");
   EXPECT_EQ(mem.ExtraText(99), "TAIL");

@@ -11,7 +11,7 @@
 #include "support/recording_message_sink.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 inline std::vector<std::uint8_t> ImageBytes(const MemFile& mem) {
   std::vector<std::uint8_t> bytes;
@@ -29,4 +29,4 @@ inline void LoadImage(MemFile& mem, const MemImageBuilder& image, const TempFold
   ASSERT_TRUE(sink.messages.empty());
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -19,11 +19,11 @@
 namespace quorvane {
 namespace {
 
-using testing::ImageBytes;
-using testing::LoadImage;
-using testing::MemImageBuilder;
-using testing::RecordingMessageSink;
-using testing::TempFolder;
+using test_support::ImageBytes;
+using test_support::LoadImage;
+using test_support::MemImageBuilder;
+using test_support::RecordingMessageSink;
+using test_support::TempFolder;
 
 // What every entry of a cleared image holds, written out by offset.
 std::array<std::uint8_t, 108> BlankEntry() {
@@ -127,7 +127,7 @@ TEST(MemFileRead, CountsLeadingPresentEntriesAndThoseAfterTheGap) {
 
 TEST(MemFileRead, FileOfOnlyFfBytesHasAHundredEntries) {
   TempFolder folder;
-  testing::WriteAllBytes(folder / "ff.mem", std::string(10'804, '\xFF'));
+  test_support::WriteAllBytes(folder / "ff.mem", std::string(10'804, '\xFF'));
   MemFile mem;
   RecordingMessageSink sink;
   ASSERT_EQ(mem.Read((folder / "ff.mem").string(), sink), 0);
@@ -189,7 +189,7 @@ TEST(MemFileRead, ReadsFromFolderWhoseNameEndsIn5C) {
 
     MemFile mem;
     RecordingMessageSink sink;
-    ASSERT_EQ(mem.Read(testing::NativeName(on_disk), sink), 0) << name;
+    ASSERT_EQ(mem.Read(test_support::NativeName(on_disk), sink), 0) << name;
     EXPECT_EQ(mem.EntryCount(), 2);
     EXPECT_TRUE(sink.messages.empty());
   }
@@ -198,7 +198,7 @@ TEST(MemFileRead, ReadsFromFolderWhoseNameEndsIn5C) {
 // Every byte has arrived when the close reports an error, so the read stands.
 TEST(MemFileRead, CloseErrorAfterACompleteReadKeepsTheFile) {
   TempFolder folder;
-  testing::ScriptedFileSystem files;
+  test_support::ScriptedFileSystem files;
   files.fail_reader_close = true;
   const MemImageBuilder image = MemImageBuilder().Present(0).Name(0, "ABC");
   const std::string path = image.WriteTo(folder / "points.mem").string();

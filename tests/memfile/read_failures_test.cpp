@@ -23,14 +23,14 @@
 namespace quorvane {
 namespace {
 
-using testing::HeldFile;
-using testing::ImageBytes;
-using testing::IsHeldByAnother;
-using testing::MemImageBuilder;
-using testing::RecordingMessageSink;
-using testing::ScriptedFileSystem;
-using testing::ShownMessage;
-using testing::TempFolder;
+using test_support::HeldFile;
+using test_support::ImageBytes;
+using test_support::IsHeldByAnother;
+using test_support::MemImageBuilder;
+using test_support::RecordingMessageSink;
+using test_support::ScriptedFileSystem;
+using test_support::ShownMessage;
+using test_support::TempFolder;
 
 // Records the messages, and whether the file was still held open while each was shown.
 class ProbingSink : public RecordingMessageSink {
@@ -53,7 +53,7 @@ struct Arranged {
 
 std::string WriteSized(const TempFolder& folder, const char* name, std::size_t size) {
   const std::filesystem::path path = folder / name;
-  testing::WriteAllBytes(path, std::string(size, '\x01'));
+  test_support::WriteAllBytes(path, std::string(size, '\x01'));
   return path.string();
 }
 
@@ -215,7 +215,7 @@ const FailureCase kFailures[] = {
      ReadFailed, true},
 };
 
-class ReadFailure : public ::testing::TestWithParam<FailureCase> {};
+class ReadFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReadFailure, ShowsItsMessageAndLeavesTheObjectAsItWas) {
   const FailureCase& c = GetParam();
@@ -225,7 +225,7 @@ TEST_P(ReadFailure, ShowsItsMessageAndLeavesTheObjectAsItWas) {
   // A loaded file whose bytes differ from every file the cases write.
   MemImageBuilder earlier;
   earlier.Present(0).Present(1).Present(2).Name(1, "EARLIER").Byte(0, 0x42);
-  testing::LoadImage(mem, earlier, folder, "earlier.mem");
+  test_support::LoadImage(mem, earlier, folder, "earlier.mem");
   const std::vector<std::uint8_t> image_before = ImageBytes(mem);
   ASSERT_EQ(mem.EntryCount(), 3);
   files.read_opens.clear();
@@ -252,8 +252,8 @@ TEST_P(ReadFailure, ShowsItsMessageAndLeavesTheObjectAsItWas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(MemFile, ReadFailure, ::testing::ValuesIn(kFailures),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+INSTANTIATE_TEST_SUITE_P(MemFile, ReadFailure, testing::ValuesIn(kFailures),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
                            return std::string(info.param.label);
                          });
 

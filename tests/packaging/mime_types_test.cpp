@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -82,7 +82,7 @@ class MimeTypesTest : public QObject {
   }
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
 
-QTEST_GUILESS_MAIN(quorvane::testing::MimeTypesTest)
+QTEST_GUILESS_MAIN(quorvane::test_support::MimeTypesTest)
 #include "mime_types_test.moc"

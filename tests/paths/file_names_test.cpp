@@ -11,7 +11,7 @@
 namespace quorvane {
 namespace {
 
-using testing::Sjis;
+using test_support::Sjis;
 
 // The Windows rules are tested on every platform; the Posix rules follow them.
 constexpr PathStyle kWindows = PathStyle::Windows;
@@ -151,7 +151,7 @@ TEST(WindowsExtensionMatches, LooksAtTheFinalComponentOnly) {
       {"C:\\data\\route.表", ".表", true},
   };
   for (const ExtensionCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.path) + " " + std::string(c.extension));
+    SCOPED_TRACE(testing::PrintToString(c.path) + " " + std::string(c.extension));
     EXPECT_EQ(ExtensionMatches(Sjis(c.path), Sjis(c.extension), kWindows), c.matches);
   }
 }
@@ -220,7 +220,7 @@ TEST(PosixSplitPath, SplitsAtSlashesOnly) {
       {"/d/\x82.mem", "", "/d/", "\x82", ".mem"},
   };
   for (const SplitCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     const PathParts parts = SplitPath(c.path, kPosix);
     EXPECT_EQ(parts.drive, c.drive);
     EXPECT_EQ(parts.folder, c.folder);
@@ -241,7 +241,7 @@ TEST(PosixJoinPath, AddsASlashOnlyWhereMissing) {
       {"", "", "", "", ""},
   };
   for (const JoinCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     EXPECT_EQ(JoinPath(c.drive, c.folder, c.base_name, c.extension, kPosix), c.path);
   }
 }
@@ -257,7 +257,7 @@ TEST(PosixExtensionMatches, FoldsAsciiLettersOfBytes) {
       {"route.mem.bak", ".mem", false},
   };
   for (const ExtensionCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     EXPECT_EQ(ExtensionMatches(c.path, c.extension, kPosix), c.matches);
   }
 }
@@ -276,7 +276,7 @@ TEST(PosixDeriveOutputPath, KeepsEveryByteOfTheFolderAndName) {
       {"/my.dir/points", "/my.dir/points.pmf", "/my.dir/"},
   };
   for (const DeriveCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.input));
+    SCOPED_TRACE(testing::PrintToString(c.input));
     const DerivedOutput derived = DeriveOutputPath(c.input, "pmf", kPosix);
     EXPECT_EQ(derived.output_path, c.output);
     EXPECT_EQ(derived.input_folder, c.folder);

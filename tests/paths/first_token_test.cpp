@@ -10,7 +10,7 @@
 namespace quorvane {
 namespace {
 
-using testing::Sjis;
+using test_support::Sjis;
 
 struct TokenCase {
   std::string_view text;  // readable; converted to CP932
@@ -35,7 +35,7 @@ TEST(FirstToken, TakesTheFirstRunBetweenDelimiters) {
       {"", ""},
   };
   for (const TokenCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.text));
+    SCOPED_TRACE(testing::PrintToString(c.text));
     EXPECT_EQ(FirstToken(Sjis(c.text)), Sjis(c.token));
   }
 }

@@ -16,11 +16,11 @@
 namespace quorvane {
 namespace {
 
-using testing::FixedClock;
-using testing::JanuaryFifthClock;
-using testing::ReadAllBytes;
-using testing::RecordingMessageSink;
-using testing::TempFolder;
+using test_support::FixedClock;
+using test_support::JanuaryFifthClock;
+using test_support::ReadAllBytes;
+using test_support::RecordingMessageSink;
+using test_support::TempFolder;
 
 const std::string kHeaderLine("\x93\x6f\x98\x5e\x83\x7c\x83\x43\x83\x93\x83\x67\r\n");
 const std::string kTokyoTower("\x93\x8c\x8b\x9e\x83\x5e\x83\x8f\x81\x5b");  // 東京タワー
@@ -37,7 +37,7 @@ std::string PointLine(const std::vector<std::string>& groups, std::string_view c
   return line + "#" + std::string(checksum) + "\r\n";
 }
 
-class PointFileWriterTest : public ::testing::Test {
+class PointFileWriterTest : public testing::Test {
  protected:
   // Writes the table to a fresh file and returns its bytes; the write must succeed silently.
   std::string WriteAndRead(const PointTable& table) {
@@ -77,10 +77,10 @@ TEST_F(PointFileWriterTest, WorkedExampleIsReproducedByteForByte) {
   table_.SetVoiceParam("0300", 0);
   table_.SetDigits("0123456789", 0);
 
-  ASSERT_EQ(testing::kTokyoTowerPointFile.size(), 162u);
+  ASSERT_EQ(test_support::kTokyoTowerPointFile.size(), 162u);
 
   const std::string written = WriteAndRead(table_);
-  EXPECT_EQ(written, AsString(testing::kTokyoTowerPointFile));
+  EXPECT_EQ(written, AsString(test_support::kTokyoTowerPointFile));
   // Writing again from the same records gives the same bytes.
   EXPECT_EQ(WriteAndRead(table_), written);
 }

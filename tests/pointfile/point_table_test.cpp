@@ -12,8 +12,8 @@
 namespace quorvane {
 namespace {
 
-using testing::FixedClock;
-using testing::JanuaryFifthClock;
+using test_support::FixedClock;
+using test_support::JanuaryFifthClock;
 
 std::string_view Text(const char* field) {
   return field;

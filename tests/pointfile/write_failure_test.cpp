@@ -18,15 +18,15 @@
 namespace quorvane {
 namespace {
 
-using testing::FixedClock;
-using testing::HeldFile;
-using testing::JanuaryFifthClock;
-using testing::ReadAllBytes;
-using testing::RecordingMessageSink;
-using testing::ScriptedFileSystem;
-using testing::ShownMessage;
-using testing::TempFolder;
-using testing::WriteAllBytes;
+using test_support::FixedClock;
+using test_support::HeldFile;
+using test_support::JanuaryFifthClock;
+using test_support::ReadAllBytes;
+using test_support::RecordingMessageSink;
+using test_support::ScriptedFileSystem;
+using test_support::ShownMessage;
+using test_support::TempFolder;
+using test_support::WriteAllBytes;
 
 const std::string kOldContent = "the point file that stood here before\r\n";
 
@@ -34,7 +34,7 @@ ShownMessage Exclamation(const JapaneseText& text) {
   return {std::string(text.cp932), std::nullopt, MessageIcon::Exclamation};
 }
 
-class WriteFailureTest : public ::testing::Test {
+class WriteFailureTest : public testing::Test {
  protected:
   WriteFailureTest() {
     table_.InitRecord(0);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // File names that a conversion to CP932 and back would change, each beside the file that such a
 // conversion would reach instead. Every one must be converted under its own name: the input
@@ -37,4 +37,4 @@ inline std::vector<AwkwardName> AwkwardNames() {
   };
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -7,7 +7,7 @@
 
 #include "common/text_codec.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // The CP932 bytes of a text written readably (UTF-8) in a test. ASCII is unchanged, so whole
 // paths can be written this way. Fails the test when the text has no CP932 form.
@@ -17,4 +17,4 @@ inline std::string Sjis(std::string_view utf8) {
   return converted.value_or(std::string());
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -2,7 +2,7 @@
 
 #include "common/local_clock.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 class FixedClock : public LocalClock {
  public:
@@ -18,4 +18,4 @@ inline FixedClock JanuaryFifthClock() {
   return FixedClock({2024, 1, 5, 9, 30, 5});
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

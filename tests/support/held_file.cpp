@@ -10,7 +10,7 @@
 #include <cerrno>
 #endif
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 #ifdef _WIN32
 
@@ -63,4 +63,4 @@ bool IsHeldByAnother(const std::filesystem::path& path) {
 
 #endif
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

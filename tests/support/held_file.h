@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // Another program that holds a file without sharing it, until the object goes away: on Linux its
 // own descriptor with an exclusive flock(2), as a second converter or flock(1) has it; on
@@ -26,4 +26,4 @@ class HeldFile {
 // True when someone else holds the file without sharing right now.
 bool IsHeldByAnother(const std::filesystem::path& path);
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

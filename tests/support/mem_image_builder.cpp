@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 constexpr std::size_t kHeader = 4;
@@ -73,4 +73,4 @@ std::filesystem::path MemImageBuilder::WriteTo(const std::filesystem::path& path
   return path;
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // Builds the bytes of a memory-point file in a test: starts from the blank-entry pattern and
 // sets the named fields of single entries.
@@ -35,4 +35,4 @@ class MemImageBuilder {
   std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -9,7 +9,7 @@
 #include "common/message_sink.h"
 #include "common/text_codec.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 struct ShownMessage {
   std::string text;
@@ -41,4 +41,4 @@ class RecordingMessageSink : public MessageSink {
   std::vector<ShownMessage> messages;
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

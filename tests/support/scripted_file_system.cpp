@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 namespace {
 
@@ -91,4 +91,4 @@ OpenResult<ReplacementFile> ScriptedFileSystem::OpenForReplacing(std::string_vie
           OpenFailureCause::None};
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -7,7 +7,7 @@
 
 #include "common/file_system.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // The real file system with failures injected where a real one cannot be made to fail on
 // demand (a read error after a successful open, a disk that fills, a failed close, ...).
@@ -35,4 +35,4 @@ class ScriptedFileSystem : public FileSystem {
   OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const override;
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

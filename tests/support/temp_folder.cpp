@@ -13,7 +13,7 @@
 #include "common/wide_text.h"
 #endif
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 TempFolder::TempFolder() {
 #ifdef _WIN32
@@ -73,4 +73,4 @@ void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

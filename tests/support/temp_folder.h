@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // object goes away.
@@ -31,4 +31,4 @@ std::string NativeName(const std::filesystem::path& path);
 std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& path);
 void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

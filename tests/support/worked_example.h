@@ -7,7 +7,7 @@
 
 // The worked example of a point file: one point, 東京タワー, converted with icon 5, the sound
 // 路面注意 (00DC) and the clock at 09:30:05 on 5 January 2024.
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // The entry of the worked example: 東京タワー at 139.41.30.254, 35.39.29.125.
 inline MemImageBuilder TokyoTowerImage() {
@@ -40,4 +40,4 @@ inline const std::vector<unsigned char> kTokyoTowerPointFile = {
     0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x09, 0x23, 0x42, 0x34, 0x0D, 0x0A,
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -15,11 +15,11 @@
 namespace quorvane {
 namespace {
 
-using testing::HeldFile;
-using testing::IsHeldByAnother;
-using testing::ReadAllBytes;
-using testing::TempFolder;
-using testing::WriteAllBytes;
+using test_support::HeldFile;
+using test_support::IsHeldByAnother;
+using test_support::ReadAllBytes;
+using test_support::TempFolder;
+using test_support::WriteAllBytes;
 
 const FileSystem& files = SystemFileSystem();
 
