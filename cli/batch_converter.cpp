@@ -1,11 +1,15 @@
 #include "cli/batch_converter.h"
 
+#include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "cli/cli_messages.h"
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/file_system_path.h"
+#include "cli/quoted_name.h"
+#include "cli/stream_file_system.h"
 #include "common/native_path.h"
 #include "common/path_rules.h"
 #include "conversion/conversion_run.h"
@@ -14,6 +18,14 @@
 #include "pointfile/point_table.h"
 
 namespace quorvane {
+
+namespace {
+
+std::string PointCount(int count) {
+  return std::to_string(count) + (count == 1 ? " point" : " points");
+}
+
+}  // namespace
 
 BatchConverter::BatchConverter(const CliOptions& options, MemFile& mem_file, PointTable& table,
                                TerminalMessageSink& sink, ProgressLine& progress, std::ostream& out)
@@ -29,11 +41,24 @@ BatchConverter::BatchConverter(const CliOptions& options, MemFile& mem_file, Poi
 }
 
 int BatchConverter::ConvertAll() {
+  // Every output would fail alike, each with a reason that does not say the folder is missing.
+  if (options_.output_dir) {
+    std::error_code error;
+    const std::filesystem::path folder = FileSystemPath(*options_.output_dir);
+    if (!std::filesystem::is_directory(folder, error)) {
+      sink_.ReportAbout(PrintedName(*options_.output_dir),
+                        std::filesystem::exists(folder, error)
+                            ? "the output folder is no folder; nothing was converted"
+                            : "the output folder does not exist; nothing was converted");
+      return kExitSomeFailed;
+    }
+  }
   bool all_converted = true;
   for (std::size_t k = 0; k < options_.inputs.size(); ++k) {
     // Arguments are UTF-8; a name without a native form is refused before anything is opened.
     const std::optional<std::string> input = NativePathFromUtf8(options_.inputs[k]);
-    progress_.Show(k + 1, options_.inputs.size(), input ? ShownName(*input) : options_.inputs[k]);
+    progress_.Show(k + 1, options_.inputs.size(),
+                   input ? PrintedName(*input) : QuotedName(options_.inputs[k]));
     if (!input) {
       progress_.Erase();
       sink_.Report(NotNativeNameMessage(options_.inputs[k]));
@@ -62,24 +87,22 @@ std::string BatchConverter::OutputKey(std::string_view output) const {
 }
 
 bool BatchConverter::Convert(const std::string& input) {
+  const std::string output = OutputPathFor(input);
+  const std::string printed_input = PrintedName(input);
+  const std::string printed_output = PrintedName(output);
   // Messages of this input are written only after the progress line has been erased.
-  const auto fail = [this](std::string_view message) {
+  const auto fail = [this](std::string_view printed_name, std::string_view reason) {
     progress_.Erase();
-    sink_.Flush();
-    if (!message.empty()) sink_.Report(message);
+    sink_.ReportAbout(printed_name, reason);
     return false;
   };
-
-  const std::string output = OutputPathFor(input);
-  const std::string shown_input = ShownName(input);
-  const std::string shown_output = ShownName(output);
 
   // "out/a.pmf", "./out/a.pmf" and "out/x/../a.pmf" are one file.
   const std::string output_key = OutputKey(output);
   if (written_.contains(output_key)) {
-    return fail(Quoted(shown_input) + ": its output " + Quoted(shown_output) +
-                " was already written by this call from another input; skipped so that it is "
-                "not replaced");
+    return fail(printed_input, "its output " + printed_output +
+                                   " was already written by this call from another input; "
+                                   "skipped so that it is not replaced");
   }
 
   // The completion notice asks to press OK; the success line below takes its place.
@@ -87,26 +110,46 @@ bool BatchConverter::Convert(const std::string& input) {
   const ConversionStatus status =
       run.Run(input, output, MemFile::kExtension, PointTable::kExtension, options_.icon_number,
               options_.voice_row, PointTable::kWrittenCapacity);
+  progress_.Erase();
   switch (status) {
     case ConversionStatus::Done:
-      progress_.Erase();
       sink_.Flush();
       written_.insert(output_key);
-      if (!options_.quiet) out_ << shown_input << " -> " << shown_output << '\n' << std::flush;
+      ReportSuccess(printed_input, printed_output, output, run.ConvertedPoints());
       return true;
     case ConversionStatus::InputTypeMismatch:
-      return fail(WrongInputTypeMessage(shown_input));
+      return fail(printed_input, WrongInputTypeReason());
     case ConversionStatus::OutputTypeMismatch:
-      return fail(WrongOutputTypeMessage(shown_output));
+      return fail(printed_output, WrongOutputTypeReason());
     case ConversionStatus::ReadFailed:
-    case ConversionStatus::WriteFailed:
+    case ConversionStatus::WriteFailed: {
+      // One line about the file that failed, the run's restatement folded into it.
+      const bool read = status == ConversionStatus::ReadFailed;
       // The reader and the writer stay silent in one rare case; a failure must never be.
-      if (sink_.HeldCount() > 0) return fail("");
-      return fail(Quoted(shown_input) + ": not converted; " + Quoted(shown_output) +
-                  (status == ConversionStatus::ReadFailed ? " was not written (read error)"
-                                                          : " could not be written"));
+      if (sink_.HeldCount() == 0) {
+        return fail(read ? printed_input : printed_output,
+                    read ? "could not be read; nothing was written" : "could not be written");
+      }
+      sink_.FlushAbout(read ? input : output, read ? printed_input : printed_output);
+      return false;
+    }
   }
-  return fail(Quoted(shown_input) + ": not converted");
+  return fail(printed_input, "not converted");
+}
+
+void BatchConverter::ReportSuccess(std::string_view printed_input, std::string_view printed_output,
+                                   std::string_view output, int points) {
+  // The registered points after the first blank entry are not converted; nobody should lose
+  // them without knowing.
+  if (const int left = mem_file_.CountPresentAfterGap(); left > 0) {
+    sink_.ReportAbout(printed_input, "warning: " + PointCount(left) +
+                                         " after the first blank entry " +
+                                         (left == 1 ? "was" : "were") + " not converted");
+  }
+  // The point file itself goes to standard output; nothing else may.
+  if (options_.quiet || output == kStandardOutputName) return;
+  out_ << printed_input << " -> " << printed_output << " (" << PointCount(points) << ")\n"
+       << std::flush;
 }
 
 }  // namespace quorvane

@@ -28,6 +28,9 @@ class BatchConverter {
 
  private:
   [[nodiscard]] bool Convert(const std::string& input);
+  // The success line, and the warning about points that were left behind.
+  void ReportSuccess(std::string_view printed_input, std::string_view printed_output,
+                     std::string_view output, int points);
   // The output name of an input: -o, or the derived name, in -d's folder if given.
   std::string OutputPathFor(std::string_view input) const;
   // The output as an absolute name without "." and "..", to know it again.

@@ -12,6 +12,7 @@
 #include "cli/display_text.h"
 #include "cli/dump_writer.h"
 #include "cli/file_system_path.h"
+#include "cli/stream_file_system.h"
 #include "common/file_system.h"
 #include "common/native_path.h"
 #include "common/open_failure_message.h"
@@ -46,15 +47,15 @@ class InputDumper {
       : mem_file_(mem_file), sink_(sink), writer_(writer), positions_(positions) {}
 
   InputOutcome Dump(const std::string& input) {
-    const std::string shown_input = ShownName(input);
+    const std::string printed_input = PrintedName(input);
     if (!ExtensionMatches(input, MemFile::kExtension)) {
-      sink_.Report(WrongInputTypeMessage(shown_input));
+      sink_.ReportAbout(printed_input, WrongInputTypeReason());
       return InputOutcome::NotRead;
     }
     if (mem_file_.Read(input, sink_) != 0) {
       const bool explained = sink_.HeldCount() > 0;
-      sink_.Flush();
-      if (!explained) sink_.Report(Quoted(shown_input) + ": could not be read");
+      sink_.FlushAbout(input, printed_input);
+      if (!explained) sink_.ReportAbout(printed_input, "could not be read");
       return InputOutcome::NotRead;
     }
     const std::vector<DumpedPoint> points = DumpPoints(mem_file_, positions_);
@@ -63,12 +64,14 @@ class InputDumper {
       if (point.position) continue;
       const bool kept = writer_.KeepsPointsWithoutPosition();
       all_kept = all_kept && kept;
-      sink_.Report(Quoted(shown_input) + ": point " + std::to_string(point.index) + " (longitude " +
-                   point.longitude_dms + ", latitude " + point.latitude_dms +
-                   ") is no place on the earth; " +
-                   (kept ? "written without a position" : "left out, this format needs one"));
+      sink_.ReportAbout(
+          printed_input,
+          "point " + std::to_string(point.index) + " (longitude " + point.longitude_dms +
+              ", latitude " + point.latitude_dms + ") is no place on the earth; " +
+              (kept ? "written without a position" : "left out, this format needs one"));
     }
-    writer_.Points(shown_input, points);
+    // The document names the file as the user did; its own format escapes what it must.
+    writer_.Points(input == kStandardInputName ? "standard input" : ShownName(input), points);
     return all_kept ? InputOutcome::Dumped : InputOutcome::DumpedWithoutSomePoints;
   }
 
@@ -96,7 +99,7 @@ bool ReplacesAnInput(const std::string& output, const CliOptions& options) {
 bool WriteDocument(const std::string& output, std::string_view document,
                    TerminalMessageSink& sink) {
   const auto failed = [&](std::string_view cp932_reason) {
-    sink.Report(Quoted(ShownName(output)) + ": " + DisplayText(cp932_reason));
+    sink.ReportAbout(PrintedName(output), DisplayText(cp932_reason));
     return false;
   };
   OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(output);
@@ -117,8 +120,8 @@ bool WriteDocument(const std::string& output, std::string_view document,
 int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
             std::ostream& out) {
   if (options.output && ReplacesAnInput(*options.output, options)) {
-    sink.Report(Quoted(ShownName(*options.output)) +
-                ": is one of the inputs; the dump would replace it, so nothing was written");
+    sink.ReportAbout(PrintedName(*options.output),
+                     "is one of the inputs; the dump would replace it, so nothing was written");
     return kExitSomeFailed;
   }
   std::variant<Wgs84Positions, Wgs84Positions::Unavailable> transformation =
@@ -153,8 +156,7 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
   writer->End();
   if (options.output && !any_read) {
     // A mistyped input must not replace an earlier document with an empty one.
-    sink.Report(Quoted(ShownName(*options.output)) +
-                ": no input could be read; nothing was written");
+    sink.ReportAbout(PrintedName(*options.output), "no input could be read; nothing was written");
     return kExitSomeFailed;
   }
   if (options.output) {

@@ -12,7 +12,8 @@ namespace quorvane {
 
 // What one call of the command-line converter is asked to do. File names are the arguments'
 // bytes exactly as the terminal gave them: native names (common/native_path.h), which every file
-// operation uses unchanged and only messages convert, to show them.
+// operation uses unchanged and only messages convert, to show them. The argument "-" is
+// given as kStandardInputName or kStandardOutputName (cli/standard_streams.h).
 struct CliOptions {
   std::vector<std::string> inputs;
   std::optional<std::string> output;      // -o: a single input's point file, or the dump

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "cli/quoted_name.h"
 #include "cli/sound_choice.h"
 #include "cli/sound_list.h"
+#include "cli/stream_file_system.h"
 #include "common/native_path.h"
 #include "conversion/point_building.h"
 
@@ -28,8 +30,15 @@ std::string IconRangeText() {
 constexpr const char* kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
     "the same name with .pmf (or the file named by -o, or the same name in the folder named\n"
-    "by -d). Each success is reported on standard output as 'INPUT -> OUTPUT'; messages go\n"
-    "to standard error. The default sound is row 0, no sound; --list-sounds shows them all.\n"
+    "by -d). Each success is reported on standard output as 'INPUT -> OUTPUT (N points)';\n"
+    "each failure is one line on standard error naming its file. Names are quoted as ls\n"
+    "quotes them, control characters as $'\\n' escapes. Points after the first blank entry\n"
+    "are not converted; a file that has some gets a warning with their count. The default\n"
+    "sound is row 0, no sound; --list-sounds shows them all. -s takes full-width digits\n"
+    "and letters as ASCII.\n"
+    "\n"
+    "The input - (alone) reads standard input and writes to standard output unless -o names\n"
+    "a file; -o - writes the point file to standard output, with no other text there.\n"
     "\n"
     "--dump prints, per point, the index, name, second text, digits, longitude and latitude\n"
     "as the point file carries them and in decimal degrees, all inputs in one document, on\n"
@@ -97,7 +106,8 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
   app.add_option("inputs", options.inputs, "Memory-point files to convert")->type_name("INPUT.mem");
   CLI::Option* output_option =
-      app.add_option("-o,--output", output, "Output path, for a single input or the dump")
+      app.add_option("-o,--output", output,
+                     "Output path, for a single input or the dump; - for standard output")
           ->type_name("FILE");
   CLI::Option* output_dir_option =
       app.add_option("-d,--output-dir", output_dir, "Write every output into DIR")
@@ -179,6 +189,18 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   }
   options.datum = ParseDatum(datum).value_or(Datum::Tokyo);
   if (options.inputs.empty()) return UsageError(err, program, "no input file given");
+  // "-" is standard input, which can be read once and has no name to derive an output from.
+  const bool reads_standard_input =
+      std::ranges::find(options.inputs, kStandardStreamArgument) != options.inputs.end();
+  if (reads_standard_input && options.inputs.size() > 1) {
+    return UsageError(err, program, "standard input ('-') can only be the one input");
+  }
+  if (reads_standard_input && output_dir_given) {
+    return UsageError(err, program,
+                      "standard input ('-') has no name to write under --output-dir; name the "
+                      "output with --output");
+  }
+  if (reads_standard_input) options.inputs.front() = kStandardInputName;
   if (output_given) {
     if (output.empty()) return UsageError(err, program, "--output needs a file name");
     // A dump is one document for all inputs; a conversion writes one file per input.
@@ -187,8 +209,15 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
                         "--output names the output of a single input; use --output-dir for "
                         "several inputs");
     }
-    options.output = NativePathFromUtf8(output);
-    if (!options.output) return UsageError(err, program, NotNativeNameMessage(output));
+    if (output == kStandardStreamArgument) {
+      // A dump goes to standard output anyway.
+      if (!options.dump) options.output = std::string(kStandardOutputName);
+    } else {
+      options.output = NativePathFromUtf8(output);
+      if (!options.output) return UsageError(err, program, NotNativeNameMessage(output));
+    }
+  } else if (reads_standard_input && !options.dump) {
+    options.output = std::string(kStandardOutputName);
   }
   if (output_dir_given) {
     // An empty folder name would put the outputs at the root of the file system.

@@ -10,6 +10,7 @@
 #include "cli/progress_line.h"
 #include "cli/sound_list.h"
 #include "cli/standard_streams.h"
+#include "cli/stream_file_system.h"
 #include "cli/terminal_message_sink.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"
@@ -35,11 +36,15 @@ int Main(std::span<const char* const> argv, const quorvane::StandardStreams& str
   }
 
   quorvane::TerminalMessageSink sink(std::cerr, program);
+  // "-" reaches the core as a file of its own name, so that the bytes read and written are
+  // exactly those of a file.
+  const quorvane::StandardStreamsFileSystem files(std::cin, std::cout,
+                                                  quorvane::SystemFileSystem());
   // One MemFile and one PointTable for every input of the call, as the dialog owns them.
-  quorvane::MemFile mem_file;
+  quorvane::MemFile mem_file(files);
   if (options.dump) return quorvane::DumpAll(options, mem_file, sink, std::cout);
 
-  quorvane::PointTable table;
+  quorvane::PointTable table(files);
   const bool show_progress =
       !options.quiet && options.inputs.size() > 1 && streams.ErrorIsTerminal();
   quorvane::ProgressLine progress(std::cerr, show_progress, streams.ErrorColumns());

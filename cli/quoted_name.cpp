@@ -14,6 +14,10 @@ namespace quorvane {
 namespace {
 
 bool IsPlainAscii(unsigned char c) {
+#ifdef _WIN32
+  // The folder separator of a Windows name.
+  if (c == '\\') return true;
+#endif
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
          std::string_view("%+,-./:=@_").find(static_cast<char>(c)) != std::string_view::npos;
 }

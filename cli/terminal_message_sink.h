@@ -26,6 +26,17 @@ class TerminalMessageSink : public MessageSink {
   std::size_t HeldCount() const { return held_.size(); }
   // Writes the held messages in the order they came and forgets them.
   void Flush();
+  // Writes the held messages about one file as one line and forgets them: "program: NAME:
+  // reason", or "program: NAME reason" when the reason starts with the file's name. The first
+  // message is the reason; those after it restate the same failure (the run's "ERROR: ファイル …
+  // の読み込みに失敗しました" after the reader's own message) and are left out. `core_name` is the
+  // name the core was given; wherever the reason shows it, `printed_name` (UTF-8, quoted as
+  // QuotedName does) takes its place. A line break and the indent after it become one blank,
+  // any other control character its control picture. Writes nothing when nothing is held.
+  void FlushAbout(std::string_view core_name, std::string_view printed_name);
+
+  // Writes one of the converter's own messages about a file (UTF-8), "program: NAME: text".
+  void ReportAbout(std::string_view printed_name, std::string_view utf8_text);
 
   // Writes one of the converter's own messages (UTF-8) at once, captioned with the application
   // name.

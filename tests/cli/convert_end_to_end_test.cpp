@@ -63,16 +63,13 @@ TEST_F(ConvertEndToEnd, ConvertsTheGoodInputsOfABatchAndReportsTheOthers) {
       RunConverter({"good.mem", "missing.mem", "表ソ/東京.mem", "short.mem"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.out, "good.mem -> good.pmf\n表ソ/東京.mem -> 表ソ/東京.pmf\n");
-  // The reader's reason first, then the run's own message naming the input.
-  EXPECT_TRUE(Contains(result.err,
-                       "quorvane-convert: ファイルが見つかりませんでした。\n"
-                       "ERROR: ファイル missing.mem の読み込みに失敗しました\n"))
-      << result.err;
-  EXPECT_TRUE(Contains(result.err,
-                       "quorvane-convert: short.mem\n    は認識できないファイルです\n"
-                       "ERROR: ファイル short.mem の読み込みに失敗しました\n"))
-      << result.err;
+  EXPECT_EQ(result.out,
+            "good.mem -> good.pmf (2 points)\n表ソ/東京.mem -> 表ソ/東京.pmf (1 point)\n");
+  // One line per failed input, naming it: the reader's reason, with the run's restatement
+  // ("ERROR: ファイル … の読み込みに失敗しました") folded into it.
+  EXPECT_EQ(result.err,
+            "quorvane-convert: missing.mem: ファイルが見つかりませんでした。\n"
+            "quorvane-convert: short.mem は認識できないファイルです\n");
   EXPECT_FALSE(Contains(result.err, "OKボタン"));
   EXPECT_FALSE(Contains(result.err, "\r")) << "no progress line when stderr is a file";
 
@@ -100,7 +97,7 @@ TEST_F(ConvertEndToEnd, EveryInputConvertedExitsWithZero) {
   const ProcessResult result = RunConverter({"a.mem", "b.MEM"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out, "a.mem -> a.pmf\nb.MEM -> b.pmf\n");
+  EXPECT_EQ(result.out, "a.mem -> a.pmf (2 points)\nb.MEM -> b.pmf (1 point)\n");
   EXPECT_EQ(result.err, "");
 }
 
@@ -124,15 +121,15 @@ TEST_F(ConvertEndToEnd, WrongTypesAreNamedWithTheExpectedExtension) {
   const ProcessResult input = RunConverter({"notes.txt", "a.mem"}, work_.Path());
   EXPECT_EQ(input.exit_status, 1);
   EXPECT_EQ(input.err,
-            "quorvane-convert: 'notes.txt': not a memory-point file name; the input must end in "
+            "quorvane-convert: notes.txt: not a memory-point file name; the input must end in "
             ".mem\n");
-  EXPECT_EQ(input.out, "a.mem -> a.pmf\n");
+  EXPECT_EQ(input.out, "a.mem -> a.pmf (2 points)\n");
   EXPECT_FALSE(fs::exists(work_ / "notes.pmf"));
 
   const ProcessResult output = RunConverter({"-o", "out.txt", "a.mem"}, work_.Path());
   EXPECT_EQ(output.exit_status, 1);
   EXPECT_EQ(output.err,
-            "quorvane-convert: 'out.txt': not a point-file name; the output must end in .pmf\n");
+            "quorvane-convert: out.txt: not a point-file name; the output must end in .pmf\n");
   EXPECT_EQ(output.out, "");
   EXPECT_FALSE(fs::exists(work_ / "out.txt"));
 }
@@ -144,7 +141,7 @@ TEST_F(ConvertEndToEnd, OutputOptionNamesTheOutput) {
   const ProcessResult result = RunConverter({"--output", "出力/結果.PMF", "a.mem"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out, "a.mem -> 出力/結果.PMF\n");
+  EXPECT_EQ(result.out, "a.mem -> 出力/結果.PMF (2 points)\n");
   EXPECT_TRUE(StartsWithPointFileHeader(work_ / u8"出力" / u8"結果.PMF"));
   EXPECT_FALSE(fs::exists(work_ / "a.pmf"));
 }
@@ -159,8 +156,8 @@ TEST_F(ConvertEndToEnd, OutputDirTakesTheDerivedNames) {
         RunConverter({"-d", folder, "in/a.mem", "表ソ/東京.mem"}, work_.Path());
     EXPECT_EQ(result.exit_status, 0) << result.err;
     const std::string joined = folder.ends_with('/') ? folder : folder + kJoin;
-    EXPECT_EQ(result.out,
-              "in/a.mem -> " + joined + "a.pmf\n表ソ/東京.mem -> " + joined + "東京.pmf\n");
+    EXPECT_EQ(result.out, "in/a.mem -> " + joined + "a.pmf (2 points)\n表ソ/東京.mem -> " + joined +
+                              "東京.pmf (1 point)\n");
     EXPECT_TRUE(StartsWithPointFileHeader(work_ / "out" / "a.pmf"));
     EXPECT_TRUE(StartsWithPointFileHeader(work_ / "out" / u8"東京.pmf"));
   }
@@ -175,9 +172,9 @@ TEST_F(ConvertEndToEnd, ASecondInputForTheSameOutputDoesNotReplaceTheFirst) {
   const ProcessResult result = RunConverter({"-d", "out", "x/p.mem", "y/p.mem"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.out, "x/p.mem -> out" + kJoin + "p.pmf\n");
-  EXPECT_TRUE(
-      Contains(result.err, "'y/p.mem': its output 'out" + kJoin + "p.pmf' was already written"))
+  EXPECT_EQ(result.out, "x/p.mem -> out" + kJoin + "p.pmf (1 point)\n");
+  EXPECT_TRUE(Contains(result.err, "quorvane-convert: y/p.mem: its output out" + kJoin + "p.pmf" +
+                                       " was already written"))
       << result.err;
   const auto points = PointGroups(work_ / "out" / "p.pmf");
   ASSERT_EQ(points.size(), 1u);
@@ -191,8 +188,8 @@ TEST_F(ConvertEndToEnd, TheSameOutputUnderAnotherSpellingIsStillTheSame) {
   const ProcessResult result = RunConverter({"p.mem", "x/../p.mem"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.out, "p.mem -> p.pmf\n");
-  EXPECT_TRUE(Contains(result.err, "'x/../p.mem': its output 'x/../p.pmf' was already written"))
+  EXPECT_EQ(result.out, "p.mem -> p.pmf (1 point)\n");
+  EXPECT_TRUE(Contains(result.err, "x/../p.mem: its output x/../p.pmf was already written"))
       << result.err;
 }
 
@@ -206,7 +203,7 @@ TEST_F(ConvertEndToEnd, AnOutputFolderOutsideCodePage932IsUsedAsItIs) {
   const ProcessResult result = RunConverter({"-d", "😀", "a.mem"}, work_.Path());
 
   EXPECT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_EQ(result.out, "a.mem -> 😀/a.pmf\n");
+  EXPECT_EQ(result.out, "a.mem -> 😀/a.pmf (2 points)\n");
   EXPECT_TRUE(StartsWithPointFileHeader(work_ / u8"😀" / u8"a.pmf"));
 }
 #else
@@ -220,7 +217,7 @@ TEST_F(ConvertEndToEnd, NamesOutsideCodePage932AreRefusedBeforeAnythingIsTouched
 
   const ProcessResult inputs = RunConverter({"\u2212A.mem", "😀.mem", "a.mem"}, work_.Path());
   EXPECT_EQ(inputs.exit_status, 1);
-  EXPECT_EQ(inputs.out, "a.mem -> a.pmf\n");
+  EXPECT_EQ(inputs.out, "a.mem -> a.pmf (2 points)\n");
   EXPECT_EQ(inputs.err,
             "quorvane-convert: '\u2212A.mem': the name cannot be written in code page 932\n"
             "quorvane-convert: '😀.mem': the name cannot be written in code page 932\n");
@@ -245,7 +242,7 @@ TEST_F(ConvertEndToEnd, NamesOutsideCodePage932AreRefusedBeforeAnythingIsTouched
 
   const ProcessResult inputs = RunConverter({"\u2212A.mem", "😀.mem", "a.mem"}, work_.Path());
   EXPECT_EQ(inputs.exit_status, 1);
-  EXPECT_EQ(inputs.out, "a.mem -> a.pmf\n");
+  EXPECT_EQ(inputs.out, "a.mem -> a.pmf (2 points)\n");
   EXPECT_EQ(inputs.err,
             "quorvane-convert: '\u2212A.mem': the name cannot be written in code page 932\n"
             "quorvane-convert: '😀.mem': the name cannot be written in code page 932\n");

@@ -91,7 +91,8 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additio
 
 ProcessResult RunConverter(const std::vector<std::string>& arguments,
                            const std::filesystem::path& working_folder, ErrorStream error_stream,
-                           const std::vector<std::string>& environment) {
+                           const std::vector<std::string>& environment,
+                           const std::filesystem::path& standard_input) {
   TempFolder capture;
   const std::string out_path = (capture / "stdout").string();
   const std::string err_path = (capture / "stderr").string();
@@ -102,7 +103,8 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
   ArgumentVector envp(EnvironmentWith(environment));
 
   SpawnActions actions;
-  posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  const std::string in_path = standard_input.string();
+  posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, in_path.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, out_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   int master = -1;

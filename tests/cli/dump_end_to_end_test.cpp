@@ -102,7 +102,7 @@ TEST_F(DumpEndToEnd, JsonOfNoReadableInputIsStillADocument) {
       RunConverter({"--dump", "--format=json", "none.mem", "notes.txt"}, work_.Path());
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out, "[]\n");
-  EXPECT_NE(result.err.find("'notes.txt': not a memory-point file name; the input must end in "
+  EXPECT_NE(result.err.find("notes.txt: not a memory-point file name; the input must end in "
                             ".mem"),
             std::string::npos)
       << result.err;
@@ -165,7 +165,7 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
   const ProcessResult no_folder = RunConverter(
       {"--dump", "--format", "kml", "-o", "missing/points.kml", "表ソ/東京.mem"}, work_.Path());
   EXPECT_EQ(no_folder.exit_status, 1);
-  EXPECT_NE(no_folder.err.find("'missing/points.kml': "), std::string::npos) << no_folder.err;
+  EXPECT_NE(no_folder.err.find("missing/points.kml: "), std::string::npos) << no_folder.err;
 
   // A name is the file system's, whatever its characters: it is no failure.
   const ProcessResult no_cp932 = RunConverter(
@@ -179,7 +179,7 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
       RunConverter({"--dump", "--format", "csv", "-o", "./empty.mem", "表ソ/東京.mem", "empty.mem"},
                    work_.Path());
   EXPECT_EQ(onto_input.exit_status, 1);
-  EXPECT_NE(onto_input.err.find("'./empty.mem': is one of the inputs"), std::string::npos)
+  EXPECT_NE(onto_input.err.find("./empty.mem: is one of the inputs"), std::string::npos)
       << onto_input.err;
   EXPECT_EQ(ReadAllBytes(work_ / "empty.mem"), before);
   EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"empty.mem", "表ソ"}));
@@ -189,7 +189,7 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
   const ProcessResult nothing_read = RunConverter(
       {"--dump", "--format", "geojson", "-o", "map.geojson", "東京.mem"}, work_.Path());
   EXPECT_EQ(nothing_read.exit_status, 1);
-  EXPECT_NE(nothing_read.err.find("'map.geojson': no input could be read; nothing was written"),
+  EXPECT_NE(nothing_read.err.find("map.geojson: no input could be read; nothing was written"),
             std::string::npos)
       << nothing_read.err;
   const std::vector<unsigned char> kept = ReadAllBytes(work_ / "map.geojson");
@@ -239,7 +239,7 @@ TEST_F(DumpEndToEnd, PointOffTheEarthIsReportedAndKeptWhereTheFormatAllows) {
                              "\"index\": 0, \"name\": \"A\""),
             std::string::npos)
       << geojson.out;
-  EXPECT_NE(geojson.err.find("'odd.mem': point 0 (longitude  00.00.00.000, latitude  90.00.00.500) "
+  EXPECT_NE(geojson.err.find("odd.mem: point 0 (longitude  00.00.00.000, latitude  90.00.00.500) "
                              "is no place on the earth; written without a position"),
             std::string::npos)
       << geojson.err;

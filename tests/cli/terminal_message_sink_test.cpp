@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/native_path.h"
+#include "common/open_failure_message.h"
+#include "conversion/run_messages.h"
+#include "memfile/read_messages.h"
 
 namespace quorvane {
 namespace {
@@ -34,6 +43,42 @@ TEST(TerminalMessageSink, TextsThatAreNoCharactersStillReachTheTerminal) {
   sink.Flush();
   sink.Report("own message");
   EXPECT_EQ(stream.str(), "app: AB\uFFFD\napp: own message\n");
+}
+
+// The messages of one failed file become one line that names it as the converter prints names:
+// the core's name inside the text is replaced, and the run's restatement is left out.
+TEST(TerminalMessageSink, FoldsTheMessagesAboutAFileIntoOneLine) {
+  const std::string core_name = "dir/a\nb.mem";
+  const std::string printed = "'dir/a'$'\\n''b.mem'";
+  const std::string restatement = std::string(kReadFailedPrefix.cp932) + DisplayName(core_name) +
+                                  std::string(kReadFailedSuffix.cp932);
+  const struct {
+    std::vector<std::pair<std::string, std::optional<std::string>>> held;  // text, caption
+    std::string line;
+  } cases[] = {
+      {{{std::string(kFileNotFoundMessage.cp932), std::nullopt},
+        {restatement, std::string(kReadFailedCaption)}},
+       "app: " + printed + ": ファイルが見つかりませんでした。\n"},
+      {{{DisplayName(core_name) + std::string(read_messages::kUnrecognisedFileSuffix.cp932),
+         std::nullopt},
+        {restatement, std::string(kReadFailedCaption)}},
+       "app: " + printed + " は認識できないファイルです\n"},
+      {{{restatement, std::string(kReadFailedCaption)}},
+       "app: " + printed + ": ファイル " + printed + " の読み込みに失敗しました\n"},
+      {{{"A\tB\x1B", std::nullopt}}, "app: " + printed + ": A␉B␛\n"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream stream;
+    TerminalMessageSink sink(stream, "app");
+    for (const auto& [text, caption] : c.held) {
+      sink.Show(text, caption ? std::optional<std::string_view>(*caption) : std::nullopt,
+                MessageIcon::None);
+    }
+    sink.FlushAbout(core_name, printed);
+    EXPECT_EQ(stream.str(), c.line);
+    EXPECT_EQ(sink.HeldCount(), 0u);
+  }
 }
 
 }  // namespace

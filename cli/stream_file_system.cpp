@@ -1,0 +1,76 @@
+#include "cli/stream_file_system.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "memfile/mem_file.h"
+
+namespace quorvane {
+
+namespace {
+
+class MemoryReadableFile : public ReadableFile {
+ public:
+  explicit MemoryReadableFile(const std::optional<std::string>& bytes) : bytes_(bytes) {}
+  std::optional<std::uint64_t> Length() override {
+    if (!bytes_) return std::nullopt;
+    return bytes_->size();
+  }
+  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
+    if (!bytes_) return std::nullopt;
+    const std::size_t count = std::min(buffer.size(), bytes_->size());
+    std::copy_n(reinterpret_cast<const std::byte*>(bytes_->data()), count, buffer.begin());
+    return count;
+  }
+  bool Close() override { return true; }
+
+ private:
+  const std::optional<std::string>& bytes_;
+};
+
+class StreamReplacementFile : public ReplacementFile {
+ public:
+  explicit StreamReplacementFile(std::ostream& out) : out_(out) {}
+  bool Reserve(std::uint64_t size) override {
+    bytes_.reserve(static_cast<std::size_t>(size));
+    return true;
+  }
+  bool Write(std::span<const std::byte> bytes) override {
+    bytes_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return true;
+  }
+  bool Commit() override {
+    out_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    out_.flush();
+    return static_cast<bool>(out_);
+  }
+
+ private:
+  std::ostream& out_;
+  std::string bytes_;
+};
+
+std::optional<std::string> ReadAtMost(std::istream& in, std::size_t limit) {
+  std::string bytes(limit, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(limit));
+  if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+}  // namespace
+
+OpenResult<ReadableFile> StandardStreamsFileSystem::OpenForReading(std::string_view path) const {
+  if (path != kStandardInputName) return files_.OpenForReading(path);
+  if (!input_) input_ = ReadAtMost(in_, MemFile::kFileSize + 1);
+  return {std::make_unique<MemoryReadableFile>(*input_), OpenFailureCause::None};
+}
+
+OpenResult<ReplacementFile> StandardStreamsFileSystem::OpenForReplacing(
+    std::string_view path) const {
+  if (path != kStandardOutputName) return files_.OpenForReplacing(path);
+  return {std::make_unique<StreamReplacementFile>(out_), OpenFailureCause::None};
+}
+
+}  // namespace quorvane
