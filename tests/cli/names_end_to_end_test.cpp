@@ -57,7 +57,7 @@ TEST(AwkwardNamesEndToEnd, EachNameIsConvertedUnderItsOwnName) {
   }
 }
 
-// The success line and the messages show every name readably, as UTF-8.
+// The success line and the messages show every name readably, as UTF-8, and alike.
 TEST(AwkwardNamesEndToEnd, MessagesShowTheNamesReadably) {
   for (const AwkwardName& name : AwkwardNames()) {
     SCOPED_TRACE(name.why);
@@ -71,18 +71,14 @@ TEST(AwkwardNamesEndToEnd, MessagesShowTheNamesReadably) {
     const ProcessResult missing = RunConverter({"missing/" + name.stem + ".mem"}, work.Path());
 
     EXPECT_EQ(result.exit_status, 1);
-    // The converter's own line shows a UTF-8 name as it is; the core's messages show it in
-    // CP932, a look-alike or '?' where CP932 has no such character.
+    // Every line shows a UTF-8 name as it is, the core's messages folded into one line per file
+    // included; a name that is no UTF-8 is shown as its CP932 reading.
     const std::string own_line = name.stem.starts_with('\x95') ? name.shown : name.stem;
-    EXPECT_EQ(result.out, own_line + ".mem -> out/" + own_line + ".pmf\n");
-    EXPECT_EQ(result.err, "quorvane-convert: short" + name.shown +
-                              ".mem\n    は認識できないファイルです\n"
-                              "ERROR: ファイル short" +
-                              name.shown + ".mem の読み込みに失敗しました\n");
+    EXPECT_EQ(result.out, own_line + ".mem -> out/" + own_line + ".pmf (1 point)\n");
+    EXPECT_EQ(result.err,
+              "quorvane-convert: short" + own_line + ".mem は認識できないファイルです\n");
     EXPECT_EQ(missing.err,
-              "quorvane-convert: ファイルが見つかりませんでした。\n"
-              "ERROR: ファイル missing/" +
-                  name.shown + ".mem の読み込みに失敗しました\n");
+              "quorvane-convert: missing/" + own_line + ".mem: ファイルが見つかりませんでした。\n");
   }
 }
 
@@ -99,7 +95,10 @@ TEST(AwkwardNamesEndToEnd, OutputFolderKeepsBackslashesAndColons) {
       RunConverter({"-d", "out", "p\\q.mem", "c:d.mem", "q.mem"}, work.Path());
 
   EXPECT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_EQ(result.out, "p\\q.mem -> out/p\\q.pmf\nc:d.mem -> out/c:d.pmf\nq.mem -> out/q.pmf\n");
+  // A backslash is quoted, as ls quotes it; a colon is not.
+  EXPECT_EQ(result.out,
+            "'p\\q.mem' -> 'out/p\\q.pmf' (1 point)\nc:d.mem -> out/c:d.pmf (1 point)\n"
+            "q.mem -> out/q.pmf (1 point)\n");
   EXPECT_EQ(PointGroups(work / "out" / "p\\q.pmf")[0][kNameGroup - 1], "PQ");
   EXPECT_EQ(PointGroups(work / "out" / "c:d.pmf")[0][kNameGroup - 1], "CD");
   EXPECT_EQ(PointGroups(work / "out" / "q.pmf")[0][kNameGroup - 1], "Q");
