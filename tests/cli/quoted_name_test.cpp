@@ -27,7 +27,11 @@ TEST(QuotedName, PrintsOnlyPrintableCharacters) {
       {"sj\x93\x8C.mem", "'sj'$'\\223\\214''.mem'"},  // Shift-JIS bytes, no UTF-8
       {"cut\xE6\x9D", "'cut'$'\\346\\235'"},
       {"$HOME;*", "'$HOME;*'"},
+#ifdef _WIN32
+      {"back\\slash", "back\\slash"},  // the folder separator
+#else
       {"back\\slash", "'back\\slash'"},
+#endif
   };
   for (const auto& c : cases) EXPECT_EQ(QuotedName(c.name), c.shown) << c.shown;
 }

@@ -158,7 +158,10 @@ std::wstring CommandLine(std::wstring program, const std::vector<std::string>& a
 
 ProcessResult RunConverter(const std::vector<std::string>& arguments,
                            const std::filesystem::path& working_folder, ErrorStream error_stream,
-                           const std::vector<std::string>& environment) {
+                           const std::vector<std::string>& environment,
+                           const std::filesystem::path& standard_input) {
+  // The standard-stream cases are Linux's (conventions_end_to_end_test.cpp); here it is NUL.
+  if (standard_input != "/dev/null") throw std::runtime_error("no standard input file on Windows");
   if (error_stream == ErrorStream::Terminal) {
     // Under Wine without a display there is no console to give the converter.
     throw std::runtime_error("no terminal for the converter on Windows");
