@@ -15,7 +15,7 @@
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,7 +42,7 @@ std::string FileText(const fs::path& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-class Conventions : public ::testing::Test {
+class Conventions : public testing::Test {
  protected:
   TempFolder work_;
 };
@@ -217,4 +217,4 @@ TEST_F(Conventions, SuccessLinesAndTheProgressLineQuoteControlCharacters) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
