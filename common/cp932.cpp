@@ -41,4 +41,19 @@ std::string FoldAsciiCase(std::string_view text, bool to_upper) {
   return folded;
 }
 
+std::string FormatCp932(std::string_view format, std::string_view argument) {
+  std::string result;
+  for (Cp932Scanner scan(format); !scan.AtEnd(); scan.Advance()) {
+    const std::size_t at = scan.Position();
+    if (scan.CharacterLength() == 1 && format[at] == '%' && at + 1 < format.size() &&
+        format[at + 1] == 's') {
+      result += argument;
+      scan.Advance();  // past the 's'
+      continue;
+    }
+    result += format.substr(at, scan.CharacterLength());
+  }
+  return result;
+}
+
 }  // namespace quorvane

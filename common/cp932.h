@@ -56,4 +56,8 @@ bool StartsDoubleByteCharacter(std::string_view text, std::size_t index);
 // double-byte characters whose second byte looks like a letter included, is unchanged.
 [[nodiscard]] std::string FoldAsciiCase(std::string_view text, bool to_upper);
 
+// Replaces every "%s" of a CP932 format by `argument`; a '%' that is the second byte of a
+// double-byte character is not one.
+std::string FormatCp932(std::string_view format, std::string_view argument);
+
 }  // namespace quorvane

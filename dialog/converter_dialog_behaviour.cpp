@@ -1,0 +1,240 @@
+#include "dialog/converter_dialog_behaviour.h"
+
+#include <array>
+
+#include "common/cp932.h"
+#include "conversion/conversion_run.h"
+#include "conversion/file_names.h"
+#include "conversion/first_token.h"
+#include "conversion/point_building.h"
+#include "conversion/voice_guidance_table.h"
+#include "dialog/dialog_texts.h"
+#include "resources/resource_ids.h"
+
+namespace quorvane {
+
+namespace {
+
+std::string FolderOf(std::string_view path) {
+  const PathParts parts = SplitPath(path);
+  return JoinPath(parts.drive, parts.folder, {}, {});
+}
+
+const std::array<std::string_view, kVoiceGuidanceRows>& SoundNames() {
+  static const std::array<std::string_view, kVoiceGuidanceRows> names = [] {
+    std::array<std::string_view, kVoiceGuidanceRows> list{};
+    for (int row = 0; row < kVoiceGuidanceRows; ++row) list[row] = VoiceGuidanceTable()[row].name.cp932;
+    return list;
+  }();
+  return names;
+}
+
+}  // namespace
+
+ConverterDialogBehaviour::ConverterDialogBehaviour(DialogFace& face, const FileSystem& files,
+                                                   const LocalClock& clock)
+    : face_(face), mem_file_(files), point_table_(files, clock) {}
+
+void ConverterDialogBehaviour::Start(std::string_view current_folder,
+                                     const GivenName& command_line) {
+  DoDataExchange(Exchange::GiveToFields);
+  face_.SetGroupLabels(FormatCp932(dialog_text::kInputGroupFormat.cp932, MemFile::kExtension),
+                       FormatCp932(dialog_text::kOutputGroupFormat.cp932, PointTable::kExtension));
+
+  face_.SetTitle(dialog_text::kProgramName);
+  face_.SetSoundNames(SoundNames(), 0);
+  last_voice_row_ = 0;
+  face_.SetIconRange(kFirstIcon, kLastIcon, kFirstIcon);
+
+  remembered_input_folder_ = current_folder;
+  remembered_output_folder_ = remembered_input_folder_;
+  input_path_.clear();
+  output_path_.clear();
+
+  if (const std::optional<std::string> text = UsableName(command_line)) {
+    input_path_ = FirstToken(*text);
+  }
+  if (!input_path_.empty()) ApplyDerivedOutput();
+  DoDataExchange(Exchange::GiveToFields);
+
+  if (input_path_.empty()) face_.FocusWholeText(PathField::Input);
+}
+
+bool ConverterDialogBehaviour::DoDataExchange(Exchange direction) {
+  if (direction == Exchange::GiveToFields) {
+    face_.SetFieldName(PathField::Input, input_path_);
+    face_.SetFieldName(PathField::Output, output_path_);
+    return true;
+  }
+  const std::optional<std::string> input = UsableName(face_.FieldName(PathField::Input));
+  if (!input) {
+    face_.FocusWholeText(PathField::Input);
+    return false;
+  }
+  const std::optional<std::string> output = UsableName(face_.FieldName(PathField::Output));
+  if (!output) {
+    face_.FocusWholeText(PathField::Output);
+    return false;
+  }
+  input_path_ = *input;
+  output_path_ = *output;
+  return true;
+}
+
+void ConverterDialogBehaviour::OnConvert() {
+  if (!DoDataExchange(Exchange::TakeFromFields)) return;
+  const int icon_number = face_.IconPosition();
+  const int voice_row = SelectedVoiceRow();
+
+  ConversionRun run(mem_file_, point_table_, face_);
+  switch (run.Run(input_path_, output_path_, MemFile::kExtension, PointTable::kExtension,
+                  icon_number, voice_row, PointTable::kWrittenCapacity)) {
+    case ConversionStatus::InputTypeMismatch:
+      face_.FocusWholeText(PathField::Input);
+      break;
+    case ConversionStatus::OutputTypeMismatch:
+      ApplyDerivedOutput();
+      DoDataExchange(Exchange::GiveToFields);
+      face_.FocusWholeText(PathField::Output);
+      break;
+    case ConversionStatus::ReadFailed:
+    case ConversionStatus::WriteFailed:
+      break;
+    case ConversionStatus::Done:
+      DoDataExchange(Exchange::TakeFromFields);
+      face_.CloseConverted();
+      break;
+  }
+}
+
+// The list's row when the combo's text is that row's name; otherwise the row named by the typed
+// text; otherwise the row selected last.
+int ConverterDialogBehaviour::SelectedVoiceRow() const {
+  const std::optional<std::string> text = face_.SoundText();
+  const int current = face_.SelectedSoundRow();
+  if (!text) return last_voice_row_;
+  if (current >= 0 && current < kVoiceGuidanceRows && SoundNames()[current] == *text) {
+    return current;
+  }
+  for (int row = 0; row < kVoiceGuidanceRows; ++row) {
+    if (SoundNames()[row] == *text) return row;
+  }
+  return last_voice_row_;
+}
+
+void ConverterDialogBehaviour::OnSoundRowSelected(int row) {
+  if (row >= 0 && row < kVoiceGuidanceRows) last_voice_row_ = row;
+}
+
+void ConverterDialogBehaviour::ApplyDerivedOutput() {
+  DerivedOutput derived = DeriveOutputPath(input_path_, PointTable::kExtension);
+  output_path_ = std::move(derived.output_path);
+  remembered_input_folder_ = derived.input_folder;
+  remembered_output_folder_ = std::move(derived.input_folder);
+}
+
+FileNameRequest ConverterDialogBehaviour::BrowseRequest(FileDialogKind kind) const {
+  const bool open = kind == FileDialogKind::Open;
+  const std::string_view extension = open ? MemFile::kExtension : PointTable::kExtension;
+  FileNameRequest request;
+  request.kind = kind;
+  request.title = std::string(open ? dialog_text::kInputDialogTitle.cp932
+                                   : dialog_text::kOutputDialogTitle.cp932);
+  request.filters = ParseFilterList(FormatCp932(dialog_text::kFilterFormat.cp932, extension));
+  request.default_extension = std::string(extension);
+  request.initial_folder = open ? remembered_input_folder_ : remembered_output_folder_;
+  request.confirm_overwrite = !open;
+  request.folder_must_exist = !open;
+  return request;
+}
+
+void ConverterDialogBehaviour::OnBrowseInput() {
+  const std::optional<GivenName> chosen = face_.AskFileName(BrowseRequest(FileDialogKind::Open));
+  if (const std::optional<std::string> path = chosen ? UsableName(*chosen) : std::nullopt) {
+    input_path_ = *path;
+    remembered_input_folder_ = FolderOf(input_path_);
+    ApplyDerivedOutput();
+    DoDataExchange(Exchange::GiveToFields);
+    face_.FocusWholeText(PathField::Output);
+    return;
+  }
+  face_.FocusWholeText(PathField::Input);
+}
+
+void ConverterDialogBehaviour::OnBrowseOutput() {
+  const std::optional<GivenName> chosen = face_.AskFileName(BrowseRequest(FileDialogKind::Save));
+  if (const std::optional<std::string> path = chosen ? UsableName(*chosen) : std::nullopt) {
+    // What was typed into the input field since the values were last taken is kept: the
+    // values are taken first, so that giving them back does not overwrite it.
+    if (!DoDataExchange(Exchange::TakeFromFields)) return;
+    output_path_ = *path;
+    remembered_output_folder_ = FolderOf(input_path_);
+    DoDataExchange(Exchange::GiveToFields);
+  }
+  face_.FocusWholeText(PathField::Output);
+}
+
+void ConverterDialogBehaviour::OnDropFiles(std::span<const GivenName> names) {
+  input_path_.clear();
+  output_path_.clear();
+  if (!names.empty()) {
+    // Only the last file counts; the others are never looked at.
+    const std::optional<std::string> last = UsableName(names.back());
+    if (!last) return;
+    input_path_ = FirstToken(*last);
+  }
+
+  // The extension, lower-cased, is the input extension: the same test as the run's type test.
+  if (ExtensionMatches(input_path_, "." + std::string(MemFile::kExtension))) {
+    ApplyDerivedOutput();
+    DoDataExchange(Exchange::GiveToFields);
+    return;
+  }
+  face_.Show(FormatCp932(dialog_text::kWrongDropType.cp932, MemFile::kExtension),
+             dialog_text::kDropErrorCaption.cp932, MessageIcon::Exclamation);
+}
+
+bool ConverterDialogBehaviour::OnSysCommand(int command) {
+  if ((command & 0xFFF0) != resource_id::kAboutCommand) return false;
+  face_.RunAboutBox();
+  return true;
+}
+
+void ConverterDialogBehaviour::OnVersion() {
+  face_.RunAboutBox();
+}
+
+std::optional<std::string> ConverterDialogBehaviour::UsableName(const GivenName& name) {
+  if (!name.native) face_.TellUnusableName(name.written);
+  return name.native;
+}
+
+std::string JoinArguments(std::span<const std::string> arguments) {
+  std::string joined;
+  for (const std::string& argument : arguments) {
+    if (!joined.empty()) joined += ' ';
+    joined += argument.find(' ') != std::string::npos ? '"' + argument + '"' : argument;
+  }
+  return joined;
+}
+
+std::vector<FileFilter> ParseFilterList(std::string_view cp932_list) {
+  // Split on '|' between characters, never on a second byte.
+  std::vector<std::string> parts(1);
+  for (Cp932Scanner scan(cp932_list); !scan.AtEnd(); scan.Advance()) {
+    const std::string_view character = cp932_list.substr(scan.Position(), scan.CharacterLength());
+    if (character == "|") {
+      parts.emplace_back();
+    } else {
+      parts.back() += character;
+    }
+  }
+  std::vector<FileFilter> filters;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].empty()) break;  // "||" ends the list
+    filters.push_back({parts[i], parts[i + 1]});
+  }
+  return filters;
+}
+
+}  // namespace quorvane

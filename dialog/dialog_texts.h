@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/japanese_text.h"
+
+// Fixed texts of the converter dialog that every face shows the same way.
+namespace quorvane::dialog_text {
+
+inline constexpr std::string_view kProgramName = "Quorvane";
+// Group-box labels; %s is the extension without its dot.
+inline constexpr JapaneseText kInputGroupFormat = kJapanese<"入力　ファイル名（.%s）">;
+inline constexpr JapaneseText kOutputGroupFormat = kJapanese<"出力　ファイル名（.%s）">;
+// File dialogs. The same filter format serves both, so the input dialog's first filter
+// also says 出力.
+inline constexpr JapaneseText kInputDialogTitle = kJapanese<"入力 ファイル指定">;
+inline constexpr JapaneseText kOutputDialogTitle = kJapanese<"出力 ファイル指定">;
+inline constexpr JapaneseText kFilterFormat =
+    kJapanese<"出力 ファイル (*.%s)|*.%s|すべてのファイル (*.*)|*.*||">;
+// A dropped file of another type; %s is the input extension.
+inline constexpr JapaneseText kWrongDropType =
+    kJapanese<"入力ファイルのファイルタイプが違います。\n拡張子[.%s]のファイルを選択して下さい。">;
+inline constexpr JapaneseText kDropErrorCaption = kJapanese<"Error">;
+// A name that the user gave which has no native form (on Windows: a character that CP932
+// cannot hold). %1 is the name as the user wrote it; the face puts it in, since that name has
+// no CP932 form of its own.
+inline constexpr JapaneseText kUnusableName = kJapanese<
+    "ファイル名に Shift_JIS (CP932) "
+    "で表せない文字が含まれているため、\nこのファイルは使えません。\n%1">;
+// F1.
+inline constexpr JapaneseText kHelpCaption = kJapanese<"Quorvane の使い方">;
+inline constexpr JapaneseText kHelpText = kJapanese<
+    "Quorvane はメモリーポイント ファイル (.mem) をポイント ファイル (.pmf) に変換します。\n\n1. "
+    "入力ファイル名に .mem "
+    "ファイルを入力します。「参照」で選ぶか、ファイルをこのウィンドウにドロップしても指定できます。"
+    "\n2. "
+    "出力ファイル名は入力ファイル名から作られます。変えるときは入力するか「参照」で選びます。\n3. "
+    "アイコンの番号 (1から31) と音声案内を選びます。\n4. "
+    "「変換」を押すと変換します。終了のメッセージで OK を押すとプログラムは終わります。">;
+
+}  // namespace quorvane::dialog_text

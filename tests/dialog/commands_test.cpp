@@ -1,0 +1,46 @@
+// The About box from both menus; the dialog's values stay as they were.
+#include <gtest/gtest.h>
+
+#include "behaviour_fixture.h"
+
+namespace quorvane::testing {
+namespace {
+
+class CommandsTest : public BehaviourTest {
+ protected:
+  void SetUp() override { Start(NativeName("/data/route.mem")); }
+  void ExpectTheValuesAsTheyWere() const {
+    EXPECT_EQ(face_.input_field.native, "/data/route.mem");
+    EXPECT_EQ(face_.output_field.native, "/data/route.pmf");
+    EXPECT_EQ(behaviour_.InputPath(), "/data/route.mem");
+    EXPECT_EQ(behaviour_.OutputPath(), "/data/route.pmf");
+    EXPECT_TRUE(face_.focus_moves.empty());
+    EXPECT_TRUE(face_.messages.empty());
+  }
+};
+
+TEST_F(CommandsTest, VersionOpensTheAboutBox) {
+  behaviour_.OnVersion();
+  EXPECT_EQ(face_.about_boxes, 1);
+  ExpectTheValuesAsTheyWere();
+}
+
+class WindowCommandTest : public CommandsTest,
+                          public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+// The window menu's About item is command 16; 16 to 31 all open the box, and every other
+// command is the platform's.
+TEST_P(WindowCommandTest, SixteenToThirtyOneOpenTheAboutBox) {
+  const auto [command, about] = GetParam();
+  EXPECT_EQ(behaviour_.OnSysCommand(command), about);
+  EXPECT_EQ(face_.about_boxes, about ? 1 : 0);
+  ExpectTheValuesAsTheyWere();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WindowCommandTest,
+                         ::testing::Values(std::pair{16, true}, std::pair{31, true},
+                                           std::pair{15, false}, std::pair{32, false},
+                                           std::pair{0xF020, false}, std::pair{0xF060, false}));
+
+}  // namespace
+}  // namespace quorvane::testing
