@@ -2,44 +2,15 @@
 
 #include "common/japanese_text.h"
 
-// Fixed texts of the dialog program that are not part of a dialog template.
+// Fixed texts that only the Qt face shows; the dialog's own texts are in dialog/dialog_texts.h.
 namespace quorvane::app_text {
 
-// Group-box labels; %s is the extension without its dot.
-inline constexpr JapaneseText kInputGroupFormat = kJapanese<"入力　ファイル名（.%s）">;
-inline constexpr JapaneseText kOutputGroupFormat = kJapanese<"出力　ファイル名（.%s）">;
-// File dialogs. The same filter format serves both, so the input dialog's first filter
-// also says 出力.
-inline constexpr JapaneseText kInputDialogTitle = kJapanese<"入力 ファイル指定">;
-inline constexpr JapaneseText kOutputDialogTitle = kJapanese<"出力 ファイル指定">;
-inline constexpr JapaneseText kFilterFormat =
-    kJapanese<"出力 ファイル (*.%s)|*.%s|すべてのファイル (*.*)|*.*||">;
-// A dropped file of another type; %s is the input extension.
-inline constexpr JapaneseText kWrongDropType =
-    kJapanese<"入力ファイルのファイルタイプが違います。\n拡張子[.%s]のファイルを選択して下さい。">;
-// Every path the converter handles is CP932; a name Qt hands over that CP932 cannot spell
-// is refused. %1 is the name as given.
-inline constexpr JapaneseText kNotCp932Path = kJapanese<
-    "ファイル名に Shift_JIS (CP932) "
-    "で表せない文字が含まれているため、\nこのファイルは使えません。\n%1">;
-// The save dialog refuses a file in a folder that does not exist.
+// Qt's save dialog refuses a file in a folder that does not exist (the Win32 one does so itself).
 inline constexpr JapaneseText kFolderMissing =
     kJapanese<"フォルダが見つかりません。\nフォルダ名を確認して下さい。">;
 // The window menu that the right mouse button opens (the window system's own menu cannot be
 // extended).
 inline constexpr JapaneseText kMinimizeItem = kJapanese<"最小化(&N)">;
 inline constexpr JapaneseText kCloseItem = kJapanese<"閉じる(&C)">;
-// F1.
-inline constexpr JapaneseText kHelpCaption = kJapanese<"Quorvane の使い方">;
-inline constexpr JapaneseText kHelpText = kJapanese<
-    "Quorvane はメモリーポイント ファイル (.mem) をポイント ファイル (.pmf) に変換します。\n\n1. "
-    "入力ファイル名に .mem "
-    "ファイルを入力します。「参照」で選ぶか、ファイルをこのウィンドウにドロップしても指定できます。"
-    "\n2. "
-    "出力ファイル名は入力ファイル名から作られます。変えるときは入力するか「参照」で選びます。\n3. "
-    "アイコンの番号 (1から31) と音声案内を選びます。\n4. "
-    "「変換」を押すと変換します。終了のメッセージで OK を押すとプログラムは終わります。">;
-
-inline constexpr JapaneseText kDropErrorCaption = kJapanese<"Error">;
 
 }  // namespace quorvane::app_text

@@ -2,10 +2,10 @@
 
 #include <QMessageBox>
 
-#include "app/app_texts.h"
 #include "app/converter_dialog.h"
 #include "app/file_dialogs.h"
 #include "app/qt_text.h"
+#include "dialog/dialog_texts.h"
 
 namespace quorvane {
 
@@ -19,8 +19,8 @@ bool ConverterApp::InitInstance() {
 }
 
 void ConverterApp::OnHelp(QWidget& owner) {
-  QMessageBox box(QMessageBox::Information, ToQString(app_text::kHelpCaption),
-                  ToQString(app_text::kHelpText), QMessageBox::Ok, &owner);
+  QMessageBox box(QMessageBox::Information, ToQString(dialog_text::kHelpCaption),
+                  ToQString(dialog_text::kHelpText), QMessageBox::Ok, &owner);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,24 +11,22 @@
 #include "app/dialog_message_sink.h"
 #include "common/file_system.h"
 #include "common/local_clock.h"
-#include "memfile/mem_file.h"
-#include "pointfile/point_table.h"
+#include "dialog/converter_dialog_behaviour.h"
+#include "dialog/dialog_face.h"
 
 class QComboBox;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QMimeData;
-class QPushButton;
 
 namespace quorvane {
 
 class FileDialogs;
 class UpDownControl;
 
-// The converter's main window (template 102): the input and output file names, the icon
-// number and the voice-guidance sound, and the convert command.
-class ConverterDialog : public QDialog {
+// The converter's main window (template 102) on Qt: it draws the controls, forwards the user's
+// events to the dialog's behaviour and answers the behaviour's questions about them.
+class ConverterDialog : public QDialog, private DialogFace {
   Q_OBJECT
 
  public:
@@ -44,27 +43,20 @@ class ConverterDialog : public QDialog {
 
   // `arguments` are the program's arguments after its own name, as native names
   // (common/native_path.h): the bytes that the program was given.
-  ConverterDialog(std::vector<std::string> arguments, Services services);
+  ConverterDialog(const std::vector<std::string>& arguments, Services services);
   ~ConverterDialog() override;
 
-  // The held values, native names (common/native_path.h). They are apart from the texts of the
-  // fields.
-  const std::string& InputPath() const { return input_path_; }
-  const std::string& OutputPath() const { return output_path_; }
-  const std::string& RememberedInputFolder() const { return remembered_input_folder_; }
-  const std::string& RememberedOutputFolder() const { return remembered_output_folder_; }
+  // The held values, native names. They are apart from the texts of the fields.
+  const std::string& InputPath() const { return behaviour_.InputPath(); }
+  const std::string& OutputPath() const { return behaviour_.OutputPath(); }
+  const std::string& RememberedInputFolder() const { return behaviour_.RememberedInputFolder(); }
+  const std::string& RememberedOutputFolder() const { return behaviour_.RememberedOutputFolder(); }
 
   // The window menu that the right mouse button opens.
   QMenu& WindowMenu() const { return *window_menu_; }
 
-  // Handlers.
-  void OnOK();
-  void OnBrowseInput();
-  void OnBrowseOutput();
-  // Local file names as native names, in the order dropped.
-  void OnDropFiles(const std::vector<std::string>& file_names);
+  // A window-menu command: the About box's go to the behaviour, the rest are the window's.
   void OnSysCommand(int command);
-  void OnVersion();
 
  signals:
   // F1 without Shift, Ctrl or Alt. The application answers it; the dialog changes nothing.
@@ -78,49 +70,44 @@ class ConverterDialog : public QDialog {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  enum class Exchange { GiveToFields, TakeFromFields };
+  // The face.
+  void Show(std::string_view text, std::optional<std::string_view> caption,
+            MessageIcon icon) override;
+  void SetTitle(std::string_view cp932) override;
+  void SetGroupLabels(std::string_view input_cp932, std::string_view output_cp932) override;
+  void SetSoundNames(std::span<const std::string_view> cp932_names, int selected_row) override;
+  void SetIconRange(int first, int last, int position) override;
+  void SetFieldName(PathField field, std::string_view native) override;
+  GivenName FieldName(PathField field) const override;
+  void FocusWholeText(PathField field) override;
+  int IconPosition() const override;
+  int SelectedSoundRow() const override;
+  std::optional<std::string> SoundText() const override;
+  void TellUnusableName(std::string_view written) override;
+  std::optional<GivenName> AskFileName(const FileNameRequest& request) override;
+  void CloseConverted() override;
+  void RunAboutBox() override;
 
-  // Giving always succeeds. Taking fails, after telling the user and with the values
-  // unchanged, when a field holds a name that CP932 cannot express.
-  bool DoDataExchange(Exchange direction);
-  void OnInitDialog();
-  void InitControls();
   void BindControls();
   void BuildWindowMenu();
-  void ApplyDerivedOutput();
-  int SelectedVoiceRow() const;
-  void RunAboutBox();
-  // The dialog manager's move to a control: focus, and the whole text of an edit selected.
-  void NextDialogControl(QLineEdit& field);
-  void SelectWholeText(QLineEdit& field);
-  void TellNotCp932(const QString& name);
-  std::optional<std::string> ChosenPath(const std::optional<QString>& chosen);
-  std::optional<std::string> TakenName(const QString& text, const std::string& held) const;
+  QLineEdit& Field(PathField field) const;
   bool HandleDragEvent(QEvent* event);
 
   FileDialogs& file_dialogs_;
-  std::vector<std::string> arguments_;
+  QIcon application_icon_;
+  DialogMessageSink message_sink_;
+  ConverterDialogBehaviour behaviour_;
 
-  std::string input_extension_;
-  std::string output_extension_;
-  std::string program_name_;
-  int max_points_ = 0;
-  MemFile mem_file_;
-  PointTable point_table_;
-  std::string remembered_output_folder_;
-  std::string remembered_input_folder_;
   UpDownControl* icon_spin_ = nullptr;
   QComboBox* voice_combo_ = nullptr;
   QLineEdit* output_field_ = nullptr;
   QLineEdit* input_field_ = nullptr;
-  std::string input_path_;
-  std::string output_path_;
-  QIcon application_icon_;
-
+  // The native name that each path field was last given. While the field shows it unchanged,
+  // it stands for these bytes, which its text may not hold exactly (a Linux name that is not
+  // UTF-8).
+  std::array<std::string, 2> given_names_;
   QMenuBar* menu_bar_ = nullptr;
   QMenu* window_menu_ = nullptr;
-  int last_voice_row_ = 0;
-  DialogMessageSink message_sink_;
 };
 
 }  // namespace quorvane

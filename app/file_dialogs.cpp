@@ -17,18 +17,19 @@ namespace {
 // there would hide files without a dot, which the pattern means to include.
 QString ToQtFilter(const FileFilter& filter) {
   QStringList patterns;
-  for (const QString& pattern : filter.pattern.split(u';', Qt::SkipEmptyParts)) {
+  for (const QString& pattern : Cp932ToQString(filter.pattern).split(u';', Qt::SkipEmptyParts)) {
     patterns << (pattern.trimmed() == QStringLiteral("*.*") ? QStringLiteral("*")
                                                             : pattern.trimmed());
   }
-  return filter.display + QStringLiteral(" (") + patterns.join(u' ') + u')';
+  return Cp932ToQString(filter.display) + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
 // Qt's own file dialog, which refuses a file in a missing folder when asked to.
 class CheckedFileDialog : public QFileDialog {
  public:
-  CheckedFileDialog(QWidget& owner, const FileDialogRequest& request)
-      : QFileDialog(&owner, request.title, request.initial_folder),
+  CheckedFileDialog(QWidget& owner, const FileNameRequest& request)
+      : QFileDialog(&owner, Cp932ToQString(request.title),
+                    NativeNameToQString(request.initial_folder)),
         folder_must_exist_(request.folder_must_exist) {}
 
   void accept() override {
@@ -46,18 +47,7 @@ class CheckedFileDialog : public QFileDialog {
 
 }  // namespace
 
-std::vector<FileFilter> ParseFilterList(const QString& list) {
-  std::vector<FileFilter> filters;
-  const QStringList parts = list.split(u'|');
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    if (parts[i].isEmpty()) break;  // "||" ends the list
-    filters.push_back({parts[i], parts[i + 1]});
-  }
-  return filters;
-}
-
-std::optional<QString> PlatformFileDialogs::Choose(QWidget& owner,
-                                                   const FileDialogRequest& request) {
+std::optional<QString> PlatformFileDialogs::Choose(QWidget& owner, const FileNameRequest& request) {
   CheckedFileDialog dialog(owner, request);
   // Qt's own dialog everywhere, so that every platform checks the folder the same way.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -69,7 +59,7 @@ std::optional<QString> PlatformFileDialogs::Choose(QWidget& owner,
   QStringList filters;
   for (const FileFilter& filter : request.filters) filters << ToQtFilter(filter);
   dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(request.default_extension);
+  dialog.setDefaultSuffix(Cp932ToQString(request.default_extension));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;

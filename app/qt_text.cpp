@@ -1,6 +1,5 @@
 #include "app/qt_text.h"
 
-#include "common/cp932.h"
 #include "common/native_path.h"
 #include "common/text_codec.h"
 
@@ -31,21 +30,6 @@ std::optional<std::string> QStringToNativeName(const QString& name) {
 QString NativeNameToQString(std::string_view native) {
   if (const auto utf8 = Utf8FromNativePath(native)) return QString::fromStdString(*utf8);
   return Cp932ToQString(DisplayName(native));
-}
-
-std::string FormatCp932(std::string_view format, std::string_view argument) {
-  std::string result;
-  for (Cp932Scanner scan(format); !scan.AtEnd(); scan.Advance()) {
-    const std::size_t at = scan.Position();
-    if (scan.CharacterLength() == 1 && format[at] == '%' && at + 1 < format.size() &&
-        format[at + 1] == 's') {
-      result += argument;
-      scan.Advance();  // past the 's'
-      continue;
-    }
-    result += format.substr(at, scan.CharacterLength());
-  }
-  return result;
 }
 
 }  // namespace quorvane

@@ -25,7 +25,4 @@ std::optional<std::string> QStringToNativeName(const QString& name);
 // show for it.
 QString NativeNameToQString(std::string_view native);
 
-// Replaces every "%s" of a CP932 format by `argument`.
-std::string FormatCp932(std::string_view format, std::string_view argument);
-
 }  // namespace quorvane

@@ -23,7 +23,8 @@ std::string FolderOf(std::string_view path) {
 const std::array<std::string_view, kVoiceGuidanceRows>& SoundNames() {
   static const std::array<std::string_view, kVoiceGuidanceRows> names = [] {
     std::array<std::string_view, kVoiceGuidanceRows> list{};
-    for (int row = 0; row < kVoiceGuidanceRows; ++row) list[row] = VoiceGuidanceTable()[row].name.cp932;
+    for (int row = 0; row < kVoiceGuidanceRows; ++row)
+      list[row] = VoiceGuidanceTable()[row].name.cp932;
     return list;
   }();
   return names;

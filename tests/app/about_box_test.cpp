@@ -130,9 +130,7 @@ class AboutBoxTest : public QObject {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("boxes");
     QTest::newRow("16") << 16 << 1;
-    QTest::newRow("31") << 31 << 1;
     QTest::newRow("15") << 15 << 0;
-    QTest::newRow("32") << 32 << 0;
   }
   void windowCommandsSixteenToThirtyOneOpenTheAboutBox() {
     QFETCH(int, command);

@@ -42,7 +42,7 @@ void ModalAnswerer::Poll() {
   }
 }
 
-std::optional<QString> ScriptedFileDialogs::Choose(QWidget&, const FileDialogRequest& request) {
+std::optional<QString> ScriptedFileDialogs::Choose(QWidget&, const FileNameRequest& request) {
   requests.push_back(request);
   if (answers.empty()) return std::nullopt;
   const QString answer = answers.front();

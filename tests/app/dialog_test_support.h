@@ -44,10 +44,10 @@ class ModalAnswerer : public QObject {
 // Answers the file dialogs from a script and keeps the requests.
 class ScriptedFileDialogs : public FileDialogs {
  public:
-  std::optional<QString> Choose(QWidget& owner, const FileDialogRequest& request) override;
+  std::optional<QString> Choose(QWidget& owner, const FileNameRequest& request) override;
 
   std::deque<QString> answers;  // a null string or no answer left: cancel
-  std::vector<FileDialogRequest> requests;
+  std::vector<FileNameRequest> requests;
 };
 
 // True when `field` is its window's focus widget (it has the keyboard focus whenever the window

@@ -93,23 +93,6 @@ class FileSelectionTest : public QObject {
   }
   void cleanup() { dialog_.reset(); }
 
-  void browseInputAsksWithTheInputTitleFiltersAndFolder() {
-    Click(id::kBrowseInput);
-    QCOMPARE(file_dialogs_.requests.size(), 1u);
-    const FileDialogRequest& request = file_dialogs_.requests[0];
-    QCOMPARE(request.kind, FileDialogKind::Open);
-    QCOMPARE(request.title, QStringLiteral("入力 ファイル指定"));
-    QCOMPARE(request.filters.size(), 2u);
-    // The one format serves both dialogs, so the input's filter also says 出力.
-    QCOMPARE(request.filters[0].display, QStringLiteral("出力 ファイル (*.mem)"));
-    QCOMPARE(request.filters[0].pattern, QStringLiteral("*.mem"));
-    QCOMPARE(request.filters[1].display, QStringLiteral("すべてのファイル (*.*)"));
-    QCOMPARE(request.filters[1].pattern, QStringLiteral("*.*"));
-    QCOMPARE(request.default_extension, QStringLiteral("mem"));
-    QCOMPARE(request.initial_folder.toStdString(), current_);
-    QVERIFY(!request.folder_must_exist);
-  }
-
   void aChosenInputSetsBothFieldsAndTheFoldersAndSelectsTheOutput() {
     file_dialogs_.answers.push_back(QStringLiteral("/home/user/地点/POINTS.mem"));
     Click(id::kBrowseInput);
@@ -120,12 +103,6 @@ class FileSelectionTest : public QObject {
     QCOMPARE(NativeNameToQString(dialog_->RememberedOutputFolder()),
              QStringLiteral("/home/user/地点/"));
     QTRY_VERIFY(HasFocusWithWholeText(*output_));
-
-    // Both dialogs now start in that folder.
-    Click(id::kBrowseInput);
-    Click(id::kBrowseOutput);
-    QCOMPARE(file_dialogs_.requests[1].initial_folder, QStringLiteral("/home/user/地点/"));
-    QCOMPARE(file_dialogs_.requests[2].initial_folder, QStringLiteral("/home/user/地点/"));
   }
 
   void cancellingTheInputDialogChangesNothingAndSelectsTheInput() {
@@ -138,32 +115,6 @@ class FileSelectionTest : public QObject {
     QVERIFY(dialog_->InputPath().empty());
     QCOMPARE(dialog_->RememberedInputFolder(), current_);
     QTRY_VERIFY(HasFocusWithWholeText(*input_));
-  }
-
-  // Names are kept whole, however long: the file system is the one to refuse a name.
-  void aLongChosenNameIsKeptWhole() {
-    const QString folder = QStringLiteral("/") + QString(300, u'a') + QStringLiteral("/");
-    file_dialogs_.answers.push_back(folder + QStringLiteral("points.mem"));
-    Click(id::kBrowseInput);
-    QCOMPARE(input_->text(), folder + QStringLiteral("points.mem"));
-    QCOMPARE(output_->text(), folder + QStringLiteral("points.pmf"));
-    QCOMPARE(NativeNameToQString(dialog_->RememberedInputFolder()), folder);
-  }
-
-  void browseOutputAsksForASaveWithOverwriteCheck() {
-    Click(id::kBrowseOutput);
-    QCOMPARE(file_dialogs_.requests.size(), 1u);
-    const FileDialogRequest& request = file_dialogs_.requests[0];
-    QCOMPARE(request.kind, FileDialogKind::Save);
-    QCOMPARE(request.title, QStringLiteral("出力 ファイル指定"));
-    QCOMPARE(request.filters.size(), 2u);
-    QCOMPARE(request.filters[0].display, QStringLiteral("出力 ファイル (*.pmf)"));
-    QCOMPARE(request.filters[0].pattern, QStringLiteral("*.pmf"));
-    QCOMPARE(request.filters[1].display, QStringLiteral("すべてのファイル (*.*)"));
-    QCOMPARE(request.default_extension, QStringLiteral("pmf"));
-    QCOMPARE(request.initial_folder.toStdString(), current_);
-    QVERIFY(request.confirm_overwrite);
-    QVERIFY(request.folder_must_exist);
   }
 
   // Typed text in the input field survives choosing an output file, and the output dialog's
@@ -255,12 +206,6 @@ class FileSelectionTest : public QObject {
         << QStringLiteral("/data/b.pmf");
     QTest::newRow("comma cuts the name")
         << QStringList{QStringLiteral("/a,b/points.mem")} << QStringLiteral("/a");
-    QTest::newRow("no extension") << QStringList{QStringLiteral("/data/points")}
-                                  << QStringLiteral("/data/points");
-    QTest::newRow("extension in a folder name only")
-        << QStringList{QStringLiteral("/data.mem/points")} << QStringLiteral("/data.mem/points");
-    QTest::newRow("mem.bak") << QStringList{QStringLiteral("/data/points.mem.bak")}
-                             << QStringLiteral("/data/points.mem.bak");
   }
   void dropsOfAnotherTypeWarnAndLeaveTheFields() {
     QFETCH(QStringList, files);

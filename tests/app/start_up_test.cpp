@@ -159,19 +159,11 @@ class StartUpTest : public QObject {
     QTest::newRow("the same path unquoted")
         << QStringList{QStringLiteral("/data/my"), QStringLiteral("points.mem")} << my_points
         << QStringLiteral("/data/my points.pmf") << QStringLiteral("/data/");
-    QTest::newRow("a second quoted path is ignored")
-        << QStringList{my_points, QStringLiteral("/out/other file.pmf")} << my_points
-        << QStringLiteral("/data/my points.pmf") << QStringLiteral("/data/");
-    QTest::newRow("comma") << QStringList{QStringLiteral("a.mem,b.pmf")} << QStringLiteral("a.mem")
-                           << QStringLiteral("a.pmf") << QString();
     QTest::newRow("Japanese folder")
         << QStringList{QStringLiteral("/home/user/地点データ/東京.MEM")}
         << QStringLiteral("/home/user/地点データ/東京.MEM")
         << QStringLiteral("/home/user/地点データ/東京.pmf")
         << QStringLiteral("/home/user/地点データ/");
-    QTest::newRow("not a .mem file is taken as it is")
-        << QStringList{QStringLiteral("notes.txt")} << QStringLiteral("notes.txt")
-        << QStringLiteral("notes.pmf") << QString();
   }
   void theCommandLineGivesTheInputAndTheDerivedOutput() {
     QFETCH(QStringList, arguments);
@@ -189,23 +181,6 @@ class StartUpTest : public QObject {
     QCOMPARE(NativeNameToQString(dialog->RememberedOutputFolder()), folder);
     QTRY_VERIFY(HasFocusWithWholeText(*input_field));
     QVERIFY(answerer.seen.empty());
-  }
-
-  void onlyDelimitersLeaveBothPathsEmpty() {
-    auto dialog = Open({QStringLiteral("\",\"")});
-    QVERIFY(dialog->InputPath().empty());
-    QVERIFY(dialog->OutputPath().empty());
-    QCOMPARE(dialog->RememberedInputFolder(), QDir::currentPath().toStdString());
-    QTRY_VERIFY(HasFocusWithWholeText(*Control<QLineEdit>(*dialog, id::kInputField)));
-  }
-
-  // A long argument is kept whole rather than cut into the name of another file.
-  void aLongCommandLineIsKeptWhole() {
-    const QString text = QString(254, u'a') + QStringLiteral("東.mem");
-    auto dialog = Open({text});
-    QCOMPARE(NativeNameToQString(dialog->InputPath()), text);
-    QCOMPARE(NativeNameToQString(dialog->OutputPath()),
-             QString(254, u'a') + QStringLiteral("東.pmf"));
   }
 
   // An argument is a name of the file system, whatever its characters.

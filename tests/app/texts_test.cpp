@@ -4,6 +4,7 @@
 
 #include "app/app_texts.h"
 #include "common/text_codec.h"
+#include "dialog/dialog_texts.h"
 #include "resources/dialog_template.h"
 #include "resources/menu_resource.h"
 #include "resources/resource_ids.h"
@@ -17,13 +18,13 @@ class TextsTest : public QObject {
  private:
   static std::vector<JapaneseText> AllTexts() {
     std::vector<JapaneseText> texts{
-        app_text::kInputGroupFormat, app_text::kOutputGroupFormat,
-        app_text::kInputDialogTitle, app_text::kOutputDialogTitle,
-        app_text::kFilterFormat,     app_text::kWrongDropType,
-        app_text::kNotCp932Path,     app_text::kFolderMissing,
-        app_text::kMinimizeItem,     app_text::kCloseItem,
-        app_text::kHelpCaption,      app_text::kHelpText,
-        app_text::kDropErrorCaption, LoadStringResource(resource_id::kAboutMenuString)};
+        dialog_text::kInputGroupFormat, dialog_text::kOutputGroupFormat,
+        dialog_text::kInputDialogTitle, dialog_text::kOutputDialogTitle,
+        dialog_text::kFilterFormat,     dialog_text::kWrongDropType,
+        dialog_text::kUnusableName,     dialog_text::kDropErrorCaption,
+        dialog_text::kHelpCaption,      dialog_text::kHelpText,
+        app_text::kFolderMissing,       app_text::kMinimizeItem,
+        app_text::kCloseItem,           LoadStringResource(resource_id::kAboutMenuString)};
     for (const DialogTemplate* dialog : {&MainDialogTemplate(), &AboutDialogTemplate()}) {
       texts.push_back(dialog->caption);
       texts.push_back(dialog->font_name);
@@ -46,7 +47,7 @@ class TextsTest : public QObject {
   void someTextsPinnedByteForByte() {
     QCOMPARE(QByteArray::fromStdString(std::string(MainDialogTemplate().font_name.cp932)),
              QByteArray::fromHex("826c827220826f835383568362834e"));
-    QCOMPARE(QByteArray::fromStdString(std::string(app_text::kInputGroupFormat.cp932)),
+    QCOMPARE(QByteArray::fromStdString(std::string(dialog_text::kInputGroupFormat.cp932)),
              QByteArray::fromHex("93fc97cd8140837483408343838b96bc8169") + ".%s" +
                  QByteArray::fromHex("816a"));
     QCOMPARE(

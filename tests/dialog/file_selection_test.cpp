@@ -176,21 +176,30 @@ TEST_P(RightTypeDropTest, SetsBothFieldsAndTheFolders) {
   EXPECT_TRUE(face_.focus_moves.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RightTypeDropTest,
-    ::testing::Values(
-        DropCase{"UpperCaseExtension", {"/data/route/POINTS.MEM"}, "/data/route/POINTS.MEM",
-                 "/data/route/POINTS.pmf", "/data/route/"},
-        DropCase{"SeveralKeepTheLast",
-                 {"/a/one.mem", "/a/two.txt", "/b/three.mem"},
-                 "/b/three.mem",
-                 "/b/three.pmf",
-                 "/b/"},
-        DropCase{"BlankInTheName", {"/my data/my points.mem"}, "/my data/my points.mem",
-                 "/my data/my points.pmf", "/my data/"},
-        DropCase{"JapaneseName", {"/地点/東京タワー.Mem"}, "/地点/東京タワー.Mem",
-                 "/地点/東京タワー.pmf", "/地点/"}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RightTypeDropTest,
+                         ::testing::Values(DropCase{"UpperCaseExtension",
+                                                    {"/data/route/POINTS.MEM"},
+                                                    "/data/route/POINTS.MEM",
+                                                    "/data/route/POINTS.pmf",
+                                                    "/data/route/"},
+                                           DropCase{"SeveralKeepTheLast",
+                                                    {"/a/one.mem", "/a/two.txt", "/b/three.mem"},
+                                                    "/b/three.mem",
+                                                    "/b/three.pmf",
+                                                    "/b/"},
+                                           DropCase{"BlankInTheName",
+                                                    {"/my data/my points.mem"},
+                                                    "/my data/my points.mem",
+                                                    "/my data/my points.pmf",
+                                                    "/my data/"},
+                                           DropCase{"JapaneseName",
+                                                    {"/地点/東京タワー.Mem"},
+                                                    "/地点/東京タワー.Mem",
+                                                    "/地点/東京タワー.pmf",
+                                                    "/地点/"}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) {
+                           return info.param.name;
+                         });
 
 struct WrongDropCase {
   const char* name;

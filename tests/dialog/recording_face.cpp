@@ -36,8 +36,7 @@ void RecordingFace::SetGroupLabels(std::string_view input_cp932, std::string_vie
   output_label = output_cp932;
 }
 
-void RecordingFace::SetSoundNames(std::span<const std::string_view> cp932_names,
-                                  int selected_row) {
+void RecordingFace::SetSoundNames(std::span<const std::string_view> cp932_names, int selected_row) {
   sound_names.assign(cp932_names.begin(), cp932_names.end());
   Pick(selected_row);
 }

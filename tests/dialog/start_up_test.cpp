@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
     ::testing::Values(
         // The shell takes the quotes off a quoted path.
-        CommandLineCase{"QuotedPathWithABlank", {kMyPoints}, kMyPoints, "/data/my points.pmf",
-                        "/data/"},
+        CommandLineCase{
+            "QuotedPathWithABlank", {kMyPoints}, kMyPoints, "/data/my points.pmf", "/data/"},
         CommandLineCase{"TheSamePathUnquoted",
                         {"/data/my", "points.mem"},
                         kMyPoints,
@@ -97,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "/home/user/地点データ/東京.MEM",
                         "/home/user/地点データ/東京.pmf",
                         "/home/user/地点データ/"},
-        CommandLineCase{
-            "NotAMemFileIsTakenAsItIs", {"notes.txt"}, "notes.txt", "notes.pmf", ""},
+        CommandLineCase{"NotAMemFileIsTakenAsItIs", {"notes.txt"}, "notes.txt", "notes.pmf", ""},
         // A long argument is kept whole rather than cut into the name of another file.
         CommandLineCase{"LongArgumentKeptWhole",
                         {std::string(254, 'a') + "東.mem"},
