@@ -58,6 +58,6 @@ bool StartsDoubleByteCharacter(std::string_view text, std::size_t index);
 
 // Replaces every "%s" of a CP932 format by `argument`; a '%' that is the second byte of a
 // double-byte character is not one.
-std::string FormatCp932(std::string_view format, std::string_view argument);
+[[nodiscard]] std::string FormatCp932(std::string_view format, std::string_view argument);
 
 }  // namespace quorvane

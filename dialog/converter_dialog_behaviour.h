@@ -70,6 +70,6 @@ class ConverterDialogBehaviour {
 
 // The one command-line text, for a platform that hands the arguments over split into words with
 // their quotes taken off: joined back with blanks, a word that holds a blank quoted again.
-std::string JoinArguments(std::span<const std::string> arguments);
+[[nodiscard]] std::string JoinArguments(std::span<const std::string> arguments);
 
 }  // namespace quorvane

@@ -27,7 +27,7 @@ struct GivenName {
 };
 
 // A name that the face read and that has a native form.
-inline GivenName NativeName(std::string native) {
+[[nodiscard]] inline GivenName NativeName(std::string native) {
   return {std::optional<std::string>(native), native};
 }
 
@@ -50,7 +50,7 @@ struct FileNameRequest {
 };
 
 // Splits a CP932 filter list of display texts and patterns separated by '|' and ended by "||".
-std::vector<FileFilter> ParseFilterList(std::string_view cp932_list);
+[[nodiscard]] std::vector<FileFilter> ParseFilterList(std::string_view cp932_list);
 
 // The face. Its messages (MessageSink::Show) are modal, owned by the dialog, and return once the
 // user has dismissed them.
