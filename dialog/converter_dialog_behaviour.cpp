@@ -186,7 +186,7 @@ void ConverterDialogBehaviour::OnDropFiles(std::span<const GivenName> names) {
   }
 
   // The extension, lower-cased, is the input extension: the same test as the run's type test.
-  if (ExtensionMatches(input_path_, "." + std::string(MemFile::kExtension))) {
+  if (ExtensionMatches(input_path_, MemFile::kExtension)) {
     ApplyDerivedOutput();
     DoDataExchange(Exchange::GiveToFields);
     return;
