@@ -9,10 +9,10 @@
 #include "support/fixed_clock.h"
 #include "support/scripted_file_system.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // The behaviour over a recording face, started as the program starts it.
-class BehaviourTest : public ::testing::Test {
+class BehaviourTest : public testing::Test {
  protected:
   static constexpr std::string_view kCurrentFolder = "/home/user/work";
 
@@ -26,4 +26,4 @@ class BehaviourTest : public ::testing::Test {
   ConverterDialogBehaviour behaviour_{face_, files_, clock_};
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -3,7 +3,7 @@
 
 #include "behaviour_fixture.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 class CommandsTest : public BehaviourTest {
@@ -26,7 +26,7 @@ TEST_F(CommandsTest, VersionOpensTheAboutBox) {
 }
 
 class WindowCommandTest : public CommandsTest,
-                          public ::testing::WithParamInterface<std::pair<int, bool>> {};
+                          public testing::WithParamInterface<std::pair<int, bool>> {};
 
 // The window menu's About item is command 16; 16 to 31 all open the box, and every other
 // command is the platform's.
@@ -38,9 +38,9 @@ TEST_P(WindowCommandTest, SixteenToThirtyOneOpenTheAboutBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, WindowCommandTest,
-                         ::testing::Values(std::pair{16, true}, std::pair{31, true},
-                                           std::pair{15, false}, std::pair{32, false},
-                                           std::pair{0xF020, false}, std::pair{0xF060, false}));
+                         testing::Values(std::pair{16, true}, std::pair{31, true},
+                                         std::pair{15, false}, std::pair{32, false},
+                                         std::pair{0xF020, false}, std::pair{0xF060, false}));
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -11,7 +11,7 @@
 #include "support/temp_folder.h"
 #include "support/worked_example.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 // The point file of the worked example's point converted with this icon and sound code.
@@ -50,7 +50,7 @@ struct InputMismatchCase {
 };
 
 class InputOfAnotherTypeTest : public ConvertTest,
-                               public ::testing::WithParamInterface<InputMismatchCase> {};
+                               public testing::WithParamInterface<InputMismatchCase> {};
 
 TEST_P(InputOfAnotherTypeTest, SelectsTheInputFieldAndChangesNothingElse) {
   face_.Type(PathField::Input, GetParam().input);
@@ -66,13 +66,13 @@ TEST_P(InputOfAnotherTypeTest, SelectsTheInputFieldAndChangesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputOfAnotherTypeTest,
-    ::testing::Values(InputMismatchCase{"Txt", "/data/route.txt", "/out/x.pmf"},
-                      InputMismatchCase{"BothEmpty", "", ""},
-                      InputMismatchCase{"TrailingBlank", "route.mem ", "route.pmf"}),
-    [](const ::testing::TestParamInfo<InputMismatchCase>& info) { return info.param.name; });
+    testing::Values(InputMismatchCase{"Txt", "/data/route.txt", "/out/x.pmf"},
+                    InputMismatchCase{"BothEmpty", "", ""},
+                    InputMismatchCase{"TrailingBlank", "route.mem ", "route.pmf"}),
+    [](const testing::TestParamInfo<InputMismatchCase>& info) { return info.param.name; });
 
 class OutputOfAnotherTypeTest : public ConvertTest,
-                                public ::testing::WithParamInterface<std::string> {};
+                                public testing::WithParamInterface<std::string> {};
 
 TEST_P(OutputOfAnotherTypeTest, IsDerivedAndSelected) {
   face_.Type(PathField::Input, "/data/route.mem");
@@ -90,7 +90,7 @@ TEST_P(OutputOfAnotherTypeTest, IsDerivedAndSelected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputOfAnotherTypeTest,
-                         ::testing::Values(std::string(), std::string("/out/route.txt")));
+                         testing::Values(std::string(), std::string("/out/route.txt")));
 
 TEST_F(ConvertTest, TheConvertCommandAfterARepairedOutputConverts) {
   TokyoTowerImage().WriteTo(folder_ / "route.mem");
@@ -150,8 +150,7 @@ struct ValuesCase {
   std::string code;
 };
 
-class ConversionValuesTest : public ConvertTest,
-                             public ::testing::WithParamInterface<ValuesCase> {};
+class ConversionValuesTest : public ConvertTest, public testing::WithParamInterface<ValuesCase> {};
 
 TEST_P(ConversionValuesTest, WriteThePointFileAndClose) {
   const ValuesCase& c = GetParam();
@@ -175,7 +174,7 @@ TEST_P(ConversionValuesTest, WriteThePointFileAndClose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionValuesTest,
-    ::testing::Values(
+    testing::Values(
         ValuesCase{"Icon5RoadSurface", 5, 3, std::nullopt, 3, "05", "00DC"},
         ValuesCase{"Icon31Mambo", 31, 64, std::nullopt, 64, "31", "00C4"},
         // Qt keeps the row selected while the text is typed, Win32 selects none: the same rule.
@@ -184,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"ATypedNamePicksItsRowWithNoneSelected", 1, 0, "ベル音", -1, "01", "0004"},
         ValuesCase{"OtherTypedTextKeepsTheRowSelectedLast", 1, 64, "ベル", 64, "01", "00C4"},
         ValuesCase{"OtherTypedTextWithNoneSelected", 1, 64, "ベル", -1, "01", "00C4"}),
-    [](const ::testing::TestParamInfo<ValuesCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ValuesCase>& info) { return info.param.name; });
 
 TEST_F(ConvertTest, ComboTextWithoutACp932FormKeepsTheRowSelectedLast) {
   TokyoTowerImage().WriteTo(folder_ / "p.mem");
@@ -225,4 +224,4 @@ TEST_F(ConvertTest, AFieldWithoutANativeNameIsRefusedBeforeAnythingIsRead) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

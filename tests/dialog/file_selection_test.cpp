@@ -7,7 +7,7 @@
 #include "behaviour_fixture.h"
 #include "support/cp932_literal.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 class FileSelectionTest : public BehaviourTest {
@@ -158,8 +158,7 @@ struct DropCase {
   std::string folder;
 };
 
-class RightTypeDropTest : public FileSelectionTest,
-                          public ::testing::WithParamInterface<DropCase> {};
+class RightTypeDropTest : public FileSelectionTest, public testing::WithParamInterface<DropCase> {};
 
 TEST_P(RightTypeDropTest, SetsBothFieldsAndTheFolders) {
   const DropCase& c = GetParam();
@@ -177,27 +176,27 @@ TEST_P(RightTypeDropTest, SetsBothFieldsAndTheFolders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightTypeDropTest,
-                         ::testing::Values(DropCase{"UpperCaseExtension",
-                                                    {"/data/route/POINTS.MEM"},
-                                                    "/data/route/POINTS.MEM",
-                                                    "/data/route/POINTS.pmf",
-                                                    "/data/route/"},
-                                           DropCase{"SeveralKeepTheLast",
-                                                    {"/a/one.mem", "/a/two.txt", "/b/three.mem"},
-                                                    "/b/three.mem",
-                                                    "/b/three.pmf",
-                                                    "/b/"},
-                                           DropCase{"BlankInTheName",
-                                                    {"/my data/my points.mem"},
-                                                    "/my data/my points.mem",
-                                                    "/my data/my points.pmf",
-                                                    "/my data/"},
-                                           DropCase{"JapaneseName",
-                                                    {"/地点/東京タワー.Mem"},
-                                                    "/地点/東京タワー.Mem",
-                                                    "/地点/東京タワー.pmf",
-                                                    "/地点/"}),
-                         [](const ::testing::TestParamInfo<DropCase>& info) {
+                         testing::Values(DropCase{"UpperCaseExtension",
+                                                  {"/data/route/POINTS.MEM"},
+                                                  "/data/route/POINTS.MEM",
+                                                  "/data/route/POINTS.pmf",
+                                                  "/data/route/"},
+                                         DropCase{"SeveralKeepTheLast",
+                                                  {"/a/one.mem", "/a/two.txt", "/b/three.mem"},
+                                                  "/b/three.mem",
+                                                  "/b/three.pmf",
+                                                  "/b/"},
+                                         DropCase{"BlankInTheName",
+                                                  {"/my data/my points.mem"},
+                                                  "/my data/my points.mem",
+                                                  "/my data/my points.pmf",
+                                                  "/my data/"},
+                                         DropCase{"JapaneseName",
+                                                  {"/地点/東京タワー.Mem"},
+                                                  "/地点/東京タワー.Mem",
+                                                  "/地点/東京タワー.pmf",
+                                                  "/地点/"}),
+                         [](const testing::TestParamInfo<DropCase>& info) {
                            return info.param.name;
                          });
 
@@ -208,7 +207,7 @@ struct WrongDropCase {
 };
 
 class WrongTypeDropTest : public FileSelectionTest,
-                          public ::testing::WithParamInterface<WrongDropCase> {};
+                          public testing::WithParamInterface<WrongDropCase> {};
 
 TEST_P(WrongTypeDropTest, WarnsAndLeavesTheFields) {
   const WrongDropCase& c = GetParam();
@@ -229,7 +228,7 @@ TEST_P(WrongTypeDropTest, WarnsAndLeavesTheFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongTypeDropTest,
-    ::testing::Values(
+    testing::Values(
         WrongDropCase{"Txt", {NativeName("/data/points.txt")}, "/data/points.txt"},
         WrongDropCase{"TheLastOfSeveral",
                       {NativeName("/data/a.mem"), NativeName("/data/b.pmf")},
@@ -244,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {Unusable("/data/caf\u00e9.mem"), NativeName("/data/b.txt")},
                       "/data/b.txt"},
         WrongDropCase{"NoName", {}, ""}),
-    [](const ::testing::TestParamInfo<WrongDropCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WrongDropCase>& info) { return info.param.name; });
 
 TEST_F(FileSelectionTest, ALastDroppedNameWithoutANativeFormIsNamedAndNothingElseIsShown) {
   face_.Type(PathField::Input, "keep.mem");
@@ -271,4 +270,4 @@ TEST(FilterListTest, SplitsBetweenCharactersAndEndsAtTheDoubleBar) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -1,6 +1,6 @@
 #include "recording_face.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 void RecordingFace::Type(PathField field, std::string native) {
   (field == PathField::Input ? input_field : output_field) = NativeName(std::move(native));
@@ -91,4 +91,4 @@ void RecordingFace::RunAboutBox() {
   ++about_boxes;
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

@@ -9,7 +9,7 @@
 #include "dialog/dialog_face.h"
 #include "support/recording_message_sink.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 
 // A face without a window: it keeps what the behaviour shows, answers its questions from what a
 // test put in (as a user would type, pick and choose), and records every request and move.
@@ -70,4 +70,4 @@ inline GivenName Unusable(std::string written) {
   return {std::nullopt, std::move(written)};
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support

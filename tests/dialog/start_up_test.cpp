@@ -8,7 +8,7 @@
 #include "conversion/voice_guidance_table.h"
 #include "support/cp932_literal.h"
 
-namespace quorvane::testing {
+namespace quorvane::test_support {
 namespace {
 
 using StartUpTest = BehaviourTest;
@@ -55,7 +55,7 @@ struct CommandLineCase {
 };
 
 class CommandLineTest : public BehaviourTest,
-                        public ::testing::WithParamInterface<CommandLineCase> {};
+                        public testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(CommandLineTest, GivesTheInputAndTheDerivedOutput) {
   const CommandLineCase& c = GetParam();
@@ -77,7 +77,7 @@ const std::string kMyPoints = "/data/my points.mem";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
-    ::testing::Values(
+    testing::Values(
         // The shell takes the quotes off a quoted path.
         CommandLineCase{
             "QuotedPathWithABlank", {kMyPoints}, kMyPoints, "/data/my points.pmf", "/data/"},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string(254, 'a') + "東.mem",
                         std::string(254, 'a') + "東.pmf",
                         ""}),
-    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
 TEST_F(StartUpTest, OnlyDelimitersLeaveBothPathsEmpty) {
   Start(NativeName(JoinArguments(std::vector<std::string>{"\",\""})));
@@ -128,4 +128,4 @@ TEST(JoinArgumentsTest, QuotesOnlyTheWordsWithABlank) {
 }
 
 }  // namespace
-}  // namespace quorvane::testing
+}  // namespace quorvane::test_support
