@@ -21,6 +21,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "common/file_system.h"
@@ -133,7 +135,6 @@ class PosixReplacementFile final : public ReplacementFile {
   // and group; the write stays in place when there can be none.
   void UseTemporary(const struct stat& target_info) {
     const std::string folder = FolderOf(target_);
-    RemoveLeftovers(folder);
     std::string name;
     Descriptor fd = CreateLockedTemporary(folder, name);
     if (!fd.IsOpen()) return;
@@ -292,16 +293,31 @@ class PosixFileSystem final : public FileSystem {
     }
 
     const std::string itself = opened.created ? path : FileItself(path, info);
-    auto file = std::make_unique<PosixReplacementFile>(itself.empty() ? path : itself,
-                                                       std::move(opened.fd), opened.created);
+    const std::string& target = itself.empty() ? path : itself;
+    auto file =
+        std::make_unique<PosixReplacementFile>(target, std::move(opened.fd), opened.created);
     // Renaming a new file over the old one keeps what the file is only for a plain file with one
     // name that belongs to this user: the new file gets this user as its owner, and the other
     // names of a file would keep the old content.
     const bool rename_keeps_it =
         opened.created || (!itself.empty() && info.st_nlink == 1 && info.st_uid == ::geteuid());
-    if (rename_keeps_it) file->UseTemporary(info);
+    if (rename_keeps_it) {
+      SweepOnce(FolderOf(target));
+      file->UseTemporary(info);
+    }
     return {std::move(file), OpenFailureCause::None};
   }
+
+ private:
+  // Leftovers of killed runs are looked for once per folder and process: a batch that writes
+  // 500 point files into one folder would otherwise list that folder, growing, 500 times.
+  void SweepOnce(const std::string& folder) const {
+    const std::lock_guard<std::mutex> lock(swept_mutex_);
+    if (swept_folders_.insert(folder).second) RemoveLeftovers(folder);
+  }
+
+  mutable std::mutex swept_mutex_;
+  mutable std::set<std::string> swept_folders_;
 };
 
 }  // namespace
