@@ -194,7 +194,6 @@ TEST_F(ConvertEndToEnd, TheSameOutputUnderAnotherSpellingIsStillTheSame) {
 }
 
 #ifndef _WIN32
-#ifndef _WIN32
 // An output folder is the file system's name as given, whatever its characters.
 TEST_F(ConvertEndToEnd, AnOutputFolderOutsideCodePage932IsUsedAsItIs) {
   Make("a.mem", TwoPoints());
@@ -206,31 +205,6 @@ TEST_F(ConvertEndToEnd, AnOutputFolderOutsideCodePage932IsUsedAsItIs) {
   EXPECT_EQ(result.out, "a.mem -> 😀/a.pmf (2 points)\n");
   EXPECT_TRUE(StartsWithPointFileHeader(work_ / u8"😀" / u8"a.pmf"));
 }
-#else
-// On Windows a name is CP932: one without an exact CP932 form (no look-alike either) is refused,
-// naming it, before anything is opened or made; the other inputs are still converted.
-TEST_F(ConvertEndToEnd, NamesOutsideCodePage932AreRefusedBeforeAnythingIsTouched) {
-  Make("a.mem", TwoPoints());
-  Make(u8"\u2212A.mem", TwoPoints());    // MINUS SIGN, whose look-alike is －
-  Make(u8"\uFF0DA.mem", OnePoint("x"));  // －A.mem, which must stay untouched
-  Make(u8"😀.mem", TwoPoints());
-
-  const ProcessResult inputs = RunConverter({"\u2212A.mem", "😀.mem", "a.mem"}, work_.Path());
-  EXPECT_EQ(inputs.exit_status, 1);
-  EXPECT_EQ(inputs.out, "a.mem -> a.pmf (2 points)\n");
-  EXPECT_EQ(inputs.err,
-            "quorvane-convert: '\u2212A.mem': the name cannot be written in code page 932\n"
-            "quorvane-convert: '😀.mem': the name cannot be written in code page 932\n");
-  EXPECT_FALSE(fs::exists(work_ / u8"\uFF0DA.pmf"));
-
-  fs::create_directory(work_ / u8"😀");
-  const ProcessResult folder = RunConverter({"-d", "😀", "a.mem"}, work_.Path());
-  EXPECT_EQ(folder.exit_status, 2);
-  EXPECT_TRUE(Contains(folder.err, "'😀': the name cannot be written in code page 932"))
-      << folder.err;
-  EXPECT_TRUE(fs::is_empty(work_ / u8"😀"));
-}
-#endif
 #else
 // On Windows a name is CP932: one without an exact CP932 form (no look-alike either) is refused,
 // naming it, before anything is opened or made; the other inputs are still converted.
