@@ -2,8 +2,9 @@
 // conversion; a name that does not survive it fails before any file is touched. "Without
 // sharing" is the share mode 0 of CreateFileW, so a file that another program holds open is a
 // real sharing violation. A point file is written to a hidden temporary file beside its target
-// and put in place with ReplaceFileW (which keeps the replaced file's attributes and security)
-// or, for a new file, MoveFileExW, only when it is complete.
+// and put in place with ReplaceFileW only when it is complete. The target is held without
+// sharing from the open to the commit; a new target is made, empty, at the open, so that two
+// conversions into the same new file never both succeed.
 
 #include <windows.h>
 
@@ -158,14 +159,74 @@ Handle CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary
   return Handle();
 }
 
+// The target of a replacement, held without sharing until the new content takes its place.
+// A target that the open made is removed again when the replacement is given up, while its
+// handle still keeps everyone else out.
+struct HeldTarget {
+  HeldTarget() = default;
+  HeldTarget(HeldTarget&&) noexcept = default;
+  HeldTarget& operator=(HeldTarget&&) noexcept = default;
+  ~HeldTarget() { GiveUp(); }
+
+  void GiveUp() {
+    if (created && handle.IsOpen()) {
+      FILE_DISPOSITION_INFO remove{TRUE};
+      ::SetFileInformationByHandle(handle.Get(), FileDispositionInfo, &remove, sizeof remove);
+    }
+    Release();
+  }
+  // Lets go of the target, which stays.
+  void Release() {
+    created = false;
+    handle.Close();
+  }
+
+  Handle handle;
+  DWORD attributes = 0;
+  bool created = false;  // made empty by this open
+};
+
+// Opens the existing target for writing without sharing (not truncated), which gives the
+// refusals a plain open would give and keeps other programs out while the new content is made;
+// a target that does not exist yet is made, empty, and held the same way. A target that another
+// conversion is making is then a sharing violation, as an existing one held by it is.
+OpenFailureCause HoldTarget(const std::wstring& path, HeldTarget& held) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    held.handle = Handle(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (held.handle.IsOpen()) {
+      if (::GetFileType(held.handle.Get()) != FILE_TYPE_DISK) return OpenFailureCause::Other;
+      BY_HANDLE_FILE_INFORMATION information{};
+      if (!::GetFileInformationByHandle(held.handle.Get(), &information)) {
+        return OpenFailureCause::Other;
+      }
+      held.attributes = information.dwFileAttributes;
+      return OpenFailureCause::None;
+    }
+    DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) return CauseOf(error);
+    held.handle = Handle(::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (held.handle.IsOpen()) {
+      held.attributes = FILE_ATTRIBUTE_NORMAL;
+      held.created = true;
+      return OpenFailureCause::None;
+    }
+    error = ::GetLastError();
+    // Made by another program in between: opened (or refused) as an existing one.
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return CauseOf(error);
+  }
+  return OpenFailureCause::SharingViolation;
+}
+
 class WindowsReplacementFile final : public ReplacementFile {
  public:
   WindowsReplacementFile(std::wstring target, std::wstring temporary, Handle temp_file,
-                         Handle target_lock)
-      : target_(std::move(target)),
+                         HeldTarget held)
+      : path_(std::move(target)),
         temporary_(std::move(temporary)),
         temp_file_(std::move(temp_file)),
-        target_lock_(std::move(target_lock)) {}
+        target_(std::move(held)) {}
 
   ~WindowsReplacementFile() override {
     if (!committed_) Discard();
@@ -209,14 +270,20 @@ class WindowsReplacementFile final : public ReplacementFile {
       Discard();
       return false;
     }
-    const bool flushed =
-        ::SetEndOfFile(temp_file_.Get()) != FALSE && ::FlushFileBuffers(temp_file_.Get()) != FALSE;
+    const bool flushed = ::SetEndOfFile(temp_file_.Get()) != FALSE && TakeTargetAttributes() &&
+                         ::FlushFileBuffers(temp_file_.Get()) != FALSE;
     const bool closed = temp_file_.Close();
+    if (!flushed || !closed) {
+      Discard();
+      return false;
+    }
     // The target's own handle has to go before it can be replaced; another program that
-    // opens it in this moment makes the replacement fail, and the target stays as it was.
-    const bool existed = target_lock_.IsOpen();
-    target_lock_.Close();
-    if (!flushed || !closed || !PutInPlace(existed)) {
+    // opens it in this moment makes the replacement fail, and the target stays as it was
+    // (a new one empty, as a conversion that was killed leaves it, and no longer this
+    // conversion's to remove: the other program may be writing it).
+    const bool created = target_.created;
+    target_.Release();
+    if (!PutInPlace(created)) {
       Discard();
       return false;
     }
@@ -225,37 +292,43 @@ class WindowsReplacementFile final : public ReplacementFile {
   }
 
  private:
-  bool PutInPlace(bool existed) {
-    if (existed) {
-      // The replaced file's attributes (hidden, read-only left aside), security and creation
-      // time carry over to the new content, as a file changed in place keeps them.
-      return ::ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+  bool PutInPlace(bool created) {
+    if (created) {
+      // The empty file made at the open has nothing to keep.
+      return ::MoveFileExW(temporary_.c_str(), path_.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     }
-    if (!::MoveFileExW(temporary_.c_str(), target_.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      return false;
-    }
-    // The temporary file was hidden so that it would not show while it was written.
-    const DWORD attributes = ::GetFileAttributesW(target_.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-      ::SetFileAttributesW(target_.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_HIDDEN});
-    }
-    return true;
+    // The replaced file's security and creation time carry over to the new content, as a file
+    // changed in place keeps them.
+    return ::ReplaceFileW(path_.c_str(), temporary_.c_str(), nullptr,
+                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+  }
+
+  // The new content takes the target's attributes (a file the user hid stays hidden, a plain
+  // one shows) before it is put in place. Windows' ReplaceFileW would carry them over itself,
+  // but Wine's renames the temporary file as it is, hidden.
+  bool TakeTargetAttributes() {
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    FILE_BASIC_INFO basic{};  // times of zero stay as they are
+    basic.FileAttributes = target_.attributes & kKept;
+    if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return ::SetFileInformationByHandle(temp_file_.Get(), FileBasicInfo, &basic, sizeof basic) !=
+           FALSE;
   }
 
   void Discard() {
     temp_file_.Close();
     if (!committed_ && !temporary_.empty()) ::DeleteFileW(temporary_.c_str());
     temporary_.clear();
-    target_lock_.Close();
+    target_.GiveUp();
     failed_ = true;
   }
 
-  std::wstring target_;
+  std::wstring path_;
   std::wstring temporary_;
   Handle temp_file_;
-  Handle target_lock_;
+  HeldTarget target_;
   bool failed_ = false;
   bool committed_ = false;
 };
@@ -292,24 +365,16 @@ class WindowsFileSystem final : public FileSystem {
       }
     }
 
-    // The existing target is opened for writing without sharing (not truncated) to see the
-    // refusals a plain open would give and to keep other programs out while the new content is
-    // written.
-    Handle lock(::CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!lock.IsOpen()) {
-      const DWORD error = ::GetLastError();
-      if (error != ERROR_FILE_NOT_FOUND) return {nullptr, CauseOf(error)};
-    } else if (::GetFileType(lock.Get()) != FILE_TYPE_DISK) {
-      return {nullptr, OpenFailureCause::Other};
+    HeldTarget held;
+    if (const OpenFailureCause cause = HoldTarget(*path, held); cause != OpenFailureCause::None) {
+      return {nullptr, cause};
     }
-
     std::wstring temporary;
     DWORD error = ERROR_SUCCESS;
     Handle temp_file = CreateTemporaryBeside(*path, temporary, error);
     if (!temp_file.IsOpen()) return {nullptr, CauseOf(error)};
     return {std::make_unique<WindowsReplacementFile>(*path, std::move(temporary),
-                                                     std::move(temp_file), std::move(lock)),
+                                                     std::move(temp_file), std::move(held)),
             OpenFailureCause::None};
   }
 };

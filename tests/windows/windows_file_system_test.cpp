@@ -102,41 +102,75 @@ TEST(WindowsFileSystemReading, NameLongerThanTheClassicLimit) {
   EXPECT_EQ(opened.file->Length(), 4u);
 }
 
-TEST(WindowsFileSystemReplacing, NewFileAppearsWholeAndVisibleOnlyOnCommit) {
+// A new point file is made empty and held at the open, as on Linux: the name is taken, and no
+// one else can open it, before the content is complete.
+TEST(WindowsFileSystemReplacing, NewFileIsHeldEmptyUntilTheCommitFillsIt) {
   TempFolder folder;
   const std::filesystem::path target = folder / L"\u8868.pmf";
   OpenResult<ReplacementFile> opened = files.OpenForReplacing(Cp932(target));
   ASSERT_NE(opened.file, nullptr);
   ASSERT_TRUE(opened.file->Write(AsBytes("new ")));
   ASSERT_TRUE(opened.file->Write(AsBytes("content")));
-  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_TRUE(std::filesystem::exists(target));
+  EXPECT_EQ(std::filesystem::file_size(target), 0u);
+  EXPECT_TRUE(IsHeldByAnother(target));
   ASSERT_TRUE(opened.file->Commit());
 
   EXPECT_EQ(ReadAllBytes(target),
             std::vector<unsigned char>({'n', 'e', 'w', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't'}));
   EXPECT_EQ(folder.Listing().size(), 1u);
-  const DWORD attributes = ::GetFileAttributesW(target.c_str());
-  EXPECT_EQ(attributes & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(::GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_FALSE(IsHeldByAnother(target));
 }
 
-TEST(WindowsFileSystemReplacing, ReplacedFileKeepsItsAttributes) {
+// Two conversions into the same new file at once: the second is refused as a sharing violation
+// instead of both succeeding, one after the other both succeed.
+TEST(WindowsFileSystemReplacing, NewFileBeingMadeIsASharingViolation) {
   TempFolder folder;
-  const std::filesystem::path target = folder / "old.pmf";
-  WriteAllBytes(target, "old");
-  ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
+  const std::string target = Cp932(folder / "new.pmf");
+  OpenResult<ReplacementFile> first = files.OpenForReplacing(target);
+  ASSERT_NE(first.file, nullptr);
+  const OpenResult<ReplacementFile> second = files.OpenForReplacing(target);
+  EXPECT_EQ(second.file, nullptr);
+  EXPECT_EQ(second.cause, OpenFailureCause::SharingViolation);
+  ASSERT_TRUE(first.file->Write(AsBytes("first")));
+  ASSERT_TRUE(first.file->Commit());
 
-  OpenResult<ReplacementFile> opened = files.OpenForReplacing(Cp932(target));
-  ASSERT_NE(opened.file, nullptr);
-  // Held without sharing while the new content is made.
-  EXPECT_TRUE(IsHeldByAnother(target));
-  ASSERT_TRUE(opened.file->Write(AsBytes("replaced")));
-  ASSERT_TRUE(opened.file->Commit());
+  OpenResult<ReplacementFile> third = files.OpenForReplacing(target);
+  ASSERT_NE(third.file, nullptr);
+  ASSERT_TRUE(third.file->Write(AsBytes("third")));
+  ASSERT_TRUE(third.file->Commit());
+  EXPECT_EQ(ReadAllBytes(folder / "new.pmf"),
+            std::vector<unsigned char>({'t', 'h', 'i', 'r', 'd'}));
+  EXPECT_EQ(folder.Listing(), std::vector<std::string>{"new.pmf"});
+}
 
-  EXPECT_EQ(ReadAllBytes(target),
-            std::vector<unsigned char>({'r', 'e', 'p', 'l', 'a', 'c', 'e', 'd'}));
-  EXPECT_NE(::GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
-  EXPECT_EQ(folder.Listing(), std::vector<std::string>{"old.pmf"});
-  EXPECT_FALSE(IsHeldByAnother(target));
+// The new content takes the replaced file's attributes: a hidden file stays hidden, a plain one
+// does not become hidden like the temporary file it was written to (Wine's ReplaceFileW is a
+// plain rename).
+TEST(WindowsFileSystemReplacing, ReplacedFileKeepsItsAttributes) {
+  for (const DWORD attributes :
+       {DWORD{FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN}}) {
+    TempFolder folder;
+    const std::filesystem::path target = folder / "old.pmf";
+    WriteAllBytes(target, "old");
+    ASSERT_TRUE(::SetFileAttributesW(target.c_str(), attributes));
+
+    OpenResult<ReplacementFile> opened = files.OpenForReplacing(Cp932(target));
+    ASSERT_NE(opened.file, nullptr);
+    // Held without sharing while the new content is made.
+    EXPECT_TRUE(IsHeldByAnother(target));
+    ASSERT_TRUE(opened.file->Write(AsBytes("replaced")));
+    ASSERT_TRUE(opened.file->Commit());
+
+    EXPECT_EQ(ReadAllBytes(target),
+              std::vector<unsigned char>({'r', 'e', 'p', 'l', 'a', 'c', 'e', 'd'}));
+    EXPECT_EQ(::GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_HIDDEN,
+              attributes & FILE_ATTRIBUTE_HIDDEN)
+        << attributes;
+    EXPECT_EQ(folder.Listing(), std::vector<std::string>{"old.pmf"});
+    EXPECT_FALSE(IsHeldByAnother(target));
+  }
 }
 
 TEST(WindowsFileSystemReplacing, UncommittedReplacementLeavesTheTargetAndNothingElse) {
