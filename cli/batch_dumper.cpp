@@ -130,8 +130,9 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
     sink.Report("the coordinates cannot be brought from " +
                 std::string(DatumDescription(options.datum)) + " into WGS 84 (" +
                 unavailable->reason +
-                "; is the proj-data package installed?), so nothing was written. Give --datum "
-                "wgs84 if the files hold WGS 84 coordinates");
+                (unavailable->remedy.empty() ? "" : "; " + unavailable->remedy) +
+                "), so nothing was written. Give --datum wgs84 if the files hold WGS 84 "
+                "coordinates");
     return kExitSomeFailed;
   }
   const Wgs84Positions& positions = std::get<Wgs84Positions>(transformation);

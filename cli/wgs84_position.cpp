@@ -6,6 +6,7 @@
 #endif
 
 #include <cmath>
+#include <string_view>
 
 #if !defined(QUORVANE_PROJ_LIBRARY) && !defined(QUORVANE_WITHOUT_PROJ)
 #error "QUORVANE_PROJ_LIBRARY must name PROJ's shared library"
@@ -122,16 +123,16 @@ double UnitsToDegrees(std::uint32_t units) {
 std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Datum datum) {
   if (datum == Datum::Wgs84) return Wgs84Positions(nullptr);
 #ifdef QUORVANE_WITHOUT_PROJ
-  return Unavailable{
-      "this build of the converter has no PROJ; --datum wgs84 dumps coordinates "
-      "that are WGS 84 already"};
+  return Unavailable{"the Windows version of quorvane-convert has no datum transformation", ""};
 #else
-  if (!Library().failure.empty()) return Unavailable{Library().failure};
+  // PROJ and its EPSG database come with Debian's packages.
+  constexpr std::string_view kInstallProj = "is the proj-data package installed?";
+  if (!Library().failure.empty()) return Unavailable{Library().failure, std::string(kInstallProj)};
 
   // Declared before the context, so that it outlives the context that logs into it.
   std::string first_message;
   ContextPointer context(Library().proj_context_create());
-  if (!context) return Unavailable{"PROJ could not be started"};
+  if (!context) return Unavailable{"PROJ could not be started", std::string(kInstallProj)};
   Library().proj_log_func(context.get(), &first_message, KeepFirstMessage);
   Library().proj_log_level(context.get(), PJ_LOG_ERROR);
   // Only what is installed counts: a dump must not depend on a download.
@@ -139,17 +140,19 @@ std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Da
 
   // Without its database PROJ knows no EPSG code; its own log says so only at debug level.
   if (Library().proj_context_get_database_path(context.get()) == nullptr) {
-    return Unavailable{"PROJ's database proj.db was not found"};
+    return Unavailable{"PROJ's database proj.db was not found", std::string(kInstallProj)};
   }
   const std::string source(DatumCrs(datum));
   const std::string target(DatumCrs(Datum::Wgs84));
   TransformationPointer raw(
       Library().proj_create_crs_to_crs(context.get(), source.c_str(), target.c_str(), nullptr));
-  if (!raw) return Unavailable{Reason(context.get(), first_message)};
+  if (!raw) return Unavailable{Reason(context.get(), first_message), std::string(kInstallProj)};
   // EPSG's geographic systems are latitude first; the positions here are longitude first.
   TransformationPointer transformation(
       Library().proj_normalize_for_visualization(context.get(), raw.get()));
-  if (!transformation) return Unavailable{Reason(context.get(), first_message)};
+  if (!transformation) {
+    return Unavailable{Reason(context.get(), first_message), std::string(kInstallProj)};
+  }
   raw.reset();
 
   // The message buffer ends here; positions that are no place on earth never reach PROJ, and a

@@ -22,7 +22,8 @@ struct GeoPosition {
 class Wgs84Positions {
  public:
   struct Unavailable {
-    std::string reason;  // why PROJ could not give the transformation, for the user
+    std::string reason;  // why the transformation cannot be had, for the user
+    std::string remedy;  // what the user can do about it on this machine, if anything
   };
   // The transformation from `datum`, or why it is not available on this machine.
   [[nodiscard]] static std::variant<Wgs84Positions, Unavailable> For(Datum datum);

@@ -223,6 +223,24 @@ TEST_F(DumpEndToEnd, UnavailableTransformationWritesNothing) {
   EXPECT_EQ(wgs84.exit_status, 0) << wgs84.err;
 }
 
+// The Windows build has no datum transformation at all: the Tokyo datum, the default, is
+// refused with a reason that a Windows user can act on (no Debian package to install), and
+// nothing is written.
+TEST_F(DumpEndToEnd, WindowsRefusesTheTokyoDatumWithItsOwnReason) {
+  if (kTokyoDatumTransforms) GTEST_SKIP() << "this build transforms the Tokyo datum";
+  WriteAllBytes(work_ / "old.gpx", "earlier");
+  const ProcessResult result =
+      RunConverter({"--dump", "--format", "gpx", "-o", "old.gpx", "表ソ/東京.mem"}, work_.Path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "quorvane-convert: the coordinates cannot be brought from the Tokyo datum (EPSG:4301) "
+            "into WGS 84 (the Windows version of quorvane-convert has no datum transformation), "
+            "so nothing was written. Give --datum wgs84 if the files hold WGS 84 coordinates\n");
+  const std::vector<unsigned char> kept = ReadAllBytes(work_ / "old.gpx");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "earlier");
+}
+
 // Only a corrupt word gives a latitude beyond 90 degrees: the point keeps its texts, shown
 // without a position, except in GPX, which has no waypoint without one.
 TEST_F(DumpEndToEnd, PointOffTheEarthIsReportedAndKeptWhereTheFormatAllows) {
