@@ -22,5 +22,6 @@ inline constexpr std::size_t kIconGroup = 1;
 inline constexpr std::size_t kVoiceCodeGroup = 10;
 inline constexpr std::size_t kVoiceFlagGroup = 11;
 inline constexpr std::size_t kNameGroup = 13;
+inline constexpr std::size_t kTimeStampGroup = 22;
 
 }  // namespace quorvane::test_support
