@@ -26,10 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr bool kWithDialog = QUORVANE_PACKAGE_HAS_DIALOG != 0;
+const std::wstring kProduct = L"" QUORVANE_PRODUCT;
 const std::wstring kUninstallKey =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvane";
-const std::wstring kVendorKey = L"Software\\The Quorvane Project";
-const std::wstring kProgId = L"Quorvane.MemoryPoints";
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + kProduct;
+const std::wstring kVendorKey = L"Software\\" QUORVANE_VENDOR;
+const std::wstring kProgId = L"" QUORVANE_PROG_ID;
 
 fs::path Beside(const fs::path& relative) {
   std::wstring self(32'768, L'\0');
@@ -88,7 +89,7 @@ bool KeyExists(HKEY root, const std::wstring& key) {
 fs::path StartMenuFolder() {
   wchar_t folder[MAX_PATH] = {};
   EXPECT_EQ(::SHGetFolderPathW(nullptr, CSIDL_COMMON_PROGRAMS, nullptr, 0, folder), S_OK);
-  return fs::path(folder) / L"Quorvane";
+  return fs::path(folder) / kProduct;
 }
 
 // The files below `folder`, by their names relative to it.
@@ -149,7 +150,7 @@ void ExpectConvertsAsTheBuildDoes(const fs::path& converter) {
 
 TEST(WindowsPackages, SetupInstallsWhatTheZipHoldsAndTheUninstallerTakesItAllBack) {
   TempFolder work;
-  const fs::path installed = work / L"Program Files" / L"Quorvane";
+  const fs::path installed = work / L"Program Files" / kProduct;
   // /D takes the folder unquoted, spaces and all, as the last argument.
   ASSERT_EQ(RunAndWait(L"\"" + SetupProgram().wstring() + L"\" /S /D=" + installed.wstring()), 0);
 
@@ -173,7 +174,7 @@ TEST(WindowsPackages, SetupInstallsWhatTheZipHoldsAndTheUninstallerTakesItAllBac
   // The dialog: in the Start menu, and the program that opens a .mem file, showing its icon.
   if (kWithDialog) {
     const std::wstring dialog = (installed / L"quorvane.exe").wstring();
-    EXPECT_TRUE(fs::exists(StartMenuFolder() / L"Quorvane.lnk"));
+    EXPECT_TRUE(fs::exists(StartMenuFolder() / (kProduct + L".lnk")));
     EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, L".mem"), kProgId);
     EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, kProgId),
               fs::path(u8"" QUORVANE_MEM_TYPE_NAME).wstring());
