@@ -150,8 +150,9 @@ void ExpectConvertsAsTheBuildDoes(const fs::path& converter) {
 
 TEST(WindowsPackages, SetupInstallsWhatTheZipHoldsAndTheUninstallerTakesItAllBack) {
   TempFolder work;
-  const fs::path installed = work / L"Program Files" / kProduct;
-  // /D takes the folder unquoted, spaces and all, as the last argument.
+  // A folder with a blank and with 表 and ソ, whose second bytes in CP932 are backslashes.
+  const fs::path installed = work / L"Program Files" / L"\u8868\u30BD" / kProduct;
+  // /D takes the folder unquoted, blanks and all, as the last argument.
   ASSERT_EQ(RunAndWait(L"\"" + SetupProgram().wstring() + L"\" /S /D=" + installed.wstring()), 0);
 
   // The files: the programs, the same bytes as in the ZIP, and the uninstaller.
