@@ -12,6 +12,23 @@
 // Linux, Win32 on Windows) draws the controls from the templates, forwards the user's events to
 // the behaviour and answers these questions; it holds no rule of its own. Fixed texts are CP932;
 // file names are native names (the names the core hands to the file system).
+//
+// Where the two faces differ, the platforms do, never the rules:
+// - The About item: Win32 appends it to the window's real system menu; Qt cannot extend the
+//   window manager's menu and opens a window menu of its own (minimise, close, About) on the
+//   right mouse button.
+// - F1: Win32 answers the system's help request (WM_HELP), Qt a shortcut; both show the same
+//   text and caption.
+// - Names: on Linux the file system's bytes, passed through untouched; on Windows the wide text
+//   of a field, a file dialog, a drop or the command line converted exactly to CP932, so only
+//   there can a name have no native form (TellUnusableName).
+// - The save dialog's missing folder: the Win32 common dialog refuses it itself
+//   (OFN_PATHMUSTEXIST); Qt's dialog is told to by the Qt face.
+// - The icon number: the Win32 up-down control reads its buddy field and keeps its last
+//   position when the field holds no number in range; the Qt spin box keeps its last valid
+//   value the same way.
+// - --help and --version: answered by the Qt program on its terminal; the Win32 program has
+//   none (its version is in the file's version resource, the About box's tool tip on Qt).
 namespace quorvane {
 
 enum class PathField { Input, Output };

@@ -23,11 +23,31 @@ fi
 wine_run=$wine_root/wine-run.sh
 export WINEPREFIX=$wine_root/prefix
 
+# The dialog's tests open windows: one Xvfb for the stage, on a display that it picks itself
+# (-displayfd) so that no other X server is touched, stopped by its pid at the end.
+xvfb_pid=
+stop() {
+  wineserver -k 2>/dev/null || true
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap stop EXIT
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" </dev/null \
+  >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $display_file ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[[ -s $display_file ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$display_file")
+rm -f "$display_file"
+
 # One wineserver for the whole stage: without it every program start sets up Wine again.
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   "$wine_run" wineboot -i
 fi
@@ -35,5 +55,7 @@ fi
 # crashing test pass: no debugger, so a crash ends the program with its exception.
 "$wine_run" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
   /t REG_SZ /d '' /f >/dev/null
+# No window manager runs on the Xvfb: Wine draws the frames itself.
+"$wine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$build/ctest.log"

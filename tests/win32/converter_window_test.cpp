@@ -1,0 +1,352 @@
+// The Win32 dialog from the program's real resources, driven with messages under Wine: what it
+// shows, the command line, converting with a reply to its message box, drops, the menus and F1.
+// The rules themselves are the behaviour's and are tested over a recording face (tests/dialog).
+
+#include <gtest/gtest.h>
+#include <windows.h>
+// after windows.h
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/file_system.h"
+#include "common/wide_text.h"
+#include "conversion/conversion_run.h"
+#include "dialog/dialog_texts.h"
+#include "memfile/mem_file.h"
+#include "pointfile/point_table.h"
+#include "resources/resource_ids.h"
+#include "running_dialog.h"
+#include "support/fixed_clock.h"
+#include "support/mem_image_builder.h"
+#include "support/recording_message_sink.h"
+#include "support/temp_folder.h"
+#include "win32/win32_text.h"
+
+namespace quorvane::test_support {
+namespace {
+
+namespace id = resource_id;
+
+const FixedClock clock = JanuaryFifthClock();
+
+std::wstring Shown(const JapaneseText& text) {
+  return ShownText(text.cp932);
+}
+
+// One point named 東京タワー.
+MemImageBuilder OnePointImage() {
+  MemImageBuilder image;
+  image.Present(0)
+      .Longitude(0, {0x1E, 0xB1, 0xA8, 0x41})
+      .Latitude(0, {0x07, 0xD5, 0xC4, 0x20})
+      .Name(0, *WideToCp932(L"東京タワー"))
+      .Digits(0, {0x01, 0x23, 0x45, 0x67, 0x89});
+  return image;
+}
+
+// What the core writes for `input` with these choices: the dialog must write the same bytes.
+std::vector<unsigned char> ExpectedPointFile(const std::filesystem::path& input, int icon,
+                                             int voice_row, const TempFolder& folder) {
+  MemFile mem_file(SystemFileSystem());
+  PointTable table(SystemFileSystem(), clock);
+  RecordingMessageSink sink;
+  ConversionRun run(mem_file, table, sink, CompletionNotice::Omit);
+  const std::filesystem::path reference = folder / L"reference.pmf";
+  EXPECT_EQ(run.Run(NativeName(input), NativeName(reference), "mem", "pmf", icon, voice_row,
+                    PointTable::kWrittenCapacity),
+            ConversionStatus::Done);
+  return ReadAllBytes(reference);
+}
+
+// A drop of these files as the shell hands it over: a DROPFILES block with wide names.
+HGLOBAL DropOf(const std::vector<std::wstring>& names) {
+  std::wstring list;
+  for (const std::wstring& name : names) list += name + L'\0';
+  list += L'\0';
+  const std::size_t size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(),
+              list.size() * sizeof(wchar_t));
+  ::GlobalUnlock(memory);
+  return memory;
+}
+
+TEST(Win32Dialog, OpensFromTheTemplateWithTheSoundsAndTheIconSpin) {
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  EXPECT_EQ(WindowText(dialog.Window()), L"Quorvane");
+  EXPECT_EQ(dialog.Text(id::kInputGroup), L"入力　ファイル名（.mem）");
+  EXPECT_EQ(dialog.Text(id::kOutputGroup), L"出力　ファイル名（.pmf）");
+  EXPECT_EQ(dialog.Text(id::kInputField), L"");
+  EXPECT_EQ(dialog.Text(id::kOutputField), L"");
+  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kInputField));
+
+  HWND combo = dialog.Item(id::kVoiceCombo);
+  EXPECT_EQ(::SendMessageW(combo, CB_GETCOUNT, 0, 0), 65);
+  EXPECT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(dialog.Text(id::kVoiceCombo), L"設定なし");
+
+  HWND spin = dialog.Item(id::kIconSpin);
+  HWND field = dialog.Item(id::kIconNumberField);
+  EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(spin, UDM_GETBUDDY, 0, 0)), field);
+  EXPECT_EQ(::SendMessageW(spin, UDM_GETRANGE, 0, 0), MAKELONG(31, 1));
+  EXPECT_EQ(dialog.Text(id::kIconNumberField), L"1");
+  // Bound to its field, the spin sits at the field's right edge, at the field's height.
+  RECT spin_rect{}, field_rect{};
+  ::GetWindowRect(spin, &spin_rect);
+  ::GetWindowRect(field, &field_rect);
+  // (the spin covers the field's two-pixel border).
+  EXPECT_GE(spin_rect.left, field_rect.right - 2);
+  EXPECT_LE(spin_rect.left, field_rect.right);
+  EXPECT_EQ(spin_rect.top, field_rect.top);
+
+  EXPECT_NE(::SendMessageW(dialog.Window(), WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(::SendMessageW(dialog.Window(), WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_NE(::SendMessageW(dialog.Window(), WM_QUERYDRAGICON, 0, 0), 0);
+
+  // Escape closes it without converting.
+  ::PostMessageW(dialog.Focus(), WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(dialog.WaitForEnd(), IDCANCEL);
+}
+
+TEST(Win32Dialog, TheFirstTokenAfterTheProgramNameIsTheInput) {
+  struct Case {
+    std::wstring command_line;
+    std::wstring input;
+    std::wstring output;
+  };
+  const Case cases[] = {
+      {L"quorvane.exe \"C:\\data\\my points.mem\" \"C:\\out\\x.pmf\"", L"C:\\data\\my points.mem",
+       L"C:\\data\\my points.pmf"},
+      {L"\"C:\\Program Files\\Quorvane\\quorvane.exe\"   C:\\data\\my points.mem",
+       L"C:\\data\\my points.mem", L"C:\\data\\my points.pmf"},
+      {L"quorvane a.mem,b.pmf", L"a.mem", L"a.pmf"},
+      // Second bytes 0x5C in folder and file names are no separators.
+      {L"quorvane D:\\ソフト\\表.mem", L"D:\\ソフト\\表.mem", L"D:\\ソフト\\表.pmf"},
+  };
+  for (const Case& c : cases) {
+    RunningDialog dialog(c.command_line, clock);
+    ASSERT_TRUE(dialog.WaitUntilShown());
+    EXPECT_EQ(dialog.Text(id::kInputField), c.input) << WideToUtf8(c.command_line).value_or("");
+    EXPECT_EQ(dialog.Text(id::kOutputField), c.output) << WideToUtf8(c.command_line).value_or("");
+  }
+}
+
+TEST(Win32Dialog, ACommandLineNameThatCp932CannotHoldIsToldAndNotUsed) {
+  RunningDialog dialog(L"quorvane.exe C:\\data\\ルート−１.mem", clock);
+  const std::optional<ShownBox> box = dialog.WaitForBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, ProgramBaseName());
+  ASSERT_EQ(box->texts.size(), 1u);
+  EXPECT_NE(box->texts[0].find(L"Shift_JIS (CP932)"), std::wstring::npos);
+  EXPECT_NE(box->texts[0].find(L"C:\\data\\ルート−１.mem"), std::wstring::npos);
+  EXPECT_TRUE(box->has_icon);
+  dialog.Answer(*box);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  EXPECT_EQ(dialog.Text(id::kInputField), L"");
+}
+
+// The whole way of a conversion through the window: a Japanese name whose characters have the
+// second byte 0x5C, the output derived by a first press, the icon typed, a sound picked, Enter
+// and the button, the message answered; the point file is the core's.
+TEST(Win32Dialog, ConvertsWhatTheUserTypedAndPickedAndConfirmsIt) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / L"ソフト");
+  const std::filesystem::path input = OnePointImage().WriteTo(folder / L"ソフト" / L"表.mem");
+  const std::filesystem::path output = folder / L"ソフト" / L"表.pmf";
+
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  dialog.Type(id::kInputField, input.wstring());
+  dialog.Type(id::kIconNumberField, L"7");
+  ::SendMessageW(dialog.Item(id::kVoiceCombo), CB_SETCURSEL, 3, 0);
+
+  // No output name yet: the first press derives it and selects it, converting nothing.
+  dialog.Click(id::kOk);
+  for (int i = 0; i < 2000 && dialog.Text(id::kOutputField).empty(); ++i) ::Sleep(10);
+  EXPECT_EQ(dialog.Text(id::kOutputField), output.wstring());
+  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kOutputField));
+  EXPECT_EQ(::SendMessageW(dialog.Item(id::kOutputField), EM_GETSEL, 0, 0),
+            MAKELONG(0, output.wstring().size()));
+  EXPECT_FALSE(std::filesystem::exists(output));
+  EXPECT_FALSE(dialog.OpenBox());
+
+  // Enter in a field is the convert button.
+  ::PostMessageW(dialog.Focus(), WM_KEYDOWN, VK_RETURN, 0);
+  const std::optional<ShownBox> done = dialog.WaitForBox();
+  ASSERT_TRUE(done);
+  ASSERT_TRUE(std::filesystem::exists(output));
+  EXPECT_EQ(ReadAllBytes(output), ExpectedPointFile(input, 7, 3, folder));
+  dialog.Answer(*done);
+  EXPECT_EQ(dialog.WaitForEnd(), IDOK);
+}
+
+// The icon number comes from the spin: the last number from 1 to 31 that its field held.
+TEST(Win32Dialog, TheIconNumberIsTheLastValidOneInItsField) {
+  struct Case {
+    std::vector<std::wstring> typed;
+    int icon;
+  };
+  const Case cases[] = {
+      {{L"31"}, 31}, {{L"12", L"40"}, 12}, {{L"12", L"abc"}, 12}, {{L"0"}, 1}, {{L""}, 1},
+  };
+  TempFolder folder;
+  const std::filesystem::path input = OnePointImage().WriteTo(folder / L"in.mem");
+  for (const Case& c : cases) {
+    const std::filesystem::path output = folder / L"out.pmf";
+    RunningDialog dialog(L"quorvane.exe", clock);
+    ASSERT_TRUE(dialog.WaitUntilShown());
+    dialog.Type(id::kInputField, input.wstring());
+    dialog.Type(id::kOutputField, output.wstring());
+    for (const std::wstring& text : c.typed) dialog.Type(id::kIconNumberField, text);
+    dialog.Click(id::kOk);
+    if (const std::optional<ShownBox> box = dialog.WaitForBox()) dialog.Answer(*box);
+    EXPECT_EQ(dialog.WaitForEnd(), IDOK);
+    EXPECT_EQ(ReadAllBytes(output), ExpectedPointFile(input, c.icon, 0, folder))
+        << WideToUtf8(c.typed.back()).value_or("");
+  }
+}
+
+TEST(Win32Dialog, AFailedConversionIsToldWithTheProgramsNameAndTheDialogStays) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  dialog.Type(id::kInputField, (folder / L"無い.mem").wstring());
+  dialog.Type(id::kOutputField, (folder / L"無い.pmf").wstring());
+  dialog.Click(id::kOk);
+
+  // The core's message names the file; the caption is the program's, as the core gives none.
+  MemFile mem_file(SystemFileSystem());
+  PointTable table(SystemFileSystem(), clock);
+  RecordingMessageSink sink;
+  ConversionRun run(mem_file, table, sink);
+  [[maybe_unused]] const ConversionStatus status =
+      run.Run(NativeName(folder / L"無い.mem"), NativeName(folder / L"無い.pmf"), "mem", "pmf", 1,
+              0, PointTable::kWrittenCapacity);
+  ASSERT_FALSE(sink.messages.empty());
+  for (const ShownMessage& expected : sink.messages) {
+    const std::optional<ShownBox> box = dialog.WaitForBox();
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->texts.size(), 1u);
+    EXPECT_EQ(box->texts[0], ShownText(expected.text));
+    EXPECT_EQ(box->caption, expected.caption ? ShownText(*expected.caption) : ProgramBaseName());
+    EXPECT_EQ(box->has_icon, expected.icon == MessageIcon::Exclamation);
+    dialog.Answer(*box);
+  }
+  EXPECT_EQ(dialog.Text(id::kInputField), (folder / L"無い.mem").wstring());
+  EXPECT_FALSE(dialog.OpenBox());
+  dialog.Click(id::kCancel);
+  EXPECT_EQ(dialog.WaitForEnd(), IDCANCEL);
+}
+
+TEST(Win32Dialog, DroppedFilesSetTheInputOrAreRefused) {
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  // The last file of a drop counts.
+  dialog.Post(WM_DROPFILES,
+              reinterpret_cast<WPARAM>(DropOf({L"C:\\a\\x.txt", L"C:\\ソ\\POINTS.MEM"})), 0);
+  for (int i = 0; i < 2000 && dialog.Text(id::kOutputField).empty(); ++i) ::Sleep(10);
+  EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\ソ\\POINTS.MEM");
+  EXPECT_EQ(dialog.Text(id::kOutputField), L"C:\\ソ\\POINTS.pmf");
+
+  dialog.Post(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({L"C:\\a,b\\points.mem"})), 0);
+  const std::optional<ShownBox> box = dialog.WaitForBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, L"Error");
+  ASSERT_EQ(box->texts.size(), 1u);
+  EXPECT_EQ(box->texts[0],
+            L"入力ファイルのファイルタイプが違います。\n拡張子[.mem]のファイルを選択して下さい。");
+  EXPECT_TRUE(box->has_icon);
+  dialog.Answer(*box);
+  EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\ソ\\POINTS.MEM");
+}
+
+TEST(Win32Dialog, TheSystemMenuAndTheWindowMenuOpenTheAboutBox) {
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+
+  HMENU system = ::GetSystemMenu(dialog.Window(), FALSE);
+  ASSERT_NE(system, nullptr);
+  const int count = ::GetMenuItemCount(system);
+  ASSERT_GE(count, 2);
+  EXPECT_EQ(::GetMenuState(system, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR,
+            static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(::GetMenuItemID(system, count - 1), static_cast<UINT>(id::kAboutCommand));
+  wchar_t text[128] = {};
+  ::GetMenuStringW(system, static_cast<UINT>(count - 1), text, 128, MF_BYPOSITION);
+  EXPECT_STREQ(text, L"Quorvane のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+
+  HMENU bar = ::GetMenu(dialog.Window());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(::GetMenuItemCount(bar), 1);
+  ::GetMenuStringW(bar, 0, text, 128, MF_BYPOSITION);
+  EXPECT_STREQ(text, L"ヘルプ");
+  HMENU help = ::GetSubMenu(bar, 0);
+  ASSERT_EQ(::GetMenuItemCount(help), 1);
+  ::GetMenuStringW(help, 0, text, 128, MF_BYPOSITION);
+  EXPECT_STREQ(text, L"バーション");
+  EXPECT_EQ(::GetMenuItemID(help, 0), static_cast<UINT>(id::kVersionCommand));
+
+  // The item's command, any of 16 to 31, and the menu's command open the same box.
+  for (const auto& [message, command] : {std::pair<UINT, WPARAM>{WM_SYSCOMMAND, 16},
+                                         {WM_SYSCOMMAND, 31},
+                                         {WM_COMMAND, id::kVersionCommand}}) {
+    dialog.Post(message, command, 0);
+    const std::optional<ShownBox> about = dialog.WaitForBox();
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->caption, L"Quorvaneのﾊﾞｰｼﾞｮﾝ情報");
+    ASSERT_GE(about->texts.size(), 1u);
+    EXPECT_EQ(about->texts[0], L"Quorvane Version 1.000");
+    EXPECT_TRUE(about->has_icon);
+    dialog.Answer(*about);
+  }
+  EXPECT_FALSE(dialog.OpenBox());
+}
+
+TEST(Win32Dialog, F1ShowsTheHelpAndChangesNothing) {
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  dialog.Type(id::kInputField, L"C:\\a.mem");
+  // F1 as the keyboard gives it: the system turns the key into the help request.
+  ::SetForegroundWindow(dialog.Window());
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = VK_F1;
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ASSERT_EQ(::SendInput(2, keys, sizeof(INPUT)), 2u);
+  const std::optional<ShownBox> box = dialog.WaitForBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, Shown(dialog_text::kHelpCaption));
+  ASSERT_EQ(box->texts.size(), 1u);
+  EXPECT_EQ(box->texts[0], Shown(dialog_text::kHelpText));
+  dialog.Answer(*box);
+  EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\a.mem");
+}
+
+TEST(Win32CommandLine, TheArgumentsAfterTheProgramsName) {
+  struct Case {
+    std::wstring_view command_line;
+    std::wstring_view arguments;
+  };
+  const Case cases[] = {
+      {L"quorvane.exe", L""},
+      {L"quorvane.exe a.mem", L"a.mem"},
+      {L"quorvane.exe \t \"a b.mem\" c", L"\"a b.mem\" c"},
+      {L"\"C:\\Program Files\\q.exe\" a.mem", L"a.mem"},
+      {L"\"C:\\Program Files\\q.exe\"a.mem", L"a.mem"},
+      {L"\"unclosed a.mem", L""},
+      {L"", L""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArgumentsText(c.command_line), c.arguments);
+}
+
+}  // namespace
+}  // namespace quorvane::test_support

@@ -1,0 +1,340 @@
+// Writes the Windows resource script of quorvane.exe and its icon file from the resources floor's
+// data, so that the templates, the menu, the string and the icon pixels are written down once
+// (resources/) and drawn by both faces. It runs on the build machine, before windres.
+//
+//   quorvane_resource_script_generator OUTPUT.rc OUTPUT.ico MANIFEST VERSION
+//
+// The script is UTF-8 under code page 65001: windres cuts a CP932 string whose last character
+// has the second byte 0x5C (一覧表 becomes 一).
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <span>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/application_icon.h"
+#include "resources/dialog_template.h"
+#include "resources/menu_resource.h"
+#include "resources/resource_ids.h"
+#include "resources/string_table.h"
+
+namespace {
+
+using namespace quorvane;
+
+// A string as a resource script writes it: quotes doubled, backslashes escaped.
+std::string Quoted(std::string_view utf8) {
+  std::string out = "\"";
+  for (const char c : utf8) {
+    if (c == '"') {
+      out += "\"\"";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+struct StyleName {
+  std::uint32_t flag;
+  std::string_view name;
+};
+
+// The window styles that every kind of window takes.
+constexpr StyleName kWindowStyles[] = {
+    {style::kPopup, "WS_POPUP"},
+    {style::kVisible, "WS_VISIBLE"},
+    {style::kCaption, "WS_CAPTION"},
+    {style::kSystemMenu, "WS_SYSMENU"},
+    {style::kMinimizeBox, "WS_MINIMIZEBOX"},
+    {style::kChild, "WS_CHILD"},
+    {style::kBorder, "WS_BORDER"},
+    {style::kTabStop, "WS_TABSTOP"},
+    {style::kGroup, "WS_GROUP"},
+    {style::kVerticalScroll, "WS_VSCROLL"},
+};
+
+constexpr StyleName kDialogStyles[] = {
+    {style::kModalFrame, "DS_MODALFRAME"},
+    {style::kSetFont, "DS_SETFONT"},
+};
+
+constexpr StyleName kEditStyles[] = {
+    {style::kAutoHorizontalScroll, "ES_AUTOHSCROLL"},
+    {style::kRightAligned, "ES_RIGHT"},
+};
+constexpr StyleName kButtonStyles[] = {{style::kDefaultPushButton, "BS_DEFPUSHBUTTON"}};
+constexpr StyleName kStaticStyles[] = {
+    {style::kCentered, "SS_CENTER"},
+    {style::kCenteredVertically, "SS_CENTERIMAGE"},
+    {style::kSunken, "SS_SUNKEN"},
+    {style::kNoPrefix, "SS_NOPREFIX"},
+};
+constexpr StyleName kComboStyles[] = {{style::kDropDown, "CBS_DROPDOWN"}};
+constexpr StyleName kUpDownStyles[] = {
+    {style::kSetBuddyInteger, "UDS_SETBUDDYINT"},
+    {style::kAlignToBuddyRight, "UDS_ALIGNRIGHT"},
+    {style::kArrowKeys, "UDS_ARROWKEYS"},
+};
+
+constexpr StyleName kExtendedStyles[] = {
+    {extended_style::kAppWindow, "WS_EX_APPWINDOW"},
+    {extended_style::kStaticEdge, "WS_EX_STATICEDGE"},
+    {extended_style::kClientEdge, "WS_EX_CLIENTEDGE"},
+    {extended_style::kAcceptFiles, "WS_EX_ACCEPTFILES"},
+};
+
+// The flags by name; a flag that none of the lists names for this kind of window stops the
+// build, so that no style of a template is lost on the way.
+std::string StyleText(std::uint32_t flags, std::string_view base,
+                      std::initializer_list<std::span<const StyleName>> lists) {
+  std::string text(base);
+  for (const std::span<const StyleName> list : lists) {
+    for (const StyleName& entry : list) {
+      if ((flags & entry.flag) == 0) continue;
+      if (!text.empty()) text += " | ";
+      text += entry.name;
+      flags &= ~entry.flag;
+    }
+  }
+  if (flags != 0) throw std::runtime_error("a template style has no Windows style here");
+  return text.empty() ? "0" : text;
+}
+
+struct ControlClass {
+  std::string_view name;
+  std::string_view base;  // the style that makes the class's kind
+  std::span<const StyleName> styles;
+};
+
+ControlClass ClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Edit:
+      return {"EDIT", "ES_LEFT", kEditStyles};
+    case ControlKind::PushButton:
+      return {"BUTTON", "BS_PUSHBUTTON", kButtonStyles};
+    case ControlKind::GroupBox:
+      return {"BUTTON", "BS_GROUPBOX", {}};
+    case ControlKind::StaticText:
+      return {"STATIC", "SS_LEFT", kStaticStyles};
+    case ControlKind::StaticIcon:
+      return {"STATIC", "SS_ICON", kStaticStyles};
+    case ControlKind::UpDown:
+      return {"msctls_updown32", "", kUpDownStyles};
+    case ControlKind::ComboBox:
+      return {"COMBOBOX", "", kComboStyles};
+  }
+  throw std::runtime_error("unknown control kind");
+}
+
+std::string Rect(const DialogRect& rect) {
+  std::ostringstream out;
+  out << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height;
+  return out.str();
+}
+
+void WriteDialog(std::ostream& out, const DialogTemplate& dialog) {
+  out << dialog.id << " DIALOGEX " << Rect(dialog.rect) << "\n"
+      << "STYLE " << StyleText(dialog.styles, "", {kWindowStyles, kDialogStyles}) << "\n";
+  if (dialog.extended_styles != 0) {
+    out << "EXSTYLE " << StyleText(dialog.extended_styles, "", {kExtendedStyles}) << "\n";
+  }
+  if (dialog.menu_id != 0) out << "MENU " << dialog.menu_id << "\n";
+  // Normal weight, not italic, the default character set.
+  out << "CAPTION " << Quoted(dialog.caption.readable) << "\n"
+      << "FONT " << dialog.font_points << ", " << Quoted(dialog.font_name.readable)
+      << ", 400, 0, 1\nBEGIN\n";
+  for (const ControlTemplate& control : dialog.controls) {
+    const ControlClass type = ClassOf(control.kind);
+    // A static icon's text names the icon resource it shows: the application's.
+    const std::string text = control.kind == ControlKind::StaticIcon
+                                 ? std::to_string(resource_id::kApplicationIcon)
+                                 : Quoted(control.text.readable);
+    out << "  CONTROL " << text << ", " << control.id << ", " << Quoted(type.name) << ", "
+        << StyleText(control.styles, type.base, {kWindowStyles, type.styles}) << ", "
+        << Rect(control.rect);
+    if (control.extended_styles != 0) {
+      out << ", " << StyleText(control.extended_styles, "", {kExtendedStyles});
+    }
+    out << "\n";
+  }
+  out << "END\n\n";
+}
+
+void WriteMenu(std::ostream& out, int id, std::span<const MenuEntry> entries) {
+  out << id << " MENU\nBEGIN\n";
+  int level = 1;
+  for (const MenuEntry& entry : entries) {
+    for (; level > entry.level; --level) out << std::string(2 * (level - 1), ' ') << "END\n";
+    const std::string indent(2 * entry.level, ' ');
+    if (entry.is_popup) {
+      out << indent << "POPUP " << Quoted(entry.text.readable) << "\n" << indent << "BEGIN\n";
+      level = entry.level + 1;
+    } else {
+      out << indent << "MENUITEM " << Quoted(entry.text.readable) << ", " << entry.command << "\n";
+    }
+  }
+  for (; level > 1; --level) out << std::string(2 * (level - 1), ' ') << "END\n";
+  out << "END\n\n";
+}
+
+void WriteVersion(std::ostream& out, std::string version) {
+  for (char& c : version) {
+    if (c == '.') c = ',';
+  }
+  // File and product version of an application for 32-bit Windows; no text entries.
+  out << "1 VERSIONINFO\nFILEVERSION " << version << "\nPRODUCTVERSION " << version
+      << "\nFILEFLAGSMASK 0\nFILEFLAGS 0\nFILEOS VOS__WINDOWS32\nFILETYPE VFT_APP\n"
+         "FILESUBTYPE 0\nBEGIN\n  BLOCK \"VarFileInfo\"\n  BEGIN\n"
+         "    VALUE \"Translation\", 0x0411, 1200\n  END\nEND\n\n";
+}
+
+// The icon file: one 32x32 image per colour depth, each a bottom-up palette bitmap and its
+// transparency mask.
+class IconFile {
+ public:
+  explicit IconFile(std::span<const IconImage> images) {
+    std::vector<std::string> bitmaps;
+    for (const IconImage& image : images) bitmaps.push_back(Bitmap(image));
+    Word(0);
+    Word(1);  // an icon
+    Word(static_cast<std::uint16_t>(images.size()));
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const IconImage& image = images[i];
+      bytes_ += static_cast<char>(image.width);
+      bytes_ += static_cast<char>(image.height);
+      bytes_ += static_cast<char>(image.colour_count < 256 ? image.colour_count : 0);
+      bytes_ += '\0';
+      Word(1);
+      Word(static_cast<std::uint16_t>(BitsPerPixel(image)));
+      DoubleWord(static_cast<std::uint32_t>(bitmaps[i].size()));
+      DoubleWord(offset);
+      offset += static_cast<std::uint32_t>(bitmaps[i].size());
+    }
+    for (const std::string& bitmap : bitmaps) bytes_ += bitmap;
+  }
+
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  static int BitsPerPixel(const IconImage& image) { return image.colour_count <= 16 ? 4 : 8; }
+
+  static void Put(std::string& out, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  }
+  void Word(std::uint16_t value) { Put(bytes_, value, 2); }
+  void DoubleWord(std::uint32_t value) { Put(bytes_, value, 4); }
+
+  // The palette index of a pixel; 0 for a transparent one (the mask hides it).
+  static int IndexAt(const IconImage& image, int x, int y) {
+    const std::string_view row = image.rows[static_cast<std::size_t>(y)];
+    const char pixel = row.at(static_cast<std::size_t>(x));
+    if (pixel == kTransparentPixel) return 0;
+    const std::size_t index = image.pixel_alphabet.find(pixel);
+    if (index == std::string_view::npos || index >= image.palette.size()) {
+      throw std::runtime_error("an icon pixel is not in its palette");
+    }
+    return static_cast<int>(index);
+  }
+
+  static std::string Bitmap(const IconImage& image) {
+    const int bits = BitsPerPixel(image);
+    const int colours = 1 << bits;
+    if (static_cast<int>(image.rows.size()) != image.height || image.colour_count > colours) {
+      throw std::runtime_error("an icon image does not match its size or depth");
+    }
+    std::string out;
+    Put(out, 40, 4);  // BITMAPINFOHEADER
+    Put(out, static_cast<std::uint32_t>(image.width), 4);
+    Put(out, static_cast<std::uint32_t>(2 * image.height), 4);  // picture and mask
+    Put(out, 1, 2);
+    Put(out, static_cast<std::uint32_t>(bits), 2);
+    for (int i = 0; i < 6; ++i) Put(out, 0, 4);  // no compression; sizes and colours implied
+    for (int i = 0; i < colours; ++i) {
+      const std::uint32_t rgb = i < static_cast<int>(image.palette.size())
+                                    ? image.palette[static_cast<std::size_t>(i)]
+                                    : 0;
+      out += static_cast<char>(rgb & 0xFF);          // blue
+      out += static_cast<char>((rgb >> 8) & 0xFF);   // green
+      out += static_cast<char>((rgb >> 16) & 0xFF);  // red
+      out += '\0';
+    }
+    const auto padded = [](int row_bits) { return ((row_bits + 31) / 32) * 4; };
+    for (int y = image.height - 1; y >= 0; --y) {
+      std::string row(static_cast<std::size_t>(padded(image.width * bits)), '\0');
+      for (int x = 0; x < image.width; ++x) {
+        const int bit = x * bits;
+        row[static_cast<std::size_t>(bit / 8)] |=
+            static_cast<char>(IndexAt(image, x, y) << (8 - bits - bit % 8));
+      }
+      out += row;
+    }
+    for (int y = image.height - 1; y >= 0; --y) {
+      std::string row(static_cast<std::size_t>(padded(image.width)), '\0');
+      const std::string_view pixels = image.rows[static_cast<std::size_t>(y)];
+      for (int x = 0; x < image.width; ++x) {
+        if (pixels.at(static_cast<std::size_t>(x)) == kTransparentPixel) {
+          row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+        }
+      }
+      out += row;
+    }
+    return out;
+  }
+
+  std::string bytes_;
+};
+
+std::string ResourceScript(const std::string& icon_path, const std::string& manifest_path,
+                           const std::string& version) {
+  std::ostringstream out;
+  out << "// Made by the build from resources/ (win32/resource_script_generator.cpp).\n"
+         "#pragma code_page(65001)\n#include <windows.h>\n#include <commctrl.h>\n\n";
+  WriteDialog(out, MainDialogTemplate());
+  WriteDialog(out, AboutDialogTemplate());
+  WriteMenu(out, resource_id::kMainMenu, MainMenu());
+  out << "STRINGTABLE\nBEGIN\n  " << resource_id::kAboutMenuString << ", "
+      << Quoted(LoadStringResource(resource_id::kAboutMenuString).readable) << "\nEND\n\n";
+  out << resource_id::kApplicationIcon << " ICON " << Quoted(icon_path) << "\n\n";
+  WriteVersion(out, version);
+  out << "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST " << Quoted(manifest_path) << "\n";
+  return out.str();
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << bytes;
+  file.close();
+  if (!file) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fputs("usage: quorvane_resource_script_generator OUTPUT.rc OUTPUT.ico MANIFEST VERSION\n",
+               stderr);
+    return 2;
+  }
+  try {
+    const IconFile icon(ApplicationIcon());
+    if (!WriteFile(argv[2], icon.Bytes())) return 1;
+    if (!WriteFile(argv[1], ResourceScript(argv[2], argv[3], argv[4]))) return 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quorvane_resource_script_generator: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
