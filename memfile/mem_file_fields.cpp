@@ -1,5 +1,6 @@
 // The field decoders of MemFile: what one entry of the image holds, as text and numbers.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,12 +20,9 @@ constexpr unsigned kDigitEnd = 0xF;
 // The bytes of a 16-byte text field up to its first NUL, or all 16 when it has none.
 std::string MemFile::FieldText(int i, std::size_t offset) const {
   const auto field = Entry(i).subspan(offset, MemEntryLayout::kTextWidth);
-  std::string text;
-  for (const std::byte byte : field) {
-    if (byte == std::byte{0}) break;
-    text += static_cast<char>(byte);
-  }
-  return text;
+  const auto end = std::find(field.begin(), field.end(), std::byte{0});
+  return std::string(reinterpret_cast<const char*>(field.data()),
+                     static_cast<std::size_t>(end - field.begin()));
 }
 
 std::string MemFile::NameText(int i) const {
@@ -44,6 +42,7 @@ std::string MemFile::ExtraText(int i) const {
 std::string MemFile::DigitText(int i) const {
   const auto digits = Entry(i).subspan(MemEntryLayout::kDigits, MemEntryLayout::kDigitBytes);
   std::string text;
+  text.reserve(2 * MemEntryLayout::kDigitBytes);
   for (std::size_t k = 0; k < 2 * MemEntryLayout::kDigitBytes; ++k) {
     const auto byte = static_cast<unsigned>(digits[k / 2]);
     const unsigned digit = k % 2 == 0 ? byte >> 4 : byte & 0x0F;

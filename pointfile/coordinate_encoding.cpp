@@ -4,7 +4,6 @@
 #include <array>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 
 namespace quorvane {
 
@@ -25,15 +24,33 @@ struct CoordinateTokens {
   std::size_t count = 0;
 };
 
+// A set of delimiter bytes, looked up by the byte: every coordinate of every point goes through
+// the tokenizer twice, and a search of the delimiter text for each byte was most of its cost.
+class DelimiterSet {
+ public:
+  constexpr explicit DelimiterSet(std::string_view delimiters) {
+    for (const char c : delimiters) is_delimiter_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool Contains(char c) const { return is_delimiter_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> is_delimiter_{};
+};
+
+// The encoding reads '/' as a delimiter, the checksum does not.
+constexpr DelimiterSet kEncodingDelimiters("' ,./\t\n");
+constexpr DelimiterSet kChecksumDelimiters("' ,.\t\n");
+
 // Tokens are separated by runs of any of the delimiters; leading delimiters are skipped.
-CoordinateTokens Tokenize(std::string_view text, std::string_view delimiters) {
+CoordinateTokens Tokenize(std::string_view text, const DelimiterSet& delimiters) {
   CoordinateTokens tokens;
-  std::size_t position = text.find_first_not_of(delimiters);
-  while (position != std::string_view::npos && tokens.count < tokens.items.size()) {
-    const std::size_t end = text.find_first_of(delimiters, position);
-    tokens.items[tokens.count++] =
-        text.substr(position, end == std::string_view::npos ? end : end - position);
-    position = end == std::string_view::npos ? end : text.find_first_not_of(delimiters, end);
+  std::size_t position = 0;
+  while (tokens.count < tokens.items.size()) {
+    while (position < text.size() && delimiters.Contains(text[position])) ++position;
+    if (position == text.size()) break;
+    const std::size_t start = position;
+    while (position < text.size() && !delimiters.Contains(text[position])) ++position;
+    tokens.items[tokens.count++] = text.substr(start, position - start);
   }
   return tokens;
 }
@@ -64,10 +81,47 @@ int TokenValueAt(const CoordinateTokens& tokens, std::size_t index) {
   return index < tokens.count ? TokenValue(tokens.items[index]) : 0;
 }
 
+// What "%0*lld" prints: a minus sign for a negative value, then the digits, with zeros before
+// them up to `width` characters in all. Written out because printf was a fair part of the time
+// a whole file takes.
+std::string ZeroPaddedDecimal(std::int64_t value, std::size_t width) {
+  // The magnitude as unsigned, so that the most negative value has one too.
+  std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                      : static_cast<std::uint64_t>(value);
+  std::array<char, 20> digits{};
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  const std::size_t sign = value < 0 ? 1 : 0;
+  std::string text;
+  text.reserve(std::max(width, sign + count));
+  if (sign != 0) text.push_back('-');
+  if (width > sign + count) text.append(width - sign - count, '0');
+  while (count > 0) text.push_back(digits[--count]);
+  return text;
+}
+
+// What "%0*X" prints for an unsigned value: upper-case hexadecimal digits, at least `width`.
+std::string UpperHexadecimal(std::uint32_t value, std::size_t width) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::array<char, 8> digits{};
+  std::size_t count = 0;
+  do {
+    digits[count++] = kDigits[value % 16];
+    value /= 16;
+  } while (value != 0);
+  std::string text;
+  if (width > count) text.append(width - count, '0');
+  while (count > 0) text.push_back(digits[--count]);
+  return text;
+}
+
 }  // namespace
 
 std::string EncodeCoordinate(std::string_view dms_text) {
-  const auto tokens = Tokenize(WorkText(dms_text), "' ,./\t\n");
+  const auto tokens = Tokenize(WorkText(dms_text), kEncodingDelimiters);
   const std::int64_t degrees = TokenValueAt(tokens, 0);
   const std::int64_t minutes = TokenValueAt(tokens, 1);
   const std::int64_t seconds = TokenValueAt(tokens, 2);
@@ -80,23 +134,18 @@ std::string EncodeCoordinate(std::string_view dms_text) {
     thousandths = TokenValue(std::string_view(padded.data(), padded.size()));
   }
   const std::int64_t encoded = degrees * 100000 + minutes * 1000 + seconds * 10 + thousandths / 100;
-  char buffer[32];
-  const int length =
-      std::snprintf(buffer, sizeof buffer, "%08lld", static_cast<long long>(encoded));
-  return std::string(buffer, static_cast<std::size_t>(length));
+  return ZeroPaddedDecimal(encoded, 8);
 }
 
 std::string LineChecksum(std::string_view latitude_text, std::string_view longitude_text) {
   // The eight values are added as a signed 32-bit int, wrapping as such an addition does.
   std::uint32_t sum = 0;
   for (const std::string_view text : {latitude_text, longitude_text}) {
-    const auto tokens = Tokenize(WorkText(text), "' ,.\t\n");
+    const auto tokens = Tokenize(WorkText(text), kChecksumDelimiters);
     for (std::size_t i = 0; i < 4; ++i) sum += static_cast<std::uint32_t>(TokenValueAt(tokens, i));
   }
   const std::int32_t remainder = static_cast<std::int32_t>(sum) % 256;
-  char buffer[16];
-  const int length = std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(remainder));
-  return std::string(buffer, static_cast<std::size_t>(length));
+  return UpperHexadecimal(static_cast<std::uint32_t>(remainder), 2);
 }
 
 }  // namespace quorvane

@@ -35,7 +35,13 @@ void WriteGroup(std::string& content, std::string_view text) {
 }  // namespace
 
 std::string PointFileContent(const PointTable& table) {
-  std::string content(kPointFileHeader.cp932);
+  // A line of a full point is about 140 bytes; one reservation instead of a string that grows
+  // by doubling.
+  constexpr std::size_t kTypicalLine = 160;
+  std::string content;
+  content.reserve(kPointFileHeader.cp932.size() + kLineEnd.size() +
+                  kTypicalLine * PointTable::kWrittenCapacity);
+  content.append(kPointFileHeader.cp932);
   content.append(kLineEnd);
   for (int k = 0; k < PointTable::kWrittenCapacity; ++k) {
     const PointRecord& record = table.Record(k);

@@ -28,6 +28,12 @@ TEST(EncodeCoordinateTest, GivesDegreesMinutesSecondsAndTenths) {
       {"139/41,30'996", "13941309"},  // every delimiter separates tokens
       {"139..41\t30\n996", "13941309"},
       {"139.41.30.254.777", "13941302"},  // tokens after the fourth are ignored
+      // Corrupt texts: a sign keeps printf's "%08lld" form, the width grows with the digits.
+      {"-1.0.0.0", "-0100000"},
+      {"0.0.-1", "-0000010"},
+      {"0.0.0.-5", "00000000"},  // "-50" thousandths are no whole tenth
+      {"2147483647", "214748364700000"},
+      {"-99999999999", "-214748364800000"},  // the degrees stop at the limit of int
   };
   for (const EncodeCase& c : cases) {
     EXPECT_EQ(EncodeCoordinate(c.text), c.encoded) << "text \"" << c.text << '"';
