@@ -55,12 +55,12 @@ bool LockExclusively(int fd) {
 
 class PosixReadableFile final : public ReadableFile {
  public:
-  explicit PosixReadableFile(Descriptor fd) : fd_(std::move(fd)) {}
+  // `length` is what fstat said at the open; the file is locked from then on.
+  PosixReadableFile(Descriptor fd, std::uint64_t length) : fd_(std::move(fd)), length_(length) {}
 
   std::optional<std::uint64_t> Length() override {
-    struct stat info {};
-    if (!fd_.IsOpen() || ::fstat(fd_.Get(), &info) != 0) return std::nullopt;
-    return static_cast<std::uint64_t>(info.st_size);
+    if (!fd_.IsOpen()) return std::nullopt;
+    return length_;
   }
 
   std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
@@ -83,6 +83,7 @@ class PosixReadableFile final : public ReadableFile {
 
  private:
   Descriptor fd_;
+  std::uint64_t length_;
 };
 
 std::string FolderOf(const std::string& path) {
@@ -136,11 +137,10 @@ class PosixReplacementFile final : public ReplacementFile {
   void UseTemporary(const struct stat& target_info) {
     const std::string folder = FolderOf(target_);
     std::string name;
-    Descriptor fd = CreateLockedTemporary(folder, name);
-    if (!fd.IsOpen()) return;
     struct stat info {};
-    bool prepared =
-        ::fchmod(fd.Get(), target_info.st_mode & 07777) == 0 && ::fstat(fd.Get(), &info) == 0;
+    Descriptor fd = CreateLockedTemporary(folder, name, info);
+    if (!fd.IsOpen()) return;
+    bool prepared = ::fchmod(fd.Get(), target_info.st_mode & 07777) == 0;
     if (prepared && info.st_gid != target_info.st_gid) {
       prepared = ::fchown(fd.Get(), static_cast<uid_t>(-1), target_info.st_gid) == 0;
     }
@@ -155,7 +155,9 @@ class PosixReplacementFile final : public ReplacementFile {
 
   bool Reserve(std::uint64_t size) override {
     if (failed_) return false;
-    if (temp_fd_.IsOpen()) return Fail(ReserveRoom(temp_fd_.Get(), size));
+    // A temporary file needs no reservation: a full disk fails its write, and it goes without
+    // the old file having been touched.
+    if (temp_fd_.IsOpen()) return true;
     // In place: a reservation that fails may have lengthened the file; the old length is put
     // back, so that not one byte of the old file has changed.
     struct stat before {};
@@ -178,7 +180,10 @@ class PosixReplacementFile final : public ReplacementFile {
   bool Commit() override {
     if (failed_ || committed_) return Fail(false);
     const int fd = WrittenFile();
-    if (::ftruncate(fd, static_cast<off_t>(written_)) != 0 || ::fsync(fd) != 0) return Fail(false);
+    // A temporary file was made empty and holds exactly what was written; a file written in
+    // place may have been longer.
+    const bool cut = temp_fd_.IsOpen() || ::ftruncate(fd, static_cast<off_t>(written_)) == 0;
+    if (!cut || ::fsync(fd) != 0) return Fail(false);
     if (temp_fd_.IsOpen() && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
       return Fail(false);
     }
@@ -275,9 +280,13 @@ class PosixFileSystem final : public FileSystem {
     if (::fstat(fd.Get(), &info) != 0) return {nullptr, OpenFailureCause::Other};
     if (S_ISDIR(info.st_mode)) return {nullptr, OpenFailureCause::Other};
     if (!LockExclusively(fd.Get())) return {nullptr, OpenFailureCause::SharingViolation};
-    // Reads block as usual from here on; the open itself must not hang on a FIFO.
-    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
-    return {std::make_unique<PosixReadableFile>(std::move(fd)), OpenFailureCause::None};
+    // Reads block as usual from here on; the open itself must not hang on a FIFO. A plain file
+    // never blocks, with or without the flag.
+    if (!S_ISREG(info.st_mode))
+      ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    return {std::make_unique<PosixReadableFile>(std::move(fd),
+                                                static_cast<std::uint64_t>(info.st_size)),
+            OpenFailureCause::None};
   }
 
   OpenResult<ReplacementFile> OpenForReplacing(std::string_view native_path) const override {

@@ -55,7 +55,7 @@ void InstallHandlers() {
 
 }  // namespace
 
-Descriptor CreateLockedTemporary(const std::string& folder, std::string& name) {
+Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, struct stat& info) {
   // A run that sweeps the folder may take the lock of a file made a moment ago, before its maker
   // locked it, and remove it; the maker then makes another.
   for (int attempt = 0; attempt < 8; ++attempt) {
@@ -66,7 +66,6 @@ Descriptor CreateLockedTemporary(const std::string& folder, std::string& name) {
       if (errno == EWOULDBLOCK) continue;  // the sweeper holds it and removes it
       return fd;  // a file system without flock: nobody can sweep it either
     }
-    struct stat info {};
     if (::fstat(fd.Get(), &info) == 0 && info.st_nlink > 0) return fd;
   }
   errno = EEXIST;

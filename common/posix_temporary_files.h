@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,9 @@ namespace quorvane {
 
 inline constexpr std::string_view kTemporaryPrefix = ".quorvane-";
 
-// A new temporary file in `folder`, locked; `name` receives its path. A closed descriptor when
-// the folder takes no new file (errno says why).
-Descriptor CreateLockedTemporary(const std::string& folder, std::string& name);
+// A new temporary file in `folder`, locked; `name` receives its path and `info` what fstat says
+// of it. A closed descriptor when the folder takes no new file (errno says why).
+Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, struct stat& info);
 
 // Removes this user's temporary files in `folder` that no process holds locked.
 void RemoveLeftovers(const std::string& folder);
