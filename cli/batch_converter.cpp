@@ -1,6 +1,8 @@
 #include "cli/batch_converter.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -65,7 +67,7 @@ int BatchConverter::ConvertAll() {
       all_converted = false;
       continue;
     }
-    const bool converted = Convert(*input);
+    const bool converted = Convert(*input, k);
     all_converted = all_converted && converted;
   }
   progress_.Erase();
@@ -86,7 +88,16 @@ std::string BatchConverter::OutputKey(std::string_view output) const {
   return (current_folder_ / path).lexically_normal().string();
 }
 
-bool BatchConverter::Convert(const std::string& input) {
+bool BatchConverter::AlreadyWritten(const std::string& key, std::uint64_t hash) const {
+  const auto [first, last] = written_.equal_range(hash);
+  for (auto match = first; match != last; ++match) {
+    const std::optional<std::string> earlier = NativePathFromUtf8(options_.inputs[match->second]);
+    if (earlier && OutputKey(OutputPathFor(*earlier)) == key) return true;
+  }
+  return false;
+}
+
+bool BatchConverter::Convert(const std::string& input, std::size_t index) {
   const std::string output = OutputPathFor(input);
   const std::string printed_input = PrintedName(input);
   const std::string printed_output = PrintedName(output);
@@ -99,7 +110,8 @@ bool BatchConverter::Convert(const std::string& input) {
 
   // "out/a.pmf", "./out/a.pmf" and "out/x/../a.pmf" are one file.
   const std::string output_key = OutputKey(output);
-  if (written_.contains(output_key)) {
+  const std::uint64_t output_hash = std::hash<std::string>{}(output_key);
+  if (AlreadyWritten(output_key, output_hash)) {
     return fail(printed_input, "its output " + printed_output +
                                    " was already written by this call from another input; "
                                    "skipped so that it is not replaced");
@@ -114,7 +126,7 @@ bool BatchConverter::Convert(const std::string& input) {
   switch (status) {
     case ConversionStatus::Done:
       sink_.Flush();
-      written_.insert(output_key);
+      written_.emplace(output_hash, index);
       ReportSuccess(printed_input, printed_output, output, run.ConvertedPoints());
       return true;
     case ConversionStatus::InputTypeMismatch:

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
@@ -27,7 +29,8 @@ class BatchConverter {
   [[nodiscard]] int ConvertAll();
 
  private:
-  [[nodiscard]] bool Convert(const std::string& input);
+  // `index` is the input's place among the inputs.
+  [[nodiscard]] bool Convert(const std::string& input, std::size_t index);
   // The success line, and the warning about points that were left behind.
   void ReportSuccess(std::string_view printed_input, std::string_view printed_output,
                      std::string_view output, int points);
@@ -35,6 +38,8 @@ class BatchConverter {
   std::string OutputPathFor(std::string_view input) const;
   // The output as an absolute name without "." and "..", to know it again.
   std::string OutputKey(std::string_view output) const;
+  // Whether an earlier input of this call was converted into the output known by `key`.
+  bool AlreadyWritten(const std::string& key, std::uint64_t hash) const;
 
   const CliOptions& options_;
   MemFile& mem_file_;
@@ -43,10 +48,12 @@ class BatchConverter {
   ProgressLine& progress_;
   std::ostream& out_;
   std::filesystem::path current_folder_;  // empty when it cannot be taken
-  // Outputs written by this call, as absolute paths without "." and "..". A second input that maps
-  // to the same output (a.mem and a.MEM, or two folders' x.mem with -d) would silently replace the
-  // first one's points.
-  std::set<std::string> written_;
+  // Outputs written by this call: the hash of each one's key and the index of its input. A
+  // second input that maps to the same output (a.mem and a.MEM, or two folders' x.mem with -d)
+  // would silently replace the first one's points. The keys themselves are not kept, so that a
+  // batch of thousands of files needs little memory for them; a matching hash is checked against
+  // the key made again from that input.
+  std::unordered_multimap<std::uint64_t, std::size_t> written_;
 };
 
 }  // namespace quorvane

@@ -2,7 +2,6 @@
 #include <iostream>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "cli/batch_converter.h"
 #include "cli/batch_dumper.h"
@@ -55,9 +54,8 @@ int Main(std::span<const char* const> argv, const quorvane::StandardStreams& str
 
 int main(int argc, char** argv) {
   const quorvane::StandardStreams streams;
-  const std::vector<std::string> arguments = quorvane::ProgramArguments(argc, argv);
-  std::vector<const char*> pointers;
-  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const quorvane::ProgramArguments arguments(argc, argv);
+  const std::span<const char* const> pointers = arguments.View();
   int status = Main(pointers, streams);
   // Output that never arrived (a full disk behind a redirection) must not end in success.
   std::cout.flush();

@@ -5,9 +5,8 @@
 
 namespace quorvane {
 
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
-  return std::vector<std::string>(argv, argv + argc);
-}
+ProgramArguments::ProgramArguments(int argc, char** argv)
+    : view_(argv, static_cast<std::size_t>(argc)) {}
 
 struct StandardStreams::Platform {};
 

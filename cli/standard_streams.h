@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,20 @@ namespace quorvane {
 // Windows they come from the wide command line (the ANSI argv has already lost every character
 // outside the system's code page), and a UTF-16 name that is no valid text keeps U+FFFD in
 // place of the broken character, which no CP932 name can hold.
-std::vector<std::string> ProgramArguments(int argc, char** argv);
+class ProgramArguments {
+ public:
+  ProgramArguments(int argc, char** argv);
+  ProgramArguments(const ProgramArguments&) = delete;
+  ProgramArguments& operator=(const ProgramArguments&) = delete;
+  std::span<const char* const> View() const { return view_; }
+
+ private:
+  // Windows only: the converted texts and pointers to them. On Linux the view is argv itself,
+  // so that a batch of thousands of names is not held twice.
+  std::vector<std::string> converted_;
+  std::vector<const char*> pointers_;
+  std::span<const char* const> view_;
+};
 
 // Standard output and error for the lifetime of the object, written as UTF-8 text by the
 // converter. On Linux the streams are left as they are. On Windows a console is written with

@@ -128,14 +128,17 @@ class StandardStreamBuffer final : public std::streambuf {
 
 }  // namespace
 
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
+ProgramArguments::ProgramArguments(int argc, char** argv) {
   int count = 0;
   wchar_t** const wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (wide == nullptr) return std::vector<std::string>(argv, argv + argc);
-  std::vector<std::string> arguments;
-  for (int i = 0; i < count; ++i) arguments.push_back(ToUtf8Replacing(wide[i]));
+  if (wide == nullptr) {
+    view_ = std::span<const char* const>(argv, static_cast<std::size_t>(argc));
+    return;
+  }
+  for (int i = 0; i < count; ++i) converted_.push_back(ToUtf8Replacing(wide[i]));
   ::LocalFree(wide);
-  return arguments;
+  for (const std::string& argument : converted_) pointers_.push_back(argument.c_str());
+  view_ = pointers_;
 }
 
 struct StandardStreams::Platform {

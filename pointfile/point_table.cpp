@@ -43,27 +43,39 @@ int PointTable::Write(std::string_view path, MessageSink& sink) const {
   return 0;
 }
 
+namespace {
+
+constexpr PointRecord kClearedRecord = [] {
+  PointRecord cleared{};
+  cleared.slot = -1;
+  return cleared;
+}();
+
+}  // namespace
+
 PointTable::PointTable(const FileSystem& files, const LocalClock& clock)
-    : files_(files), clock_(clock), records_(std::make_unique<PointRecord[]>(kSlotCount)) {
-  Clear();
-}
+    : files_(files),
+      clock_(clock),
+      records_(std::make_unique_for_overwrite<PointRecord[]>(kSlotCount)) {}
 
 PointRecord* PointTable::WritableRecord(int i) {
   if (i < 0 || i >= kSlotCount) return nullptr;
+  if (i >= prepared_end_) {
+    std::fill(records_.get() + prepared_end_, records_.get() + i + 1, kClearedRecord);
+    prepared_end_ = i + 1;
+  }
   touched_end_ = std::max(touched_end_, i + 1);
   return &records_[static_cast<std::size_t>(i)];
 }
 
 const PointRecord& PointTable::Record(int i) const {
-  return records_[static_cast<std::size_t>(i)];
+  return i < prepared_end_ ? records_[static_cast<std::size_t>(i)] : kClearedRecord;
 }
 
 void PointTable::Clear() {
   // Records past the last one changed since the previous Clear are cleared already; a batch of
   // conversions would otherwise clear all 2,000 (1.4 MB) for every file.
-  PointRecord cleared{};
-  cleared.slot = -1;
-  std::fill_n(records_.get(), touched_end_, cleared);
+  std::fill_n(records_.get(), touched_end_, kClearedRecord);
   touched_end_ = 0;
 }
 

@@ -60,9 +60,13 @@ class PointTable {
 
   const FileSystem& files_;
   const LocalClock& clock_;
+  // 2,000 records of 696 bytes, of which a conversion uses at most 200: the memory of a record
+  // is first written when the record is, so that the untouched rest never becomes resident.
+  // Records from prepared_end_ on have never been written and read as cleared ones.
   std::unique_ptr<PointRecord[]> records_;
+  int prepared_end_ = 0;
   // One past the highest record that may differ from a cleared one.
-  int touched_end_ = kSlotCount;
+  int touched_end_ = 0;
 };
 
 }  // namespace quorvane
