@@ -73,10 +73,12 @@ class Bench {
     }
   }
 
-  // One process for all inputs (per_process false) or one per input, into an empty folder.
-  Cost Run(const std::vector<std::string>& command, bool per_process) const {
+  // One process for all inputs (per_process false) or one per input, into an empty folder, or
+  // over the point files of the previous run (`replacing`).
+  Cost Run(const std::vector<std::string>& command, bool per_process,
+           bool replacing = false) const {
     const fs::path out = folder_ / "out";
-    fs::remove_all(out);
+    if (!replacing) fs::remove_all(out);
     fs::create_directories(out);
     Cost cost;
     bool ok = true;
@@ -153,16 +155,24 @@ int Main(int argc, char** argv) {
     Bench bench(folder / "small", files);
     std::printf("%d full files of 10,804 bytes in %s; best of %d runs\n", files, folder.c_str(),
                 repeats);
-    for (const bool per_process : {false, true}) {
+    // New point files, the same files replaced, and new ones with a process per file.
+    struct Mode {
+      const char* name;
+      bool per_process;
+      bool replacing;
+    };
+    for (const Mode mode : {Mode{"batch, new", false, false}, Mode{"batch, replacing", false, true},
+                            Mode{"one per process", true, false}}) {
       std::vector<Cost> converter_costs;
       std::vector<Cost> floor_costs;
-      // Alternating runs share whatever else the machine is doing.
-      for (int r = 0; r < (per_process ? std::max(1, repeats / 2) : repeats); ++r) {
-        converter_costs.push_back(bench.Run(converter, per_process));
-        floor_costs.push_back(bench.Run(floor, per_process));
+      // Alternating runs share whatever else the machine is doing; replacing runs replace what
+      // the other program wrote, the same files.
+      if (mode.replacing) bench.Run(floor, false);
+      for (int r = 0; r < (mode.per_process ? std::max(1, repeats / 2) : repeats); ++r) {
+        converter_costs.push_back(bench.Run(converter, mode.per_process, mode.replacing));
+        floor_costs.push_back(bench.Run(floor, mode.per_process, mode.replacing));
       }
-      PrintPair(per_process ? "one per process" : "batch", Best(converter_costs),
-                Best(floor_costs));
+      PrintPair(mode.name, Best(converter_costs), Best(floor_costs));
     }
     const long small_rss = bench.Run(converter, false).peak_rss_kb;
     const int large_files = files * 10;
