@@ -5,6 +5,7 @@
 #include "app/converter_dialog.h"
 #include "app/file_dialogs.h"
 #include "app/qt_text.h"
+#include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_texts.h"
 
 namespace quorvane {
@@ -20,7 +21,7 @@ bool ConverterApp::InitInstance() {
 
 void ConverterApp::OnHelp(QWidget& owner) {
   QMessageBox box(QMessageBox::Information, ToQString(dialog_text::kHelpCaption),
-                  ToQString(dialog_text::kHelpText), QMessageBox::Ok, &owner);
+                  Cp932ToQString(HelpText()), QMessageBox::Ok, &owner);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_messages.h"
@@ -12,8 +13,11 @@
 #include "cli/sound_choice.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
+#include "common/cp932.h"
 #include "common/native_path.h"
 #include "conversion/point_building.h"
+#include "memfile/mem_file.h"
+#include "pointfile/point_table.h"
 
 #ifndef QUORVANE_VERSION
 #error "QUORVANE_VERSION must be defined by the build"
@@ -27,9 +31,19 @@ std::string IconRangeText() {
   return "Icon number " + std::to_string(kFirstIcon) + ".." + std::to_string(kLastIcon);
 }
 
-constexpr const char* kFooter =
+// The texts of --help name the extensions as %1 (input) and %2 (output); ExtensionsIn fills
+// them in.
+std::string ExtensionsIn(std::string_view format) {
+  const std::string_view extensions[] = {MemFile::kExtension, PointTable::kExtension};
+  return FormatCp932Numbered(format, extensions);
+}
+
+constexpr std::string_view kDescription =
+    "Converts memory-point files (.%1) into point files (.%2).";
+
+constexpr std::string_view kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
-    "the same name with .pmf (or the file named by -o, or the same name in the folder named\n"
+    "the same name with .%2 (or the file named by -o, or the same name in the folder named\n"
     "by -d). Each success is reported on standard output as 'INPUT -> OUTPUT (N points)';\n"
     "each failure is one line on standard error naming its file. Names are quoted as ls\n"
     "quotes them, control characters as $'\\n' escapes. Points after the first blank entry\n"
@@ -56,9 +70,9 @@ constexpr const char* kFooter =
     "(the others are still done), 2 for a usage error.\n"
     "\n"
     "Examples:\n"
-    "  quorvane-convert -i 5 -s 00DC -d out routes/*.mem\n"
-    "  quorvane-convert --dump --format geojson -o points.geojson routes/*.mem\n"
-    "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.mem";
+    "  quorvane-convert -i 5 -s 00DC -d out routes/*.%1\n"
+    "  quorvane-convert --dump --format geojson -o points.geojson routes/*.%1\n"
+    "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.%1";
 
 // A number as a person types it: decimal digits only, leading zeros meaning nothing (010 is ten,
 // 08 is eight); no sign, no base prefix such as 0x.
@@ -102,9 +116,10 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   std::string format = "text";
   std::string datum = "tokyo";
 
-  CLI::App app{"Converts memory-point files (.mem) into point files (.pmf).", std::string(program)};
+  CLI::App app{ExtensionsIn(kDescription), std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
-  app.add_option("inputs", options.inputs, "Memory-point files to convert")->type_name("INPUT.mem");
+  app.add_option("inputs", options.inputs, "Memory-point files to convert")
+      ->type_name(ExtensionsIn("INPUT.%1"));
   CLI::Option* output_option =
       app.add_option("-o,--output", output,
                      "Output path, for a single input or the dump; - for standard output")
@@ -136,7 +151,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
       ->type_name("DATUM")
       ->check(CLI::IsMember(datum_names, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
-  app.footer(kFooter);
+  app.footer(ExtensionsIn(kFooter));
 
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());

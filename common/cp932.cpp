@@ -56,4 +56,23 @@ std::string FormatCp932(std::string_view format, std::string_view argument) {
   return result;
 }
 
+std::string FormatCp932Numbered(std::string_view format,
+                                std::span<const std::string_view> arguments) {
+  std::string result;
+  for (Cp932Scanner scan(format); !scan.AtEnd(); scan.Advance()) {
+    const std::size_t at = scan.Position();
+    if (scan.CharacterLength() == 1 && format[at] == '%' && at + 1 < format.size() &&
+        format[at + 1] >= '1' && format[at + 1] <= '9') {
+      const auto number = static_cast<std::size_t>(format[at + 1] - '1');
+      if (number < arguments.size()) {
+        result += arguments[number];
+        scan.Advance();  // past the digit
+        continue;
+      }
+    }
+    result += format.substr(at, scan.CharacterLength());
+  }
+  return result;
+}
+
 }  // namespace quorvane

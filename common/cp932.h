@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,5 +60,11 @@ bool StartsDoubleByteCharacter(std::string_view text, std::size_t index);
 // Replaces every "%s" of a CP932 format by `argument`; a '%' that is the second byte of a
 // double-byte character is not one.
 [[nodiscard]] std::string FormatCp932(std::string_view format, std::string_view argument);
+
+// Replaces "%1" to "%9" of a CP932 format by the arguments in that order; a number without an
+// argument stays as written, and a '%' that is the second byte of a double-byte character is not
+// one. For texts that name the program's facts (extensions, ranges) in their own words.
+[[nodiscard]] std::string FormatCp932Numbered(std::string_view format,
+                                              std::span<const std::string_view> arguments);
 
 }  // namespace quorvane

@@ -210,6 +210,14 @@ std::optional<std::string> ConverterDialogBehaviour::UsableName(const GivenName&
   return name.native;
 }
 
+std::string HelpText() {
+  const std::string first_icon = std::to_string(kFirstIcon);
+  const std::string last_icon = std::to_string(kLastIcon);
+  const std::string_view facts[] = {MemFile::kExtension, PointTable::kExtension, first_icon,
+                                    last_icon};
+  return FormatCp932Numbered(dialog_text::kHelpFormat.cp932, facts);
+}
+
 std::string JoinArguments(std::span<const std::string> arguments) {
   std::string joined;
   for (const std::string& argument : arguments) {

@@ -68,6 +68,9 @@ class ConverterDialogBehaviour {
   int last_voice_row_ = 0;
 };
 
+// What F1 shows, CP932: dialog_text::kHelpFormat with the program's extensions and icon range.
+[[nodiscard]] std::string HelpText();
+
 // The one command-line text, for a platform that hands the arguments over split into words with
 // their quotes taken off: joined back with blanks, a word that holds a blank quoted again.
 [[nodiscard]] std::string JoinArguments(std::span<const std::string> arguments);

@@ -27,13 +27,15 @@ inline constexpr JapaneseText kUnusableName = kJapanese<
     "で表せない文字が含まれているため、\nこのファイルは使えません。\n%1">;
 // F1.
 inline constexpr JapaneseText kHelpCaption = kJapanese<"Quorvane の使い方">;
-inline constexpr JapaneseText kHelpText = kJapanese<
-    "Quorvane はメモリーポイント ファイル (.mem) をポイント ファイル (.pmf) に変換します。\n\n1. "
-    "入力ファイル名に .mem "
+// F1's text names the input and output extensions (%1, %2) and the icon range (%3 to %4); the
+// behaviour fills them in (HelpText).
+inline constexpr JapaneseText kHelpFormat = kJapanese<
+    "Quorvane はメモリーポイント ファイル (.%1) をポイント ファイル (.%2) に変換します。\n\n1. "
+    "入力ファイル名に .%1 "
     "ファイルを入力します。「参照」で選ぶか、ファイルをこのウィンドウにドロップしても指定できます。"
     "\n2. "
     "出力ファイル名は入力ファイル名から作られます。変えるときは入力するか「参照」で選びます。\n3. "
-    "アイコンの番号 (1から31) と音声案内を選びます。\n4. "
+    "アイコンの番号 (%3から%4) と音声案内を選びます。\n4. "
     "「変換」を押すと変換します。終了のメッセージで OK を押すとプログラムは終わります。">;
 
 }  // namespace quorvane::dialog_text

@@ -158,6 +158,8 @@ class AboutBoxTest : public QObject {
     QCOMPARE(answerer.seen.size(), 1u);
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Quorvane の使い方"));
     QVERIFY(answerer.seen[0].text.contains(QStringLiteral("変換")));
+    QVERIFY(answerer.seen[0].text.contains(QStringLiteral("(.mem) をポイント ファイル (.pmf)")));
+    QVERIFY(answerer.seen[0].text.contains(QStringLiteral("(1から31)")));
     QCOMPARE(input_->text(), QStringLiteral("/data/route.mem"));
     QCOMPARE(output_->text(), QStringLiteral("/data/route.pmf"));
     QCOMPARE(dialog_->OutputPath(), std::string("/data/route.pmf"));

@@ -22,7 +22,7 @@ class TextsTest : public QObject {
         dialog_text::kInputDialogTitle, dialog_text::kOutputDialogTitle,
         dialog_text::kFilterFormat,     dialog_text::kWrongDropType,
         dialog_text::kUnusableName,     dialog_text::kDropErrorCaption,
-        dialog_text::kHelpCaption,      dialog_text::kHelpText,
+        dialog_text::kHelpCaption,      dialog_text::kHelpFormat,
         app_text::kFolderMissing,       app_text::kMinimizeItem,
         app_text::kCloseItem,           LoadStringResource(resource_id::kAboutMenuString)};
     for (const DialogTemplate* dialog : {&MainDialogTemplate(), &AboutDialogTemplate()}) {

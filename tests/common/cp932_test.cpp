@@ -55,5 +55,21 @@ TEST(Cp932, FoldAsciiCaseTouchesOnlyAsciiLetters) {
   EXPECT_EQ(FoldAsciiCase("POINTS.MEM\x83\x41", false), "points.mem\x83\x41");
 }
 
+TEST(Cp932, FormatCp932NumberedFillsEachNumberWithItsArgument) {
+  const std::string_view arguments[] = {"mem", "pmf"};
+  const struct {
+    std::string_view format;
+    std::string_view filled;
+  } cases[] = {
+      {"(.%1) -> (.%2)", "(.mem) -> (.pmf)"},
+      {"%2%1%2", "pmfmempmf"},
+      {"%3 and %0 stay", "%3 and %0 stay"},  // no such argument
+      {"50%", "50%"},
+      {"\x95\x5C%1\x95\x5C", "\x95\x5Cmem\x95\x5C"},  // 表 on both sides
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatCp932Numbered(c.format, arguments), c.filled) << c.format;
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -1,7 +1,11 @@
 // The About box from both menus; the dialog's values stay as they were.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "behaviour_fixture.h"
+#include "common/japanese_text.h"
+#include "dialog/converter_dialog_behaviour.h"
 
 namespace quorvane::test_support {
 namespace {
@@ -41,6 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Commands, WindowCommandTest,
                          testing::Values(std::pair{16, true}, std::pair{31, true},
                                          std::pair{15, false}, std::pair{32, false},
                                          std::pair{0xF020, false}, std::pair{0xF060, false}));
+
+// F1's text names the extensions and the icon range from the program's own facts.
+TEST(HelpTextTest, NamesTheExtensionsAndTheIconRange) {
+  const std::string text = HelpText();
+  for (const JapaneseText part : {kJapanese<"(.mem) をポイント ファイル (.pmf)">,
+                                  kJapanese<"名に .mem ファイル">, kJapanese<"(1から31)">}) {
+    EXPECT_NE(text.find(part.cp932), std::string::npos) << part.readable;
+  }
+  EXPECT_EQ(text.find('%'), std::string::npos);
+}
 
 }  // namespace
 }  // namespace quorvane::test_support
