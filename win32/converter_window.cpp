@@ -180,8 +180,7 @@ void ConverterWindow::OnDropFiles(HDROP drop) {
 // F1 without Shift, Ctrl or Alt; the dialog's values stay as they are.
 void ConverterWindow::OnHelp() {
   if (ModifierDown()) return;
-  Box(ShownText(dialog_text::kHelpText.cp932), ShownText(dialog_text::kHelpCaption.cp932),
-      MB_ICONINFORMATION);
+  Box(ShownText(HelpText()), ShownText(dialog_text::kHelpCaption.cp932), MB_ICONINFORMATION);
 }
 
 int ConverterWindow::Box(const std::wstring& text, const std::wstring& caption, UINT icon) {

@@ -16,6 +16,7 @@
 #include "common/file_system.h"
 #include "common/wide_text.h"
 #include "conversion/conversion_run.h"
+#include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_texts.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"
@@ -326,7 +327,7 @@ TEST(Win32Dialog, F1ShowsTheHelpAndChangesNothing) {
   ASSERT_TRUE(box);
   EXPECT_EQ(box->caption, Shown(dialog_text::kHelpCaption));
   ASSERT_EQ(box->texts.size(), 1u);
-  EXPECT_EQ(box->texts[0], Shown(dialog_text::kHelpText));
+  EXPECT_EQ(box->texts[0], ShownText(HelpText()));
   dialog.Answer(*box);
   EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\a.mem");
 }
