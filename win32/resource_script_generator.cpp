@@ -236,11 +236,24 @@ class IconFile {
   void Word(std::uint16_t value) { Put(bytes_, value, 2); }
   void DoubleWord(std::uint32_t value) { Put(bytes_, value, 4); }
 
-  // The palette index of a pixel; 0 for a transparent one (the mask hides it).
+  // A transparent pixel is drawn as the screen XOR its colour, so its colour must be black: an
+  // index of the palette that is black, or the first one past the image's own colours (the
+  // table is filled up with black).
+  static int BlackIndex(const IconImage& image) {
+    for (std::size_t i = 0; i < image.palette.size(); ++i) {
+      if (image.palette[i] == 0) return static_cast<int>(i);
+    }
+    if (static_cast<int>(image.palette.size()) < (1 << BitsPerPixel(image))) {
+      return static_cast<int>(image.palette.size());
+    }
+    throw std::runtime_error("an icon's palette has no room for black");
+  }
+
+  // The palette index of a pixel.
   static int IndexAt(const IconImage& image, int x, int y) {
     const std::string_view row = image.rows[static_cast<std::size_t>(y)];
     const char pixel = row.at(static_cast<std::size_t>(x));
-    if (pixel == kTransparentPixel) return 0;
+    if (pixel == kTransparentPixel) return BlackIndex(image);
     const std::size_t index = image.pixel_alphabet.find(pixel);
     if (index == std::string_view::npos || index >= image.palette.size()) {
       throw std::runtime_error("an icon pixel is not in its palette");

@@ -80,6 +80,47 @@ HGLOBAL DropOf(const std::vector<std::wstring>& names) {
   return memory;
 }
 
+std::vector<HWND> Descendants(HWND window, std::wstring_view class_name) {
+  struct Found {
+    std::wstring_view class_name;
+    std::vector<HWND> windows;
+  } found{class_name, {}};
+  ::EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        auto* found = reinterpret_cast<Found*>(list);
+        wchar_t name[64] = {};
+        ::GetClassNameW(child, name, 64);
+        if (found->class_name == name && ::IsWindowVisible(child)) found->windows.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.windows;
+}
+
+// The display texts of a file dialog's filter list: the one combo box whose rows name patterns.
+std::vector<std::wstring> FilterTexts(HWND chooser) {
+  for (HWND combo : Descendants(chooser, L"ComboBox")) {
+    std::vector<std::wstring> rows;
+    const LRESULT count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+      std::wstring text(static_cast<std::size_t>(::SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)),
+                        L'\0');
+      ::SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+      rows.push_back(text);
+    }
+    if (!rows.empty() && rows.front().find(L"(*.") != std::wstring::npos) return rows;
+  }
+  return {};
+}
+
+// Types a name into a file dialog's file-name field, the first visible edit field in it.
+void TypeFileName(HWND chooser, const std::wstring& name) {
+  const std::vector<HWND> edits = Descendants(chooser, L"Edit");
+  ASSERT_FALSE(edits.empty());
+  ::SendMessageW(edits.front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
 TEST(Win32Dialog, OpensFromTheTemplateWithTheSoundsAndTheIconSpin) {
   RunningDialog dialog(L"quorvane.exe", clock);
   ASSERT_TRUE(dialog.WaitUntilShown());
@@ -270,6 +311,47 @@ TEST(Win32Dialog, DroppedFilesSetTheInputOrAreRefused) {
   EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\ソ\\POINTS.MEM");
 }
 
+// The common file dialogs as the behaviour asks for them, and what their answers change.
+TEST(Win32Dialog, TheFileDialogsAskWithTheTitlesAndFiltersAndTheirAnswersAreUsed) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / L"ソフト");
+  const std::filesystem::path input = OnePointImage().WriteTo(folder / L"ソフト" / L"表.mem");
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+
+  dialog.Click(id::kBrowseInput);
+  std::optional<ShownBox> chooser = dialog.WaitForBox();
+  ASSERT_TRUE(chooser);
+  EXPECT_EQ(chooser->caption, L"入力 ファイル指定");
+  EXPECT_EQ(FilterTexts(chooser->window),
+            (std::vector<std::wstring>{L"出力 ファイル (*.mem)", L"すべてのファイル (*.*)"}));
+  TypeFileName(chooser->window, input.wstring());
+  dialog.Answer(*chooser);
+  EXPECT_EQ(dialog.Text(id::kInputField), input.wstring());
+  EXPECT_EQ(dialog.Text(id::kOutputField), (folder / L"ソフト" / L"表.pmf").wstring());
+  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kOutputField));
+
+  // A cancelled dialog changes nothing and puts the focus back on its field.
+  dialog.Click(id::kBrowseOutput);
+  chooser = dialog.WaitForBox();
+  ASSERT_TRUE(chooser);
+  EXPECT_EQ(chooser->caption, L"出力 ファイル指定");
+  EXPECT_EQ(FilterTexts(chooser->window),
+            (std::vector<std::wstring>{L"出力 ファイル (*.pmf)", L"すべてのファイル (*.*)"}));
+  dialog.Answer(*chooser, IDCANCEL);
+  EXPECT_EQ(dialog.Text(id::kOutputField), (folder / L"ソフト" / L"表.pmf").wstring());
+  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kOutputField));
+
+  dialog.Click(id::kBrowseInput);
+  chooser = dialog.WaitForBox();
+  ASSERT_TRUE(chooser);
+  dialog.Answer(*chooser, IDCANCEL);
+  EXPECT_EQ(dialog.Text(id::kInputField), input.wstring());
+  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kInputField));
+  EXPECT_EQ(::SendMessageW(dialog.Item(id::kInputField), EM_GETSEL, 0, 0),
+            MAKELONG(0, input.wstring().size()));
+}
+
 TEST(Win32Dialog, TheSystemMenuAndTheWindowMenuOpenTheAboutBox) {
   RunningDialog dialog(L"quorvane.exe", clock);
   ASSERT_TRUE(dialog.WaitUntilShown());
@@ -330,6 +412,49 @@ TEST(Win32Dialog, F1ShowsTheHelpAndChangesNothing) {
   EXPECT_EQ(box->texts[0], ShownText(HelpText()));
   dialog.Answer(*box);
   EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\a.mem");
+}
+
+// Each image of icon 128, drawn over white as the window system draws it: the corners, outside
+// the picture, stay white and the pin's middle is red.
+TEST(Win32Resources, EveryIconImageIsTransparentAroundThePicture) {
+  HMODULE module = ::GetModuleHandleW(nullptr);
+  HRSRC group_resource =
+      ::FindResourceW(module, MAKEINTRESOURCEW(id::kApplicationIcon), RT_GROUP_ICON);
+  ASSERT_NE(group_resource, nullptr);
+  const auto* group =
+      static_cast<const BYTE*>(::LockResource(::LoadResource(module, group_resource)));
+  const WORD count = *reinterpret_cast<const WORD*>(group + 4);
+  ASSERT_EQ(count, 2);
+  std::vector<int> depths;
+  for (WORD i = 0; i < count; ++i) {
+    // Each entry of the group is 14 bytes after the 6-byte header; the last word is the id.
+    const BYTE* entry = group + 6 + 14 * i;
+    depths.push_back(*reinterpret_cast<const WORD*>(entry + 6));
+    const WORD image_id = *reinterpret_cast<const WORD*>(entry + 12);
+    HRSRC image_resource = ::FindResourceW(module, MAKEINTRESOURCEW(image_id), RT_ICON);
+    ASSERT_NE(image_resource, nullptr);
+    auto* bits = static_cast<BYTE*>(::LockResource(::LoadResource(module, image_resource)));
+    HICON icon = ::CreateIconFromResourceEx(bits, ::SizeofResource(module, image_resource), TRUE,
+                                            0x00030000, 32, 32, LR_DEFAULTCOLOR);
+    ASSERT_NE(icon, nullptr);
+
+    HDC screen = ::GetDC(nullptr);
+    HDC canvas = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 32, 32);
+    HGDIOBJ old = ::SelectObject(canvas, bitmap);
+    RECT all{0, 0, 32, 32};
+    ::FillRect(canvas, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::DrawIconEx(canvas, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+    EXPECT_EQ(::GetPixel(canvas, 0, 0), RGB(255, 255, 255)) << "depth " << depths.back();
+    EXPECT_EQ(::GetPixel(canvas, 31, 31), RGB(255, 255, 255)) << "depth " << depths.back();
+    EXPECT_GT(GetRValue(::GetPixel(canvas, 16, 8)), 0xC0) << "depth " << depths.back();
+    ::SelectObject(canvas, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(canvas);
+    ::ReleaseDC(nullptr, screen);
+    ::DestroyIcon(icon);
+  }
+  EXPECT_EQ(depths, (std::vector<int>{4, 8}));
 }
 
 TEST(Win32CommandLine, TheArgumentsAfterTheProgramsName) {
