@@ -13,6 +13,7 @@
 #include "cli/sound_choice.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
+#include "cli/wgs84_position.h"
 #include "common/cp932.h"
 #include "common/native_path.h"
 #include "conversion/point_building.h"
@@ -31,11 +32,12 @@ std::string IconRangeText() {
   return "Icon number " + std::to_string(kFirstIcon) + ".." + std::to_string(kLastIcon);
 }
 
-// The texts of --help name the extensions as %1 (input) and %2 (output); ExtensionsIn fills
-// them in.
-std::string ExtensionsIn(std::string_view format) {
-  const std::string_view extensions[] = {MemFile::kExtension, PointTable::kExtension};
-  return FormatCp932Numbered(format, extensions);
+// The texts of --help name the extensions as %1 (input) and %2 (output), and %3 stands for
+// the lines on this build's datum transformation; FilledIn puts them in.
+std::string FilledIn(std::string_view format) {
+  const std::string_view facts[] = {MemFile::kExtension, PointTable::kExtension,
+                                    Wgs84Positions::HelpLines()};
+  return FormatCp932Numbered(format, facts);
 }
 
 constexpr std::string_view kDescription =
@@ -62,9 +64,9 @@ constexpr std::string_view kFooter =
     "kml, all in UTF-8; a byte that is no Shift-JIS character shows as U+FFFD.\n"
     "\n"
     "--datum names the datum of the coordinates in the inputs: tokyo (EPSG:4301, the old\n"
-    "Japanese datum that such units commonly keep; the default) or wgs84 (EPSG:4326). The\n"
-    "decimal degrees of every dump are WGS 84, transformed with PROJ from the Tokyo datum;\n"
-    "the texts as the point file carries them, and the point files, are never changed.\n"
+    "Japanese datum that such units commonly keep; the default) or wgs84 (EPSG:4326).\n"
+    "%3"
+    "The texts as the point file carries them, and the point files, are never changed.\n"
     "\n"
     "Exit status: 0 when every input was converted (or dumped), 1 when at least one failed\n"
     "(the others are still done), 2 for a usage error.\n"
@@ -116,10 +118,10 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   std::string format = "text";
   std::string datum = "tokyo";
 
-  CLI::App app{ExtensionsIn(kDescription), std::string(program)};
+  CLI::App app{FilledIn(kDescription), std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
   app.add_option("inputs", options.inputs, "Memory-point files to convert")
-      ->type_name(ExtensionsIn("INPUT.%1"));
+      ->type_name(FilledIn("INPUT.%1"));
   CLI::Option* output_option =
       app.add_option("-o,--output", output,
                      "Output path, for a single input or the dump; - for standard output")
@@ -151,7 +153,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
       ->type_name("DATUM")
       ->check(CLI::IsMember(datum_names, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
-  app.footer(ExtensionsIn(kFooter));
+  app.footer(FilledIn(kFooter));
 
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());

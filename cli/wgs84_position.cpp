@@ -120,10 +120,26 @@ double UnitsToDegrees(std::uint32_t units) {
   return units / kUnitsPerDegree;
 }
 
+#ifdef QUORVANE_WITHOUT_PROJ
+namespace {
+constexpr std::string_view kNoTransformation =
+    "the Windows version of quorvane-convert has no datum transformation";
+}  // namespace
+#endif
+
+std::string_view Wgs84Positions::HelpLines() {
+#ifdef QUORVANE_WITHOUT_PROJ
+  return "Dumps give WGS 84 decimal degrees, and the Windows version of quorvane-convert has\n"
+         "no datum transformation: it dumps only with --datum wgs84.\n";
+#else
+  return "Dumps give WGS 84 decimal degrees, transformed with PROJ from the Tokyo datum.\n";
+#endif
+}
+
 std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Datum datum) {
   if (datum == Datum::Wgs84) return Wgs84Positions(nullptr);
 #ifdef QUORVANE_WITHOUT_PROJ
-  return Unavailable{"the Windows version of quorvane-convert has no datum transformation", ""};
+  return Unavailable{std::string(kNoTransformation), ""};
 #else
   // PROJ and its EPSG database come with Debian's packages.
   constexpr std::string_view kInstallProj = "is the proj-data package installed?";

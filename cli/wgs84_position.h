@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "cli/datum.h"
@@ -27,6 +28,9 @@ class Wgs84Positions {
   };
   // The transformation from `datum`, or why it is not available on this machine.
   [[nodiscard]] static std::variant<Wgs84Positions, Unavailable> For(Datum datum);
+  // One line or two for --help on where the decimal degrees of a dump come from in this build,
+  // each ended by a newline.
+  [[nodiscard]] static std::string_view HelpLines();
 
   Wgs84Positions(Wgs84Positions&&) noexcept;
   Wgs84Positions& operator=(Wgs84Positions&&) noexcept;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/converter_process.h"
+#include "cli/wgs84_position.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
@@ -90,6 +91,8 @@ TEST(CommandLineAnswers, HelpListsTheOptions) {
           "geojson", "gpx", "kml", "--datum", "EPSG:4301", "--quiet", "--version", "Exit status"}) {
       EXPECT_NE(result.out.find(option), std::string::npos) << option;
     }
+    // What a dump can do with the datums differs between the builds; the help says this one's.
+    EXPECT_NE(result.out.find(Wgs84Positions::HelpLines()), std::string::npos);
   }
 }
 
