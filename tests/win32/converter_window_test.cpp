@@ -129,7 +129,7 @@ TEST(Win32Dialog, OpensFromTheTemplateWithTheSoundsAndTheIconSpin) {
   EXPECT_EQ(dialog.Text(id::kOutputGroup), L"出力　ファイル名（.pmf）");
   EXPECT_EQ(dialog.Text(id::kInputField), L"");
   EXPECT_EQ(dialog.Text(id::kOutputField), L"");
-  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kInputField));
+  EXPECT_TRUE(dialog.WaitForFocus(id::kInputField));
 
   HWND combo = dialog.Item(id::kVoiceCombo);
   EXPECT_EQ(::SendMessageW(combo, CB_GETCOUNT, 0, 0), 65);
@@ -215,7 +215,7 @@ TEST(Win32Dialog, ConvertsWhatTheUserTypedAndPickedAndConfirmsIt) {
   dialog.Click(id::kOk);
   for (int i = 0; i < 2000 && dialog.Text(id::kOutputField).empty(); ++i) ::Sleep(10);
   EXPECT_EQ(dialog.Text(id::kOutputField), output.wstring());
-  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kOutputField));
+  EXPECT_TRUE(dialog.WaitForFocus(id::kOutputField));
   EXPECT_EQ(::SendMessageW(dialog.Item(id::kOutputField), EM_GETSEL, 0, 0),
             MAKELONG(0, output.wstring().size()));
   EXPECT_FALSE(std::filesystem::exists(output));
@@ -289,6 +289,22 @@ TEST(Win32Dialog, AFailedConversionIsToldWithTheProgramsNameAndTheDialogStays) {
   EXPECT_EQ(dialog.WaitForEnd(), IDCANCEL);
 }
 
+TEST(Win32Dialog, ATypedNameThatCp932CannotHoldIsToldAndNothingIsRead) {
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  dialog.Type(id::kInputField, L"C:\\data\\地図😀.mem");
+  dialog.Click(id::kOk);
+  const std::optional<ShownBox> box = dialog.WaitForBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, ProgramBaseName());
+  ASSERT_EQ(box->texts.size(), 1u);
+  EXPECT_NE(box->texts[0].find(L"C:\\data\\地図😀.mem"), std::wstring::npos);
+  dialog.Answer(*box);
+  EXPECT_TRUE(dialog.WaitForFocus(id::kInputField));
+  EXPECT_EQ(dialog.Text(id::kOutputField), L"");
+  EXPECT_FALSE(dialog.OpenBox());
+}
+
 TEST(Win32Dialog, DroppedFilesSetTheInputOrAreRefused) {
   RunningDialog dialog(L"quorvane.exe", clock);
   ASSERT_TRUE(dialog.WaitUntilShown());
@@ -329,7 +345,7 @@ TEST(Win32Dialog, TheFileDialogsAskWithTheTitlesAndFiltersAndTheirAnswersAreUsed
   dialog.Answer(*chooser);
   EXPECT_EQ(dialog.Text(id::kInputField), input.wstring());
   EXPECT_EQ(dialog.Text(id::kOutputField), (folder / L"ソフト" / L"表.pmf").wstring());
-  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kOutputField));
+  EXPECT_TRUE(dialog.WaitForFocus(id::kOutputField));
 
   // A cancelled dialog changes nothing and puts the focus back on its field.
   dialog.Click(id::kBrowseOutput);
@@ -340,14 +356,33 @@ TEST(Win32Dialog, TheFileDialogsAskWithTheTitlesAndFiltersAndTheirAnswersAreUsed
             (std::vector<std::wstring>{L"出力 ファイル (*.pmf)", L"すべてのファイル (*.*)"}));
   dialog.Answer(*chooser, IDCANCEL);
   EXPECT_EQ(dialog.Text(id::kOutputField), (folder / L"ソフト" / L"表.pmf").wstring());
-  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kOutputField));
+  EXPECT_TRUE(dialog.WaitForFocus(id::kOutputField));
+
+  // An existing output file is replaced only when the user says so.
+  const std::filesystem::path existing = folder / L"ソフト" / L"既存.pmf";
+  WriteAllBytes(existing, "x");
+  dialog.Click(id::kBrowseOutput);
+  chooser = dialog.WaitForBox();
+  ASSERT_TRUE(chooser);
+  TypeFileName(chooser->window, existing.wstring());
+  ::PostMessageW(chooser->window, WM_COMMAND, IDOK, 0);
+  // The file dialog's question, over the file dialog.
+  std::optional<ShownBox> replace;
+  for (int i = 0; i < 2000 && (!replace || replace->window == chooser->window); ++i) {
+    ::Sleep(10);
+    replace = dialog.OpenBox();
+  }
+  ASSERT_TRUE(replace && replace->window != chooser->window) << "no question before replacing";
+  dialog.Answer(*replace, IDYES);
+  for (int i = 0; i < 2000 && ::IsWindow(chooser->window); ++i) ::Sleep(10);
+  EXPECT_EQ(dialog.Text(id::kOutputField), existing.wstring());
 
   dialog.Click(id::kBrowseInput);
   chooser = dialog.WaitForBox();
   ASSERT_TRUE(chooser);
   dialog.Answer(*chooser, IDCANCEL);
   EXPECT_EQ(dialog.Text(id::kInputField), input.wstring());
-  EXPECT_EQ(dialog.Focus(), dialog.Item(id::kInputField));
+  EXPECT_TRUE(dialog.WaitForFocus(id::kInputField));
   EXPECT_EQ(::SendMessageW(dialog.Item(id::kInputField), EM_GETSEL, 0, 0),
             MAKELONG(0, input.wstring().size()));
 }

@@ -124,9 +124,17 @@ HWND RunningDialog::Focus() const {
   return info.hwndFocus;
 }
 
+bool RunningDialog::WaitForFocus(int id) const {
+  return WaitFor([&] { return Focus() == Item(id); });
+}
+
 std::optional<HWND> RunningDialog::FindBox() const {
   for (HWND window : WindowsOf(thread_id_)) {
-    if (window != window_ && IsDialogWindow(window) && ::IsWindowVisible(window)) return window;
+    // The box on top: one that a box of its own has not disabled.
+    if (window != window_ && IsDialogWindow(window) && ::IsWindowVisible(window) &&
+        ::IsWindowEnabled(window)) {
+      return window;
+    }
   }
   return std::nullopt;
 }

@@ -42,8 +42,12 @@ class RunningDialog {
   void Click(int id) const;
   // The control with the keyboard focus.
   HWND Focus() const;
+  // Waits until control `id` has the focus, as the dialog's thread moves it after a box closes;
+  // false after a time-out.
+  bool WaitForFocus(int id) const;
 
-  // The next box shown over the dialog; std::nullopt (failing the test) after a time-out.
+  // The next box shown over the dialog, or over the box that it shows; std::nullopt (failing the
+  // test) after a time-out.
   std::optional<ShownBox> WaitForBox() const;
   // A box that is open now, without waiting.
   std::optional<ShownBox> OpenBox() const;
