@@ -58,4 +58,8 @@ fi
 # No window manager runs on the Xvfb: Wine draws the frames itself.
 "$wine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$build/ctest.log"
+# Under Wine a program start now and then ends with status 1 before the program has written a
+# thing (seen in about one stage run out of five, each time in another test, never twice in a
+# row). A failing test is therefore run a second time; a real failure fails both times.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat until-pass:2 |
+  tee "$build/ctest.log"
