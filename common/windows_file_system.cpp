@@ -2,7 +2,8 @@
 // conversion; a name that does not survive it fails before any file is touched. "Without
 // sharing" is the share mode 0 of CreateFileW, so a file that another program holds open is a
 // real sharing violation. A point file is written to a hidden temporary file beside its target
-// and put in place with ReplaceFileW only when it is complete. The target is held without
+// and put in place only when it is complete: over an existing target with ReplaceFileW, over
+// the empty file made for a new one with MoveFileExW. The target is held without
 // sharing from the open to the commit; a new target is made, empty, at the open, so that two
 // conversions into the same new file never both succeed.
 
