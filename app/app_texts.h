@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 // Fixed texts that only the Qt face shows; the dialog's own texts are in dialog/dialog_texts.h.
 namespace quorvane::app_text {

@@ -21,7 +21,7 @@
 #include "app/qt_text.h"
 #include "app/template_dialog.h"
 #include "app/up_down_control.h"
-#include "common/native_path.h"
+#include "platform/native_path.h"
 #include "dialog/dialog_texts.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"

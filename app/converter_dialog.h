@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/dialog_message_sink.h"
-#include "common/file_system.h"
-#include "common/local_clock.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_face.h"
 
@@ -42,7 +42,7 @@ class ConverterDialog : public QDialog, private DialogFace {
   static constexpr int kCloseCommand = 0xF060;
 
   // `arguments` are the program's arguments after its own name, as native names
-  // (common/native_path.h): the bytes that the program was given.
+  // (platform/native_path.h): the bytes that the program was given.
   ConverterDialog(const std::vector<std::string>& arguments, Services services);
   ~ConverterDialog() override;
 

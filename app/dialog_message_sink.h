@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "common/message_sink.h"
+#include "messages/message_sink.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 #include "app/qt_text.h"
 
-#include "common/native_path.h"
-#include "common/text_codec.h"
+#include "platform/native_path.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 // Crossing between Qt's Unicode strings and the CP932 byte strings of the converter.
 namespace quorvane {
@@ -19,7 +19,7 @@ QString Cp932ToQString(std::string_view cp932);
 std::optional<std::string> QStringToCp932(const QString& text);
 
 // A file name that Qt gives (a file dialog, a drop, a field) as the native name
-// (common/native_path.h); std::nullopt when it has no exact native form.
+// (platform/native_path.h); std::nullopt when it has no exact native form.
 std::optional<std::string> QStringToNativeName(const QString& name);
 // A native name for a field: its exact text where it has one, otherwise the text that messages
 // show for it.

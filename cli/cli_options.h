@@ -11,7 +11,7 @@
 namespace quorvane {
 
 // What one call of the command-line converter is asked to do. File names are the arguments'
-// bytes exactly as the terminal gave them: native names (common/native_path.h), which every file
+// bytes exactly as the terminal gave them: native names (platform/native_path.h), which every file
 // operation uses unchanged and only messages convert, to show them. The argument "-" is
 // given as kStandardInputName or kStandardOutputName (cli/standard_streams.h).
 struct CliOptions {

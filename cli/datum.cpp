@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 
 namespace quorvane {
 

@@ -1,8 +1,8 @@
 #include "cli/display_text.h"
 
-#include "common/cp932.h"
-#include "common/native_path.h"
-#include "common/text_codec.h"
+#include "text/cp932.h"
+#include "platform/native_path.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 

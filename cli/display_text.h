@@ -16,7 +16,7 @@ std::string DisplayText(std::string_view cp932);
 // U+2421), for formats that cannot hold the character itself.
 void AppendControlPicture(std::string& text, unsigned char control);
 
-// A file name (a native name, common/native_path.h) as the terminal shows it, in UTF-8: itself
+// A file name (a native name, platform/native_path.h) as the terminal shows it, in UTF-8: itself
 // when it is UTF-8, otherwise as a message shows it.
 std::string ShownName(std::string_view native_path);
 

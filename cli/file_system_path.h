@@ -5,12 +5,12 @@
 #include <string_view>
 
 #ifdef _WIN32
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 #endif
 
 namespace quorvane {
 
-// A native name (common/native_path.h) as a std::filesystem path, to compare names. A path made
+// A native name (platform/native_path.h) as a std::filesystem path, to compare names. A path made
 // from plain char is read byte by byte on Windows, where a name is CP932: it goes through its
 // wide form there instead.
 inline std::filesystem::path FileSystemPath(std::string_view native) {

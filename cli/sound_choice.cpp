@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 #include "conversion/voice_guidance_table.h"
 
 namespace quorvane {

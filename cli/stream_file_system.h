@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_system.h"
+#include "platform/file_system.h"
 
 namespace quorvane {
 

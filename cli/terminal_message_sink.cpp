@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/display_text.h"
-#include "common/native_path.h"
+#include "platform/native_path.h"
 
 namespace quorvane {
 

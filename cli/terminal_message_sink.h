@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/message_sink.h"
+#include "messages/message_sink.h"
 
 namespace quorvane {
 

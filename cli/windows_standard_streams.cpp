@@ -7,7 +7,7 @@
 #include <streambuf>
 
 #include "cli/standard_streams.h"
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace quorvane {
 

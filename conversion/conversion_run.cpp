@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/native_path.h"
-#include "common/path_rules.h"
+#include "platform/native_path.h"
+#include "paths/path_rules.h"
 #include "conversion/point_building.h"
 #include "conversion/run_messages.h"
 #include "memfile/mem_file.h"

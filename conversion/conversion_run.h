@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/message_sink.h"
+#include "messages/message_sink.h"
 
 namespace quorvane {
 
@@ -30,7 +30,7 @@ class ConversionRun {
                 CompletionNotice notice = CompletionNotice::Show)
       : mem_file_(mem_file), table_(table), sink_(sink), notice_(notice) {}
 
-  // Paths are native names (common/native_path.h), given to the reader and the writer as they
+  // Paths are native names (platform/native_path.h), given to the reader and the writer as they
   // are. Extensions are given without their dot ("mem", "pmf").
   [[nodiscard]] ConversionStatus Run(std::string_view input_path, std::string_view output_path,
                                      std::string_view input_extension,

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/path_rules.h"
+#include "paths/path_rules.h"
 
 // The output name that belongs to an input name, for the dialog and the command-line converter.
 namespace quorvane {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/decimal_text.h"
+#include "text/decimal_text.h"
 #include "conversion/voice_guidance_table.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 // The texts that a conversion run shows of its own. The reader and the writer show theirs.
 namespace quorvane {

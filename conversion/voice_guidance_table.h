@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_system.h"
-#include "common/local_clock.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "dialog/dialog_face.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 // Fixed texts of the converter dialog that every face shows the same way.
 namespace quorvane::dialog_text {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 #include "fuzz_check.h"
 #include "memory_file_system.h"
 #include "pointfile/point_table.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/cp932.h"
-#include "common/path_rules.h"
+#include "text/cp932.h"
+#include "paths/path_rules.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
 #include "fuzz_check.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/cp932.h"
-#include "common/local_clock.h"
-#include "common/message_sink.h"
+#include "text/cp932.h"
+#include "platform/local_clock.h"
+#include "messages/message_sink.h"
 #include "conversion/conversion_run.h"
 #include "fuzz_check.h"
 #include "memfile/dms_text.h"

@@ -1,6 +1,6 @@
 #include "memfile/dms_text.h"
 
-#include "common/decimal_text.h"
+#include "text/decimal_text.h"
 
 namespace quorvane {
 

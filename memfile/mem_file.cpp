@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "common/native_path.h"
-#include "common/open_failure_message.h"
-#include "common/path_rules.h"
+#include "platform/native_path.h"
+#include "messages/open_failure_message.h"
+#include "paths/path_rules.h"
 #include "memfile/read_messages.h"
 
 namespace quorvane {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_system.h"
-#include "common/message_sink.h"
+#include "platform/file_system.h"
+#include "messages/message_sink.h"
 
 namespace quorvane {
 
@@ -39,7 +39,7 @@ class MemFile {
 
   // Back to the blank-entry pattern with no entries counted.
   void Clear();
-  // Reads the file `path`, a native name (common/native_path.h); a message shows it by its
+  // Reads the file `path`, a native name (platform/native_path.h); a message shows it by its
   // DisplayName. 0 when the file was read; -1 after its own message (none when the open failure had
   // no cause). A failed read changes neither the image nor the count.
   [[nodiscard]] int Read(std::string_view path, MessageSink& sink);

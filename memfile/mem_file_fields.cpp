@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 // What the reader of memory-point files tells the user when a file cannot be taken.
 namespace quorvane::read_messages {

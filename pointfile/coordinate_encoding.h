@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/decimal_text.h"
+#include "text/decimal_text.h"
 
 namespace quorvane {
 

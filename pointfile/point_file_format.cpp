@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 #include "pointfile/coordinate_encoding.h"
 #include "pointfile/point_table.h"
 #include "pointfile/record_field.h"

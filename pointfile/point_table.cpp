@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/decimal_text.h"
-#include "common/open_failure_message.h"
+#include "text/decimal_text.h"
+#include "messages/open_failure_message.h"
 #include "pointfile/point_file_format.h"
 #include "pointfile/write_messages.h"
 

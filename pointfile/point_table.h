@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_system.h"
-#include "common/local_clock.h"
-#include "common/message_sink.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
+#include "messages/message_sink.h"
 #include "pointfile/point_record.h"
 #include "pointfile/record_field.h"
 
@@ -47,7 +47,7 @@ class PointTable {
   void SetDigits(std::string_view text, int i);
 
   // Writes the used records among slots 0-199 as a point file (pointfile/point_file_format.h)
-  // at `path`, a native name (common/native_path.h). 0 when the complete file is in place; -1
+  // at `path`, a native name (platform/native_path.h). 0 when the complete file is in place; -1
   // after its own message (none when the open failure had no cause).
   [[nodiscard]] int Write(std::string_view path, MessageSink& sink) const;
 

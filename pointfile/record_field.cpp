@@ -1,6 +1,6 @@
 #include "pointfile/record_field.h"
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 // The fixed texts of the point-file writer: the header line and its messages.
 namespace quorvane {

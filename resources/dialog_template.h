@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 // Dialog templates as data: what a window system needs to build a dialog and its controls.
 // Positions and sizes are in dialog units, which the window system turns into pixels from the

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 namespace quorvane {
 

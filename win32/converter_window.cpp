@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 #include "dialog/dialog_texts.h"
 #include "resources/resource_ids.h"
 #include "win32/win32_text.h"

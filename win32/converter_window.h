@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_system.h"
-#include "common/local_clock.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_face.h"
 

@@ -3,8 +3,8 @@
 // after windows.h
 #include <commctrl.h>
 
-#include "common/file_system.h"
-#include "common/local_clock.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "win32/converter_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {

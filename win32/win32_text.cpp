@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace quorvane {
 

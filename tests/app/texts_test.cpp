@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/app_texts.h"
-#include "common/text_codec.h"
+#include "platform/text_codec.h"
 #include "dialog/dialog_texts.h"
 #include "resources/dialog_template.h"
 #include "resources/menu_resource.h"

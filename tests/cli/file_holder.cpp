@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_system.h"
-#include "common/wide_text.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 
 namespace {
 

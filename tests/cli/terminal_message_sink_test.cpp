@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/native_path.h"
-#include "common/open_failure_message.h"
+#include "platform/native_path.h"
+#include "messages/open_failure_message.h"
 #include "conversion/run_messages.h"
 #include "memfile/read_messages.h"
 

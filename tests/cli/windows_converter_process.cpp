@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "cli/converter_process.h"
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::test_support {

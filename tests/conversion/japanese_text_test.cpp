@@ -2,14 +2,14 @@
 // bytes of the texts whose damage a user would see first, the ones with 0x5C ('\') as a second
 // byte among them, against both the written-out bytes and the run-time conversion.
 
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/open_failure_message.h"
-#include "common/text_codec.h"
+#include "messages/open_failure_message.h"
+#include "platform/text_codec.h"
 #include "conversion/run_messages.h"
 #include "conversion/voice_guidance_table.h"
 #include "memfile/read_messages.h"

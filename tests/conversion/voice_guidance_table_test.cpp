@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/text_codec.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "behaviour_fixture.h"
-#include "common/japanese_text.h"
+#include "text/japanese_text.h"
 #include "dialog/converter_dialog_behaviour.h"
 
 namespace quorvane::test_support {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_system.h"
+#include "platform/file_system.h"
 #include "conversion/conversion_run.h"
 #include "support/recording_message_sink.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_system.h"
+#include "platform/file_system.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::test_support {

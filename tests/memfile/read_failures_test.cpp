@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/open_failure_message.h"
+#include "messages/open_failure_message.h"
 #include "loaded_image.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"

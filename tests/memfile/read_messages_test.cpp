@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/text_codec.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/path_rules.h"
+#include "paths/path_rules.h"
 #include "support/cp932_literal.h"
 
 namespace quorvane {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/open_failure_message.h"
+#include "messages/open_failure_message.h"
 #include "pointfile/point_table.h"
 #include "pointfile/write_messages.h"
 #include "support/fixed_clock.h"

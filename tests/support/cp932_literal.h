@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/text_codec.h"
+#include "platform/text_codec.h"
 
 namespace quorvane::test_support {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/local_clock.h"
+#include "platform/local_clock.h"
 
 namespace quorvane::test_support {
 

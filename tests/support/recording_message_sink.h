@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/message_sink.h"
-#include "common/text_codec.h"
+#include "messages/message_sink.h"
+#include "platform/text_codec.h"
 
 namespace quorvane::test_support {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #ifdef _WIN32
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 #endif
 
 namespace quorvane::test_support {

@@ -24,7 +24,7 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// The native name (common/native_path.h) of a path that a test made: on Linux its bytes, on
+// The native name (platform/native_path.h) of a path that a test made: on Linux its bytes, on
 // Windows its CP932 form (empty, failing the test, when it has none).
 std::string NativeName(const std::filesystem::path& path);
 

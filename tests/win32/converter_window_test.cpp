@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_system.h"
-#include "common/wide_text.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 #include "conversion/conversion_run.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_texts.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <utility>
 
-#include "common/file_system.h"
+#include "platform/file_system.h"
 #include "win32/converter_window.h"
 #include "win32/win32_text.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/local_clock.h"
+#include "platform/local_clock.h"
 
 namespace quorvane::test_support {
 

@@ -1,10 +1,10 @@
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/text_codec.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/file_system.h"
-#include "common/wide_text.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 #include "support/held_file.h"
 #include "support/temp_folder.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/native_path.h"
-#include "common/text_codec.h"
+#include "platform/native_path.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "common/file_system.h"
+#include "platform/file_system.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The thin layer over the operating system's files. Paths are native names
-// (common/native_path.h): on Linux the file system's bytes, used exactly as given; on Windows
+// (platform/native_path.h): on Linux the file system's bytes, used exactly as given; on Windows
 // CP932, converted exactly to the wide API. Tests replace the layer to inject failures that a
 // real file system cannot be made to show.
 namespace quorvane {

@@ -1,8 +1,8 @@
 // On Windows a name is CP932 already: the window system's and the terminal's UTF-8 names are
 // converted exactly, and a message shows a name as it is.
 
-#include "common/native_path.h"
-#include "common/text_codec.h"
+#include "platform/native_path.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 

@@ -1,8 +1,8 @@
-#include "common/path_rules.h"
+#include "paths/path_rules.h"
 
 #include <cstddef>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 // The CP932 <-> UTF-8 codec on Windows goes through UTF-16 with the Win32 conversions.
 
-#include "common/text_codec.h"
-#include "common/wide_text.h"
+#include "platform/text_codec.h"
+#include "platform/wide_text.h"
 
 namespace quorvane {
 

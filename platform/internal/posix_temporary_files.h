@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/posix_descriptor.h"
+#include "platform/internal/posix_descriptor.h"
 
 // The temporary files of the Linux file layer: ".quorvane-XXXXXX" beside the file they are to
 // replace. Each is locked (flock) for as long as it is open, so that a leftover of a process that

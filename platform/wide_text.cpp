@@ -1,10 +1,10 @@
-#include "common/wide_text.h"
+#include "platform/wide_text.h"
 
 #include <windows.h>
 
 #include <climits>
 
-#include "common/cp932.h"
+#include "text/cp932.h"
 
 namespace quorvane {
 

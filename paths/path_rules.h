@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/native_path.h"
+#include "platform/native_path.h"
 
 // The rules that split a file name into its parts, shared by the reader, the conversion run, the
 // dialog and the command-line converter. Each takes the rule set of a platform; without one, the
-// native platform's (common/native_path.h). Results are kept whole, however long.
+// native platform's (platform/native_path.h). Results are kept whole, however long.
 //
 // - Windows: a name is CP932, judged character by character, so the second byte of a double-byte
 //   character (0x5C in 表 or ソ) is never a separator or a dot; '\' and '/' separate folders and

@@ -1,9 +1,9 @@
-#include "common/open_failure_message.h"
+#include "messages/open_failure_message.h"
 
 #include <gtest/gtest.h>
 
-#include "common/native_path.h"
-#include "common/text_codec.h"
+#include "platform/native_path.h"
+#include "platform/text_codec.h"
 
 namespace quorvane {
 namespace {

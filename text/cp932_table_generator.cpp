@@ -1,7 +1,7 @@
-// Writes common/cp932_table.h, the encoding table from which the build turns the program's UTF-8
+// Writes text/cp932_table.h, the encoding table from which the build turns the program's UTF-8
 // texts into their CP932 bytes: every code point of the Basic Multilingual Plane that glibc's
 // iconv converts to CP932 exactly (the same conversion as Utf8ToCp932 at run time), with its
-// bytes. It is built and run before everything else; see common/japanese_text.h.
+// bytes. It is built and run before everything else; see text/japanese_text.h.
 //
 //   quorvane_cp932_table_generator OUTPUT.h
 

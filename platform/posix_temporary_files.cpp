@@ -1,4 +1,4 @@
-#include "common/posix_temporary_files.h"
+#include "platform/internal/posix_temporary_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>

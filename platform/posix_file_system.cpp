@@ -25,9 +25,9 @@
 #include <set>
 #include <string>
 
-#include "common/file_system.h"
-#include "common/posix_descriptor.h"
-#include "common/posix_temporary_files.h"
+#include "platform/file_system.h"
+#include "platform/internal/posix_descriptor.h"
+#include "platform/internal/posix_temporary_files.h"
 
 namespace quorvane {
 

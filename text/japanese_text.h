@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/cp932_table.h"
+#include "text/cp932_table.h"
 
 // The program's fixed Japanese texts are written once, in UTF-8, as kJapanese<"..."> next to
 // the rule that uses them; the compiler makes their CP932 bytes from the encoding table that the
-// build generates with iconv (common/cp932_table_generator.cpp). A character without a CP932 form
+// build generates with iconv (text/cp932_table_generator.cpp). A character without a CP932 form
 // stops the build.
 namespace quorvane {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_system.h"
-#include "common/japanese_text.h"
-#include "common/native_path.h"
+#include "platform/file_system.h"
+#include "text/japanese_text.h"
+#include "platform/native_path.h"
 
 // What the user is told when a file cannot be opened. The reader and the writer sort their
 // failures by the same causes; only the text for "any other cause" is their own.

@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "common/local_clock.h"
+#include "platform/local_clock.h"
 
 namespace quorvane {
 

@@ -14,8 +14,8 @@
 #include <random>
 #include <string>
 
-#include "common/file_system.h"
-#include "common/wide_text.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 
 namespace quorvane {
 
