@@ -75,6 +75,10 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget& parent, const QI
       combo->setEditable(Has(control.styles, style::kDropDown));
       // Typed text never becomes a row: the rows are the fixed table.
       combo->setInsertPolicy(QComboBox::NoInsert);
+      // No completion, as in a drop-down combo on Windows: the text is what was typed, so the
+      // row it names is the row the user meant, and Enter reaches the default button at once
+      // instead of first accepting a completion that the user may not have noticed.
+      if (combo->isEditable()) combo->setCompleter(nullptr);
       return combo;
     }
   }

@@ -235,6 +235,41 @@ class ConvertTest : public QObject {
     QCOMPARE(combo_->count(), 65);  // Enter in the combo adds no row
   }
 
+  // Typing into the combo and pressing Enter once converts with what was typed, as it is: a
+  // sound's full name picks its row, part of one keeps the row selected last.
+  void typingIntoTheComboThenOneEnterConverts_data() {
+    QTest::addColumn<int>("voice_row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("part of ベル音") << 64 << QStringLiteral("ベル") << "00C4";
+    QTest::newRow("part of ピアノ１..３") << 3 << QStringLiteral("ピアノ") << "00DC";
+    QTest::newRow("ベル音") << 0 << QStringLiteral("ベル音") << "0004";
+    QTest::newRow("警告音２") << 0 << QStringLiteral("警告音２") << "01B6";
+  }
+  void typingIntoTheComboThenOneEnterConverts() {
+    QFETCH(int, voice_row);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    ModalAnswerer answerer;
+    TokyoTowerImage().WriteTo(folder_->Path() / "POINTS.MEM");
+    input_->setText(Path("POINTS.MEM"));
+    output_->setText(Path("points.pmf"));
+    combo_->setCurrentIndex(voice_row);
+    combo_->setFocus(Qt::TabFocusReason);
+    combo_->lineEdit()->selectAll();
+
+    TypeText(*QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(answerer.seen.size(), 1u);
+    QCOMPARE(combo_->currentText(), typed);
+    QCOMPARE(answerer.seen[0].title, QStringLiteral("終了"));
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    QCOMPARE(ReadAllBytes(folder_->Path() / "points.pmf"),
+             TokyoTowerPointFile("01", code.toStdString()));
+  }
+
   void escapeCancels() {
     ModalAnswerer answerer;
     input_->setFocus();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 namespace quorvane::test_support {
 
@@ -54,6 +55,13 @@ std::optional<QString> ScriptedFileDialogs::Choose(QWidget&, const FileNameReque
 bool HasFocusWithWholeText(const QLineEdit& field) {
   return field.window()->focusWidget() == &field && field.selectedText() == field.text() &&
          (field.text().isEmpty() || field.hasSelectedText());
+}
+
+void TypeText(QWidget& widget, const QString& text) {
+  for (const char32_t character : text.toUcs4()) {
+    QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                        Qt::NoModifier);
+  }
 }
 
 }  // namespace quorvane::test_support

@@ -13,6 +13,7 @@
 #include "app/file_dialogs.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace quorvane::test_support {
 
@@ -53,5 +54,9 @@ class ScriptedFileDialogs : public FileDialogs {
 // True when `field` is its window's focus widget (it has the keyboard focus whenever the window
 // is active) and its whole text is selected.
 bool HasFocusWithWholeText(const QLineEdit& field);
+
+// Types `text` into `widget` one key press per character, as QTest::keyClicks does; unlike
+// keyClicks it also sends characters outside Latin-1, such as the sound names.
+void TypeText(QWidget& widget, const QString& text);
 
 }  // namespace quorvane::test_support
