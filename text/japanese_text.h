@@ -11,7 +11,7 @@
 
 // The program's fixed Japanese texts are written once, in UTF-8, as kJapanese<"..."> next to
 // the rule that uses them; the compiler makes their CP932 bytes from the encoding table that the
-// build generates with iconv (text/cp932_table_generator.cpp). A character without a CP932 form
+// build generates with iconv (tools/cp932_table_generator.cpp). A character without a CP932 form
 // stops the build.
 namespace quorvane {
 
