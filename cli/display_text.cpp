@@ -1,14 +1,11 @@
 #include "cli/display_text.h"
 
-#include "text/cp932.h"
 #include "platform/native_path.h"
 #include "platform/text_codec.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 namespace quorvane {
-
-namespace {
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-}  // namespace
 
 std::string DisplayText(std::string_view cp932) {
   if (auto whole = Cp932ToUtf8(cp932)) return *whole;
@@ -19,20 +16,15 @@ std::string DisplayText(std::string_view cp932) {
     if (auto converted = Cp932ToUtf8(character); converted && !scanner.IsIncomplete()) {
       result += *converted;
     } else {
-      result += kReplacementCharacter;
+      AppendUtf8(result, kReplacementCharacter);
     }
   }
   return result;
 }
 
 void AppendControlPicture(std::string& text, unsigned char control) {
-  if (control == 0x7F) {
-    text += "\xE2\x90\xA1";
-    return;
-  }
-  // U+2400 + the byte, three bytes in UTF-8: E2 90 80+byte.
-  text += "\xE2\x90";
-  text += static_cast<char>(0x80 + (control & 0x1F));
+  // The control pictures: U+2400 + the byte, and U+2421 for DEL.
+  AppendUtf8(text, control == 0x7F ? 0x2421 : static_cast<char32_t>(0x2400 + (control & 0x1F)));
 }
 
 std::string ShownName(std::string_view native_path) {

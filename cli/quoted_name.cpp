@@ -1,23 +1,16 @@
 #include "cli/quoted_name.h"
 
-#ifdef _WIN32
-#include "cli/windows_unicode.h"
-#else
-#include <unictype.h>
-#include <unistr.h>
-#endif
-
-#include <cstdint>
+#include "cli/character_types.h"
+#include "platform/native_path.h"
+#include "text/utf8.h"
 
 namespace quorvane {
 
 namespace {
 
 bool IsPlainAscii(unsigned char c) {
-#ifdef _WIN32
   // The folder separator of a Windows name.
-  if (c == '\\') return true;
-#endif
+  if (c == '\\' && kNativePathStyle == PathStyle::Windows) return true;
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
          std::string_view("%+,-./:=@_").find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -25,16 +18,8 @@ bool IsPlainAscii(unsigned char c) {
 // The length of the printable character at `position`, or 0 when the bytes there are a
 // control, another character that is not printable, or no UTF-8 at all.
 std::size_t PrintableLength(std::string_view text, std::size_t position) {
-#ifdef _WIN32
-  const DecodedCharacter character = DecodeUtf8At(text, position);
+  const Utf8Character character = DecodeUtf8At(text, position);
   return character.valid && IsPrintable(character.code) ? character.length : 0;
-#else
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + position);
-  ucs4_t code = 0;
-  const int length = u8_mbtoucr(&code, bytes, text.size() - position);
-  if (length <= 0 || !uc_is_print(code)) return 0;
-  return static_cast<std::size_t>(length);
-#endif
 }
 
 void AppendEscape(std::string& out, unsigned char byte) {

@@ -1,17 +1,11 @@
 #include "cli/sound_choice.h"
 
-#ifdef _WIN32
-#include "cli/windows_unicode.h"
-#else
-#include <unistr.h>
-#endif
-
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
-#include "text/cp932.h"
 #include "conversion/voice_guidance_table.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 namespace quorvane {
 
@@ -36,24 +30,18 @@ std::u32string FoldedCodePoints(std::string_view utf8) {
   constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E;
   constexpr char32_t kFullWidthOffset = 0xFF01 - 0x21;
   std::u32string result;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
   for (std::size_t position = 0; position < utf8.size();) {
-#ifdef _WIN32
-    const DecodedCharacter character = DecodeUtf8At(utf8, position);
-    char32_t code = character.code;
-    const int length = character.valid ? static_cast<int>(character.length) : 0;
-#else
-    ucs4_t code = 0;
-    const int length = u8_mbtoucr(&code, bytes + position, utf8.size() - position);
-#endif
-    if (length <= 0) {
-      result += static_cast<char32_t>(0xDC00 + bytes[position]);  // a lone surrogate: no name
+    const Utf8Character character = DecodeUtf8At(utf8, position);
+    if (!character.valid) {
+      // A lone surrogate: no name holds one.
+      result += static_cast<char32_t>(0xDC00 + static_cast<unsigned char>(utf8[position]));
       ++position;
       continue;
     }
+    char32_t code = character.code;
     if (code >= kFullWidthFirst && code <= kFullWidthLast) code -= kFullWidthOffset;
-    result += static_cast<char32_t>(code);
-    position += static_cast<std::size_t>(length);
+    result += code;
+    position += character.length;
   }
   return result;
 }

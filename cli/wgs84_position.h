@@ -18,8 +18,9 @@ struct GeoPosition {
 };
 
 // Turns the coordinate units of a memory-point file, read in a given datum, into WGS 84
-// positions for maps. From the Tokyo datum the transformation is PROJ's; WGS 84 passes
-// unchanged. Each object owns its own PROJ context, so objects never share state.
+// positions for maps. From the Tokyo datum the transformation is PROJ's, on Linux
+// (posix_wgs84_position.cpp); the Windows build has none (windows_wgs84_position.cpp). WGS 84
+// passes unchanged. Each object owns its own PROJ context, so objects never share state.
 class Wgs84Positions {
  public:
   struct Unavailable {
@@ -45,6 +46,8 @@ class Wgs84Positions {
  private:
   struct Proj;
   explicit Wgs84Positions(std::unique_ptr<Proj> proj);
+  // A position on the earth moved by the transformation (proj_ is set).
+  std::optional<GeoPosition> Transformed(GeoPosition stored) const;
   std::unique_ptr<Proj> proj_;  // null: the coordinates are WGS 84 already
 };
 

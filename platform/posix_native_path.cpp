@@ -6,74 +6,13 @@
 
 #include "platform/native_path.h"
 #include "platform/text_codec.h"
+#include "text/utf8.h"
 
 namespace quorvane {
 
 namespace {
 
 constexpr char kUnshownCharacter = '?';
-
-// The length of the well-formed UTF-8 sequence at the start of `text` (no overlong forms, no
-// surrogates, nothing above U+10FFFF) and its code point, or 0 when there is none.
-struct Utf8Character {
-  std::size_t length = 0;
-  char32_t code_point = 0;
-};
-
-Utf8Character DecodeUtf8(std::string_view text) {
-  if (text.empty()) return {};
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(0);
-  if (first < 0x80) return {1, first};
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2, value = first & 0x1F, minimum = 0x80;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3, value = first & 0x0F, minimum = 0x800;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4, value = first & 0x07, minimum = 0x10000;
-  } else {
-    return {};
-  }
-  if (text.size() < length) return {};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {};
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
-  return {length, value};
-}
-
-bool IsUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const Utf8Character character = DecodeUtf8(text);
-    if (character.length == 0) return false;
-    text.remove_prefix(character.length);
-  }
-  return true;
-}
-
-std::string EncodeUtf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 // A kana and a following combining voicing mark (U+3099) or semi-voicing mark (U+309A) as one
 // character, the way a name copied from a Mac (decomposed) was typed; 0 when they do not compose.
@@ -140,23 +79,24 @@ std::string DisplayName(std::string_view native) {
   }
 
   std::string shown;
-  std::string_view rest = native;
-  while (!rest.empty()) {
-    Utf8Character character = DecodeUtf8(rest);
-    if (character.length == 0) {
+  for (std::size_t position = 0; position < native.size();) {
+    Utf8Character character = DecodeUtf8At(native, position);
+    if (!character.valid) {
       shown += kUnshownCharacter;
-      rest.remove_prefix(1);
+      ++position;
       continue;
     }
-    rest.remove_prefix(character.length);
-    const Utf8Character next = DecodeUtf8(rest);
-    if (next.length != 0) {
-      if (const char32_t composed = ComposeKana(character.code_point, next.code_point)) {
-        character.code_point = composed;
-        rest.remove_prefix(next.length);
+    position += character.length;
+    if (position < native.size()) {
+      const Utf8Character next = DecodeUtf8At(native, position);
+      if (next.valid) {
+        if (const char32_t composed = ComposeKana(character.code, next.code)) {
+          character.code = composed;
+          position += next.length;
+        }
       }
     }
-    shown += ShownCharacter(character.code_point);
+    shown += ShownCharacter(character.code);
   }
   return shown;
 }

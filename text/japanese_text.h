@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "text/cp932_table.h"
+#include "text/utf8.h"
 
 // The program's fixed Japanese texts are written once, in UTF-8, as kJapanese<"..."> next to
 // the rule that uses them; the compiler makes their CP932 bytes from the encoding table that the
-// build generates with iconv (text/cp932_table_generator.cpp). A character without a CP932 form
+// build generates with iconv (tools/cp932_table_generator.cpp). A character without a CP932 form
 // stops the build.
 namespace quorvane {
 
@@ -32,28 +33,10 @@ struct Utf8Literal {
 
 // The code point that starts at `at` in well-formed UTF-8; `at` moves past it.
 constexpr char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text.at(k)); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 1;
-  char32_t c = lead;
-  if (lead >= 0xF0) {
-    length = 4;
-    c = lead & 0x07;
-  } else if (lead >= 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if (lead >= 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if (lead >= 0x80) {
-    throw "a Japanese text is not well-formed UTF-8";
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(at + k) & 0xC0) != 0x80) throw "a Japanese text is not well-formed UTF-8";
-    c = (c << 6) | (byte(at + k) & 0x3F);
-  }
-  at += length;
-  return c;
+  const Utf8Character character = DecodeUtf8At(text, at);
+  if (!character.valid) throw "a Japanese text is not well-formed UTF-8";
+  at += character.length;
+  return character.code;
 }
 
 // The CP932 bytes of one code point, as one or two bytes in a 16-bit value.

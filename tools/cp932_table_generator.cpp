@@ -1,7 +1,8 @@
 // Writes text/cp932_table.h, the encoding table from which the build turns the program's UTF-8
 // texts into their CP932 bytes: every code point of the Basic Multilingual Plane that glibc's
 // iconv converts to CP932 exactly (the same conversion as Utf8ToCp932 at run time), with its
-// bytes. It is built and run before everything else; see text/japanese_text.h.
+// bytes. It is built and run on the build machine before everything else; see
+// text/japanese_text.h.
 //
 //   quorvane_cp932_table_generator OUTPUT.h
 
@@ -11,24 +12,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-std::string Utf8Of(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
-}  // namespace
+#include "text/utf8.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -44,7 +28,7 @@ int main(int argc, char** argv) {
   int count = 0;
   for (char32_t c = 1; c <= 0xFFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    std::string in = Utf8Of(c);
+    std::string in = quorvane::EncodeUtf8(c);
     char out[8];
     char* in_ptr = in.data();
     std::size_t in_left = in.size();
