@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cli/display_text.h"
 #include "cli/quoted_name.h"
 #include "cli/stream_file_system.h"
 #include "memfile/mem_file.h"
@@ -17,7 +16,9 @@ namespace quorvane {
 std::string PrintedName(std::string_view native_name) {
   if (native_name == kStandardInputName) return "standard input";
   if (native_name == kStandardOutputName) return "standard output";
-  return QuotedName(ShownName(native_name));
+  // A name that is no UTF-8 (a Shift-JIS name on Linux) keeps its bytes, which QuotedName writes
+  // as $'...' escapes: a reading of them in another code page would name another file.
+  return QuotedName(Utf8FromNativePath(native_name).value_or(std::string(native_name)));
 }
 
 namespace {
