@@ -11,7 +11,7 @@ namespace quorvane {
 QString ApplicationName();
 
 // Messages as modal message boxes owned by a dialog, with an OK button only.
-class DialogMessageSink : public MessageSink {
+class DialogMessageSink : public MessageBoxSink {
  public:
   explicit DialogMessageSink(QWidget& owner) : owner_(owner) {}
 

@@ -22,7 +22,7 @@ using namespace quorvane;
 
 class SilentSink : public MessageSink {
  public:
-  void Show(std::string_view, std::optional<std::string_view>, MessageIcon) override {}
+  void Tell(const CoreMessage&) override {}
 };
 
 std::string WriteFullMemFile(const std::string& folder) {
@@ -43,8 +43,7 @@ void BM_ConvertFullFile(benchmark::State& state) {
   PointTable table;
   SilentSink sink;
   for (auto _ : state) {
-    const ConversionStatus status =
-        ConversionRun(mem_file, table, sink).Run(input, output, "mem", "pmf", 5, 3, 200);
+    const ConversionStatus status = ConversionRun(mem_file, table, sink).Run(input, output, 5, 3);
     if (status != ConversionStatus::Done) state.SkipWithError("conversion failed");
   }
   ::unlink(input.c_str());

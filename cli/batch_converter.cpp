@@ -119,9 +119,7 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
 
   // The completion notice asks to press OK; the success line below takes its place.
   ConversionRun run(mem_file_, table_, sink_, CompletionNotice::Omit);
-  const ConversionStatus status =
-      run.Run(input, output, MemFile::kExtension, PointTable::kExtension, options_.icon_number,
-              options_.voice_row, PointTable::kWrittenCapacity);
+  const ConversionStatus status = run.Run(input, output, options_.icon_number, options_.voice_row);
   progress_.Erase();
   switch (status) {
     case ConversionStatus::Done:
@@ -134,17 +132,14 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
     case ConversionStatus::OutputTypeMismatch:
       return fail(printed_output, WrongOutputTypeReason());
     case ConversionStatus::ReadFailed:
-    case ConversionStatus::WriteFailed: {
-      // One line about the file that failed, the run's restatement folded into it.
-      const bool read = status == ConversionStatus::ReadFailed;
-      // The reader and the writer stay silent in one rare case; a failure must never be.
-      if (sink_.HeldCount() == 0) {
-        return fail(read ? printed_input : printed_output,
-                    read ? "could not be read; nothing was written" : "could not be written");
-      }
-      sink_.FlushAbout(read ? input : output, read ? printed_input : printed_output);
+      // The reader's message, or the run's own when the reader had nothing to say.
+      sink_.Flush();
       return false;
-    }
+    case ConversionStatus::WriteFailed:
+      // The writer stays silent when the file layer recorded no cause; a failure must never be.
+      if (sink_.HeldCount() == 0) return fail(printed_output, "could not be written");
+      sink_.Flush();
+      return false;
   }
   return fail(printed_input, "not converted");
 }

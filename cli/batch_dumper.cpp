@@ -13,12 +13,12 @@
 #include "cli/dump_writer.h"
 #include "cli/file_system_path.h"
 #include "cli/stream_file_system.h"
-#include "platform/file_system.h"
-#include "platform/native_path.h"
-#include "messages/open_failure_message.h"
-#include "paths/path_rules.h"
 #include "conversion/voice_guidance_table.h"
 #include "memfile/mem_file.h"
+#include "paths/path_rules.h"
+#include "platform/file_system.h"
+#include "platform/native_path.h"
+#include "platform/whole_file.h"
 #include "pointfile/write_messages.h"
 
 namespace quorvane {
@@ -54,7 +54,7 @@ class InputDumper {
     }
     if (mem_file_.Read(input, sink_) != 0) {
       const bool explained = sink_.HeldCount() > 0;
-      sink_.FlushAbout(input, printed_input);
+      sink_.Flush();
       if (!explained) sink_.ReportAbout(printed_input, "could not be read");
       return InputOutcome::NotRead;
     }
@@ -98,21 +98,13 @@ bool ReplacesAnInput(const std::string& output, const CliOptions& options) {
 // Puts the whole document into the file, replacing it only when all of it was written.
 bool WriteDocument(const std::string& output, std::string_view document,
                    TerminalMessageSink& sink) {
-  const auto failed = [&](std::string_view cp932_reason) {
-    sink.ReportAbout(PrintedName(output), DisplayText(cp932_reason));
-    return false;
-  };
-  OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(output);
-  if (!opened.file) {
-    return failed(OpenFailureMessage(opened.cause, output, kWriteFailedMessage.cp932)
-                      .value_or(std::string(kWriteFailedMessage.cp932)));
-  }
-  const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(document.data()),
-                                         document.size());
-  if (!opened.file->Reserve(bytes.size()) || !opened.file->Write(bytes) || !opened.file->Commit()) {
-    return failed(kWriteFailedMessage.cp932);
-  }
-  return true;
+  const std::optional<WholeFileFailure> failure =
+      WriteWholeFile(SystemFileSystem(), output, std::as_bytes(std::span(document)));
+  if (!failure) return true;
+  // Even where the dialogs would stay silent (no cause recorded), a terminal is told.
+  sink.Tell(WholeFileFailureMessage(*failure, output).value_or(WriteFailedMessage(output)));
+  sink.Flush();
+  return false;
 }
 
 }  // namespace

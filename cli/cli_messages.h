@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "messages/core_message.h"
 
 // The converter's own words about the files named on the command line. Each message is one line
 // "program: NAME: reason" (TerminalMessageSink::ReportAbout); these give the NAME and reasons.
@@ -11,6 +14,12 @@ namespace quorvane {
 // it holds anything that could play tricks on a terminal; the standard streams as "standard
 // input" and "standard output" (a file of that name is quoted, so the two never look alike).
 [[nodiscard]] std::string PrintedName(std::string_view native_name);
+
+// One of the core's messages as the converter words it, from its cause and its file alone:
+// "NAME: reason", or "NAME reason" where the dialogs' text runs on from the name. The reasons are
+// the dialogs' words in UTF-8, on one line. None for a message that a terminal does not need
+// (the completion notice: the success line says it).
+[[nodiscard]] std::optional<std::string> CoreMessageLine(const CoreMessage& message);
 
 // The dialog answers a wrong type silently by moving the focus; on a terminal it must be said.
 [[nodiscard]] std::string WrongInputTypeReason();

@@ -31,11 +31,10 @@ class ConversionRun {
       : mem_file_(mem_file), table_(table), sink_(sink), notice_(notice) {}
 
   // Paths are native names (platform/native_path.h), given to the reader and the writer as they
-  // are. Extensions are given without their dot ("mem", "pmf").
+  // are; their types are MemFile::kExtension and PointTable::kExtension. At most
+  // PointTable::kWrittenCapacity points are converted.
   [[nodiscard]] ConversionStatus Run(std::string_view input_path, std::string_view output_path,
-                                     std::string_view input_extension,
-                                     std::string_view output_extension, int icon_number,
-                                     int voice_row, int max_points);
+                                     int icon_number, int voice_row);
 
   // The number of points in the point file of the last run that was Done; 0 otherwise.
   [[nodiscard]] int ConvertedPoints() const { return converted_points_; }

@@ -88,8 +88,7 @@ void ConverterDialogBehaviour::OnConvert() {
   const int voice_row = SelectedVoiceRow();
 
   ConversionRun run(mem_file_, point_table_, face_);
-  switch (run.Run(input_path_, output_path_, MemFile::kExtension, PointTable::kExtension,
-                  icon_number, voice_row, PointTable::kWrittenCapacity)) {
+  switch (run.Run(input_path_, output_path_, icon_number, voice_row)) {
     case ConversionStatus::InputTypeMismatch:
       face_.FocusWholeText(PathField::Input);
       break;

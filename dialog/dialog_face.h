@@ -69,9 +69,9 @@ struct FileNameRequest {
 // Splits a CP932 filter list of display texts and patterns separated by '|' and ended by "||".
 [[nodiscard]] std::vector<FileFilter> ParseFilterList(std::string_view cp932_list);
 
-// The face. Its messages (MessageSink::Show) are modal, owned by the dialog, and return once the
-// user has dismissed them.
-class DialogFace : public MessageSink {
+// The face. Its messages (MessageBoxSink::Show, the core's by their exact texts) are modal, owned
+// by the dialog, and return once the user has dismissed them.
+class DialogFace : public MessageBoxSink {
  public:
   // What the window shows when it opens.
   virtual void SetTitle(std::string_view cp932) = 0;

@@ -31,9 +31,7 @@ constexpr std::uint32_t kLargestDecodedUnits = 0x3FFFFFFF;
 
 class CountingSink final : public MessageSink {
  public:
-  void Show(std::string_view text, std::optional<std::string_view>, MessageIcon) override {
-    texts.emplace_back(text);
-  }
+  void Tell(const CoreMessage& message) override { texts.push_back(message.text); }
   std::vector<std::string> texts;
 };
 
@@ -168,8 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static PointTable table(output_files, clock);
   output_files.Put(kOutputPath, "");  // so that a file left by the last input cannot pass
   ConversionRun run(file, table, sink);
-  QUORVANE_FUZZ_CHECK(run.Run(kInputPath, kOutputPath, "mem", "pmf", icon, voice_row, 200) ==
-                      ConversionStatus::Done);
+  QUORVANE_FUZZ_CHECK(run.Run(kInputPath, kOutputPath, icon, voice_row) == ConversionStatus::Done);
   QUORVANE_FUZZ_CHECK(sink.texts.size() == 1);
   CheckRecords(file, table);
   const std::string* written = output_files.Find(kOutputPath);

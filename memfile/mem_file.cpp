@@ -4,24 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/native_path.h"
-#include "messages/open_failure_message.h"
-#include "paths/path_rules.h"
 #include "memfile/read_messages.h"
+#include "messages/open_failure_message.h"
 
 namespace quorvane {
 
 namespace {
-
-void ShowWarning(MessageSink& sink, std::string_view text) {
-  sink.Show(text, std::nullopt, MessageIcon::Exclamation);
-}
-
-void ShowUnrecognised(MessageSink& sink, std::string_view path) {
-  std::string text = DisplayName(path);
-  text += read_messages::kUnrecognisedFileSuffix.cp932;
-  ShowWarning(sink, text);
-}
 
 // The blank-entry pattern of a cleared image, by entry offset; every other byte is 0.
 void WriteBlankEntry(std::span<std::byte, MemEntryLayout::kSize> entry) {
@@ -51,16 +39,11 @@ void MemFile::Clear() {
 }
 
 int MemFile::Read(std::string_view path, MessageSink& sink) {
-  if (!ExtensionMatches(path, kExtension)) {
-    ShowUnrecognised(sink, path);
-    return -1;
-  }
-
   OpenResult<ReadableFile> opened = files_.OpenForReading(path);
   if (!opened.file) {
     if (const auto message =
-            OpenFailureMessage(opened.cause, path, read_messages::kReadFailed.cp932))
-      ShowWarning(sink, *message);
+            OpenFailureMessage(opened.cause, path, read_messages::ReadFailedMessage(path)))
+      sink.Tell(*message);
     return -1;
   }
   ReadableFile& file = *opened.file;
@@ -69,12 +52,12 @@ int MemFile::Read(std::string_view path, MessageSink& sink) {
   // message.
   const std::optional<std::uint64_t> length = file.Length();
   if (!length) {
-    ShowWarning(sink, read_messages::kReadFailed.cp932);
+    sink.Tell(read_messages::ReadFailedMessage(path));
     file.Close();
     return -1;
   }
   if (*length != kFileSize) {
-    ShowUnrecognised(sink, path);
+    sink.Tell(read_messages::UnrecognisedFileMessage(path));
     file.Close();
     return -1;
   }
@@ -84,7 +67,7 @@ int MemFile::Read(std::string_view path, MessageSink& sink) {
   std::array<std::byte, kFileSize> bytes{};
   const std::optional<std::size_t> delivered = file.ReadFromStart(bytes);
   if (!delivered || *delivered != kFileSize) {
-    ShowWarning(sink, read_messages::kReadFailed.cp932);
+    sink.Tell(read_messages::ReadFailedMessage(path));
     file.Close();
     return -1;
   }

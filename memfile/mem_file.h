@@ -39,9 +39,11 @@ class MemFile {
 
   // Back to the blank-entry pattern with no entries counted.
   void Clear();
-  // Reads the file `path`, a native name (platform/native_path.h); a message shows it by its
-  // DisplayName. 0 when the file was read; -1 after its own message (none when the open failure had
-  // no cause). A failed read changes neither the image nor the count.
+  // Reads the file `path`, a native name (platform/native_path.h) whose extension the caller has
+  // tested (ConversionRun, the converter's dump): a file is judged by its length, never by its
+  // name again. A message shows the name by its DisplayName. 0 when the file was read; -1 after
+  // its own message (none when the open failure had no cause). A failed read changes neither the
+  // image nor the count.
   [[nodiscard]] int Read(std::string_view path, MessageSink& sink);
   int EntryCount() const { return entry_count_; }
   bool IsPresent(int i) const;

@@ -1,11 +1,12 @@
 #include "pointfile/point_table.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "text/decimal_text.h"
-#include "messages/open_failure_message.h"
+#include "platform/whole_file.h"
 #include "pointfile/point_file_format.h"
 #include "pointfile/write_messages.h"
+#include "text/decimal_text.h"
 
 namespace quorvane {
 
@@ -26,21 +27,11 @@ TimeStamp MakeTimeStamp(const LocalClock& clock) {
 int PointTable::Write(std::string_view path, MessageSink& sink) const {
   // The whole file is made first so that the target is only ever replaced by a complete file.
   const std::string content = PointFileContent(*this);
-  OpenResult<ReplacementFile> opened = files_.OpenForReplacing(path);
-  if (opened.file == nullptr) {
-    if (const auto message = OpenFailureMessage(opened.cause, path, kWriteFailedMessage.cp932)) {
-      sink.Show(*message, std::nullopt, MessageIcon::Exclamation);
-    }
-    return -1;
-  }
-  // A failure after the open leaves the old target as it was; the uncommitted file goes away
-  // with `opened`.
-  if (!opened.file->Reserve(content.size()) ||
-      !opened.file->Write(std::as_bytes(std::span(content))) || !opened.file->Commit()) {
-    sink.Show(kWriteFailedMessage.cp932, std::nullopt, MessageIcon::Exclamation);
-    return -1;
-  }
-  return 0;
+  const std::optional<WholeFileFailure> failure =
+      WriteWholeFile(files_, path, std::as_bytes(std::span(content)));
+  if (!failure) return 0;
+  if (const auto message = WholeFileFailureMessage(*failure, path)) sink.Tell(*message);
+  return -1;
 }
 
 namespace {

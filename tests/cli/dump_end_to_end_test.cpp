@@ -194,6 +194,16 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
       << nothing_read.err;
   const std::vector<unsigned char> kept = ReadAllBytes(work_ / "map.geojson");
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "earlier");
+
+#ifndef _WIN32
+  // A link to nothing is not replaced by a file; the reason follows the name on one line.
+  std::filesystem::create_symlink("nowhere/points.kml", work_ / "link.kml");
+  const ProcessResult dangling =
+      RunConverter({"--dump", "--format", "kml", "-o", "link.kml", "表ソ/東京.mem"}, work_.Path());
+  EXPECT_EQ(dangling.exit_status, 1);
+  EXPECT_EQ(dangling.err, "quorvane-convert: link.kml は存在しないファイルへのリンクです\n");
+  EXPECT_FALSE(std::filesystem::exists(work_ / "nowhere"));
+#endif
 }
 
 // Without PROJ's database the Tokyo datum cannot be transformed: no file and no document with

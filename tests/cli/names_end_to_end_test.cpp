@@ -57,9 +57,10 @@ TEST(AwkwardNamesEndToEnd, EachNameIsConvertedUnderItsOwnName) {
   }
 }
 
-// The success line and the messages show every name readably, as UTF-8, and alike.
+// The success line and the messages show every UTF-8 name as it is, and alike.
 TEST(AwkwardNamesEndToEnd, MessagesShowTheNamesReadably) {
   for (const AwkwardName& name : AwkwardNames()) {
+    if (name.stem.starts_with('\x95')) continue;  // no UTF-8: see the test below
     SCOPED_TRACE(name.why);
     TempFolder work;
     MemImageBuilder().Present(0).WriteTo(work / (name.stem + ".mem"));
@@ -71,15 +72,35 @@ TEST(AwkwardNamesEndToEnd, MessagesShowTheNamesReadably) {
     const ProcessResult missing = RunConverter({"missing/" + name.stem + ".mem"}, work.Path());
 
     EXPECT_EQ(result.exit_status, 1);
-    // Every line shows a UTF-8 name as it is, the core's messages folded into one line per file
-    // included; a name that is no UTF-8 is shown as its CP932 reading.
-    const std::string own_line = name.stem.starts_with('\x95') ? name.shown : name.stem;
-    EXPECT_EQ(result.out, own_line + ".mem -> out/" + own_line + ".pmf (1 point)\n");
+    // The core's messages are folded into one line per file.
+    EXPECT_EQ(result.out, name.stem + ".mem -> out/" + name.stem + ".pmf (1 point)\n");
     EXPECT_EQ(result.err,
-              "quorvane-convert: short" + own_line + ".mem は認識できないファイルです\n");
-    EXPECT_EQ(missing.err,
-              "quorvane-convert: missing/" + own_line + ".mem: ファイルが見つかりませんでした。\n");
+              "quorvane-convert: short" + name.stem + ".mem は認識できないファイルです\n");
+    EXPECT_EQ(missing.err, "quorvane-convert: missing/" + name.stem +
+                               ".mem: ファイルが見つかりませんでした。\n");
   }
+}
+
+// A name that is no UTF-8 (Shift-JIS 表示 from an old disk) is printed by its bytes, as ls
+// prints it, on every line: a reading of it in CP932 would name the UTF-8 file beside it.
+TEST(AwkwardNamesEndToEnd, ANameThatIsNoUtf8IsPrintedAsEscapes) {
+  const std::string stem = "\x95\x5c\x8e\xa6";
+  const std::string escaped = "$'\\225''\\'$'\\216\\246''";
+  TempFolder work;
+  MemImageBuilder().Present(0).WriteTo(work / (stem + ".mem"));
+  WriteAllBytes(work / ("short" + stem + ".mem"), "too short");
+  fs::create_directory(work / "out");
+
+  const ProcessResult result =
+      RunConverter({"-d", "out", stem + ".mem", "short" + stem + ".mem"}, work.Path());
+  const ProcessResult missing = RunConverter({"missing/" + stem + ".mem"}, work.Path());
+
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, "''" + escaped + ".mem' -> 'out/'" + escaped + ".pmf' (1 point)\n");
+  EXPECT_EQ(result.err,
+            "quorvane-convert: 'short'" + escaped + ".mem' は認識できないファイルです\n");
+  EXPECT_EQ(missing.err,
+            "quorvane-convert: 'missing/'" + escaped + ".mem': ファイルが見つかりませんでした。\n");
 }
 
 // On Linux a backslash and a colon are ordinary characters of a name: -d keeps them, and two

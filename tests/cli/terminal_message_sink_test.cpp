@@ -2,81 +2,87 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/native_path.h"
-#include "messages/open_failure_message.h"
 #include "conversion/run_messages.h"
 #include "memfile/read_messages.h"
+#include "messages/open_failure_message.h"
+#include "pointfile/write_messages.h"
 
 namespace quorvane {
 namespace {
 
-TEST(TerminalMessageSink, HoldsMessagesUntilFlushedAndWritesThemAsCaptionAndText) {
+TEST(TerminalMessageSink, HoldsTheCoresMessagesUntilFlushed) {
   std::ostringstream stream;
   TerminalMessageSink sink(stream, "quorvane-convert");
 
-  // "ファイルが見つかりませんでした。" without a caption, then a two-line text captioned "終了".
-  sink.Show(
-      "\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x8C\xA9\x82\xC2\x82\xA9\x82\xE8\x82\xDC\x82"
-      "\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD\x81\x42",
-      std::nullopt, MessageIcon::Exclamation);
-  sink.Show("a.mem\n    b", "\x8F\x49\x97\xB9", MessageIcon::None);
+  sink.Tell(*OpenFailureMessage(OpenFailureCause::NotFound, "a.mem",
+                                read_messages::ReadFailedMessage("a.mem")));
+  sink.Tell(WriteFailedMessage("b.pmf"));
   EXPECT_EQ(stream.str(), "");
   EXPECT_EQ(sink.HeldCount(), 2u);
 
   sink.Flush();
+  sink.Report("own message");
   EXPECT_EQ(stream.str(),
-            "quorvane-convert: ファイルが見つかりませんでした。\n"
-            "終了: a.mem\n    b\n");
+            "quorvane-convert: a.mem: ファイルが見つかりませんでした。\n"
+            "quorvane-convert: b.pmf: 書き込みに失敗しました。\n"
+            "quorvane-convert: own message\n");
   EXPECT_EQ(sink.HeldCount(), 0u);
 }
 
-TEST(TerminalMessageSink, TextsThatAreNoCharactersStillReachTheTerminal) {
-  std::ostringstream stream;
-  TerminalMessageSink sink(stream, "app");
-  sink.Show("AB\x89", std::nullopt, MessageIcon::None);
-  sink.Flush();
-  sink.Report("own message");
-  EXPECT_EQ(stream.str(), "app: AB\uFFFD\napp: own message\n");
-}
-
-// The messages of one failed file become one line that names it as the converter prints names:
-// the core's name inside the text is replaced, and the run's restatement is left out.
-TEST(TerminalMessageSink, FoldsTheMessagesAboutAFileIntoOneLine) {
-  const std::string core_name = "dir/a\nb.mem";
-  const std::string printed = "'dir/a'$'\\n''b.mem'";
-  const std::string restatement = std::string(kReadFailedPrefix.cp932) + DisplayName(core_name) +
-                                  std::string(kReadFailedSuffix.cp932);
+// Each line is worded from the cause and the file alone, the name printed as every name of the
+// converter is, whatever the dialogs' text holds; the run's own word after the reader's is left
+// out.
+TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
+  const std::string control = "dir/a\nb.mem";
+  const std::string printed_control = "'dir/a'$'\\n''b.mem'";
+  const std::string shift_jis = "\x95\x5c.mem";  // 表.mem as Shift-JIS bytes
+  const std::string printed_shift_jis = "''$'\\225''\\.mem'";
+  const auto open_failure = [](OpenFailureCause cause, const std::string& path) {
+    return *OpenFailureMessage(cause, path, read_messages::ReadFailedMessage(path));
+  };
   const struct {
-    std::vector<std::pair<std::string, std::optional<std::string>>> held;  // text, caption
-    std::string line;
+    const char* label;
+    std::vector<CoreMessage> held;
+    std::string lines;
   } cases[] = {
-      {{{std::string(kFileNotFoundMessage.cp932), std::nullopt},
-        {restatement, std::string(kReadFailedCaption)}},
-       "app: " + printed + ": ファイルが見つかりませんでした。\n"},
-      {{{DisplayName(core_name) + std::string(read_messages::kUnrecognisedFileSuffix.cp932),
-         std::nullopt},
-        {restatement, std::string(kReadFailedCaption)}},
-       "app: " + printed + " は認識できないファイルです\n"},
-      {{{restatement, std::string(kReadFailedCaption)}},
-       "app: " + printed + ": ファイル " + printed + " の読み込みに失敗しました\n"},
-      {{{"A\tB\x1B", std::nullopt}}, "app: " + printed + ": A␉B␛\n"},
-      {{}, ""},
+      {"not found, then the run's word",
+       {open_failure(OpenFailureCause::NotFound, control), InputNotReadMessage(control)},
+       "app: " + printed_control + ": ファイルが見つかりませんでした。\n"},
+      {"access denied",
+       {open_failure(OpenFailureCause::AccessDenied, control)},
+       "app: " + printed_control + ": ファイル アクセス禁止\n"},
+      {"sharing violation",
+       {open_failure(OpenFailureCause::SharingViolation, shift_jis)},
+       "app: " + printed_shift_jis + ": ファイルの共有違反です\n"},
+      {"dangling link",
+       {open_failure(OpenFailureCause::DanglingLink, control)},
+       "app: " + printed_control + " は存在しないファイルへのリンクです\n"},
+      {"unrecognised file, then the run's word",
+       {read_messages::UnrecognisedFileMessage(shift_jis), InputNotReadMessage(shift_jis)},
+       "app: " + printed_shift_jis + " は認識できないファイルです\n"},
+      {"read failed",
+       {read_messages::ReadFailedMessage(control)},
+       "app: " + printed_control + ": 読み込みに失敗しました。\n"},
+      {"write failed",
+       {WriteFailedMessage(control)},
+       "app: " + printed_control + ": 書き込みに失敗しました。\n"},
+      {"the run's word alone",
+       {InputNotReadMessage(shift_jis)},
+       "app: " + printed_shift_jis + ": could not be read; nothing was written\n"},
+      {"the completion notice", {ConversionDoneMessage()}, ""},
+      {"nothing", {}, ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
     std::ostringstream stream;
     TerminalMessageSink sink(stream, "app");
-    for (const auto& [text, caption] : c.held) {
-      sink.Show(text, caption ? std::optional<std::string_view>(*caption) : std::nullopt,
-                MessageIcon::None);
-    }
-    sink.FlushAbout(core_name, printed);
-    EXPECT_EQ(stream.str(), c.line);
+    for (const CoreMessage& message : c.held) sink.Tell(message);
+    sink.Flush();
+    EXPECT_EQ(stream.str(), c.lines);
     EXPECT_EQ(sink.HeldCount(), 0u);
   }
 }

@@ -51,8 +51,7 @@ class ConversionRunTest : public testing::Test {
  protected:
   ConversionStatus Run(std::string_view input, std::string_view output, int icon_number = 5,
                        int voice_row = kRoadSurfaceRow) {
-    return ConversionRun(mem_file_, table_, sink_)
-        .Run(input, output, "mem", "pmf", icon_number, voice_row, 200);
+    return ConversionRun(mem_file_, table_, sink_).Run(input, output, icon_number, voice_row);
   }
 
   std::string PathOf(std::string_view name) const { return (folder_ / name).string(); }
@@ -90,15 +89,13 @@ TEST_F(ConversionRunTest, ReportsItsPointsAndShowsTheNoticeOnlyWhenAsked) {
   const std::string output = PathOf("route.pmf");
   ConversionRun run(mem_file_, table_, sink_, CompletionNotice::Omit);
 
-  EXPECT_EQ(ConversionStatus::Done,
-            run.Run(input, output, "mem", "pmf", 5, kRoadSurfaceRow, PointTable::kWrittenCapacity));
+  EXPECT_EQ(ConversionStatus::Done, run.Run(input, output, 5, kRoadSurfaceRow));
   EXPECT_EQ(1, run.ConvertedPoints());
   EXPECT_EQ(test_support::kTokyoTowerPointFile, test_support::ReadAllBytes(output));
   EXPECT_TRUE(sink_.messages.empty());
 
   // A run that fails converted nothing, whatever the run before it did.
-  EXPECT_EQ(ConversionStatus::ReadFailed, run.Run(PathOf("missing.mem"), output, "mem", "pmf", 5, 0,
-                                                  PointTable::kWrittenCapacity));
+  EXPECT_EQ(ConversionStatus::ReadFailed, run.Run(PathOf("missing.mem"), output, 5, 0));
   EXPECT_EQ(0, run.ConvertedPoints());
 }
 
@@ -123,6 +120,7 @@ TEST_F(ConversionRunTest, WrongTypeReturnsAtOnceWithoutMessageOrFileAccess) {
       {"", "", ConversionStatus::InputTypeMismatch},
       {"", "C:\\out\\route.pmf", ConversionStatus::InputTypeMismatch},
       {"route.mem.bak", "route.pmf", ConversionStatus::InputTypeMismatch},
+      {"route.me", "route.pmf", ConversionStatus::InputTypeMismatch},
       {"route.mem ", "route.pmf", ConversionStatus::InputTypeMismatch},
       {"route", "route.pmf", ConversionStatus::InputTypeMismatch},
       {"C:\\data.mem\\route", "route.pmf", ConversionStatus::InputTypeMismatch},
@@ -209,8 +207,8 @@ TEST_F(ConversionRunTest, ReadErrorAfterTheOpenEndsTheRunWithoutWriting) {
     MemFile mem_file(files);
     PointTable table(files, clock_);
     test_support::RecordingMessageSink sink;
-    const ConversionStatus status = ConversionRun(mem_file, table, sink)
-                                        .Run(input, PathOf("route.pmf"), "mem", "pmf", 5, 3, 200);
+    const ConversionStatus status =
+        ConversionRun(mem_file, table, sink).Run(input, PathOf("route.pmf"), 5, 3);
     EXPECT_EQ(ConversionStatus::ReadFailed, status);
     EXPECT_TRUE(files.replace_opens.empty());
     ASSERT_FALSE(sink.messages.empty());

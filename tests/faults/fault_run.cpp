@@ -19,7 +19,7 @@ RunOutcome Convert(const FileSystem& files, std::string_view input_path,
   RecordingMessageSink sink;
   ConversionRun run(mem_file, table, sink);
   RunOutcome outcome;
-  outcome.status = run.Run(input_path, output_path, "mem", "pmf", 5, 0, 200);
+  outcome.status = run.Run(input_path, output_path, 5, 0);
   outcome.messages = std::move(sink.messages);
   return outcome;
 }

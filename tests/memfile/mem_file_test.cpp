@@ -162,10 +162,11 @@ TEST(MemFileRead, HeaderBytesDoNotMatter) {
   }
 }
 
-// The extension test folds a to z; the names reach the file system unchanged.
-TEST(MemFileRead, AcceptsTheExtensionInAnyCase) {
+// The caller tests the name's type once (ConversionRun, the converter's dump); the reader judges
+// a file by its length alone, and the names reach the file system unchanged.
+TEST(MemFileRead, JudgesAFileByItsLengthNotByItsName) {
   TempFolder folder;
-  for (const char* name : {"route.mem", "ROUTE.MEM", "Route.Mem"}) {
+  for (const char* name : {"route.mem", "ROUTE.MEM", "Route.Mem", "route.txt", "route"}) {
     SCOPED_TRACE(name);
     MemFile mem;
     LoadImage(mem, MemImageBuilder().Present(0), folder, name);

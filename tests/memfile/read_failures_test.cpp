@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "messages/open_failure_message.h"
 #include "loaded_image.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
+#include "messages/open_failure_message.h"
 #include "support/held_file.h"
 #include "support/mem_image_builder.h"
 #include "support/recording_message_sink.h"
@@ -95,31 +95,6 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
 }
 
 const FailureCase kFailures[] = {
-    {"WrongExtension",
-     [](const TempFolder& f, ScriptedFileSystem&) {
-       return Arranged{MemImageBuilder().Present(0).WriteTo(f / "route.txt").string(), {}, {}};
-     },
-     Unrecognised, false},
-    {"ExtensionAfterMem",
-     [](const TempFolder& f, ScriptedFileSystem&) {
-       return Arranged{MemImageBuilder().Present(0).WriteTo(f / "route.mem.bak").string(), {}, {}};
-     },
-     Unrecognised, false},
-    {"ShortExtension",
-     [](const TempFolder& f, ScriptedFileSystem&) {
-       return Arranged{(f / "route.me").string(), {}, {}};
-     },
-     Unrecognised, false},
-    {"NoExtension",
-     [](const TempFolder& f, ScriptedFileSystem&) {
-       return Arranged{(f / "route").string(), {}, {}};
-     },
-     Unrecognised, false},
-    {"DotOnlyInFolder",
-     [](const TempFolder&, ScriptedFileSystem&) {
-       return Arranged{"C:\\data.mem\\route", {}, {}};
-     },
-     Unrecognised, false},
     {"MissingFile",
      [](const TempFolder& f, ScriptedFileSystem&) {
        return Arranged{(f / "missing.mem").string(), {}, {}};

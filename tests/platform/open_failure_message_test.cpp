@@ -18,12 +18,16 @@ TEST(OpenFailureMessage, BytesAreTheCp932FormOfTheReadableText) {
 }
 
 TEST(OpenFailureMessage, ADanglingLinkIsNamedAndOtherCausesAreNot) {
+  const CoreMessage other{MessageCause::WriteFailed, "x.pmf", "other", std::nullopt,
+                          MessageIcon::Exclamation};
   // The name is native: the bytes given on Linux, CP932 on Windows.
-  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::DanglingLink, *NativePathFromUtf8("out/地点.pmf"),
-                               "other"),
-            *Utf8ToCp932("out/地点.pmf\n    は存在しないファイルへのリンクです"));
-  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::Other, "x.pmf", "other"), "other");
-  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::None, "x.pmf", "other"), std::nullopt);
+  const std::string link = *NativePathFromUtf8("out/地点.pmf");
+  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::DanglingLink, link, other),
+            (CoreMessage{MessageCause::DanglingLink, link,
+                         *Utf8ToCp932("out/地点.pmf\n    は存在しないファイルへのリンクです"),
+                         std::nullopt, MessageIcon::Exclamation}));
+  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::Other, "x.pmf", other), other);
+  EXPECT_EQ(OpenFailureMessage(OpenFailureCause::None, "x.pmf", other), std::nullopt);
 }
 
 }  // namespace

@@ -29,9 +29,14 @@ inline void PrintTo(const ShownMessage& message, std::ostream* out) {
        << (message.icon == MessageIcon::Exclamation ? " exclamation" : " no icon");
 }
 
-// Keeps every message it is shown, in order.
-class RecordingMessageSink : public MessageSink {
+// Keeps every message it is shown, in order, as the dialogs show it; the core's messages also in
+// their typed form.
+class RecordingMessageSink : public MessageBoxSink {
  public:
+  void Tell(const CoreMessage& message) override {
+    told.push_back(message);
+    MessageBoxSink::Tell(message);
+  }
   void Show(std::string_view text, std::optional<std::string_view> caption,
             MessageIcon icon) override {
     messages.push_back({std::string(text),
@@ -39,6 +44,7 @@ class RecordingMessageSink : public MessageSink {
                         icon});
   }
   std::vector<ShownMessage> messages;
+  std::vector<CoreMessage> told;
 };
 
 }  // namespace quorvane::test_support

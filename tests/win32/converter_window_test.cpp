@@ -58,8 +58,7 @@ std::vector<unsigned char> ExpectedPointFile(const std::filesystem::path& input,
   RecordingMessageSink sink;
   ConversionRun run(mem_file, table, sink, CompletionNotice::Omit);
   const std::filesystem::path reference = folder / L"reference.pmf";
-  EXPECT_EQ(run.Run(NativeName(input), NativeName(reference), "mem", "pmf", icon, voice_row,
-                    PointTable::kWrittenCapacity),
+  EXPECT_EQ(run.Run(NativeName(input), NativeName(reference), icon, voice_row),
             ConversionStatus::Done);
   return ReadAllBytes(reference);
 }
@@ -271,8 +270,7 @@ TEST(Win32Dialog, AFailedConversionIsToldWithTheProgramsNameAndTheDialogStays) {
   RecordingMessageSink sink;
   ConversionRun run(mem_file, table, sink);
   [[maybe_unused]] const ConversionStatus status =
-      run.Run(NativeName(folder / L"無い.mem"), NativeName(folder / L"無い.pmf"), "mem", "pmf", 1,
-              0, PointTable::kWrittenCapacity);
+      run.Run(NativeName(folder / L"無い.mem"), NativeName(folder / L"無い.pmf"), 1, 0);
   ASSERT_FALSE(sink.messages.empty());
   for (const ShownMessage& expected : sink.messages) {
     const std::optional<ShownBox> box = dialog.WaitForBox();

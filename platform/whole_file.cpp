@@ -1,0 +1,18 @@
+#include "platform/whole_file.h"
+
+namespace quorvane {
+
+std::optional<WholeFileFailure> WriteWholeFile(const FileSystem& files, std::string_view path,
+                                               std::span<const std::byte> content) {
+  OpenResult<ReplacementFile> opened = files.OpenForReplacing(path);
+  if (opened.file == nullptr) return WholeFileFailure{WholeFileFailure::Step::Open, opened.cause};
+  // Room for all of it first, so that a full disk leaves the target untouched; an uncommitted
+  // file goes away with `opened`.
+  if (!opened.file->Reserve(content.size()) || !opened.file->Write(content) ||
+      !opened.file->Commit()) {
+    return WholeFileFailure{WholeFileFailure::Step::AfterOpen, OpenFailureCause::None};
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvane
