@@ -1,0 +1,150 @@
+#include "map/tky2jgd_grid.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "map/embedded_grid_table.h"
+
+namespace quorvane {
+
+namespace {
+
+using grid_table::GridRun;
+using grid_table::GridTableHeader;
+
+template <typename Value>
+Value Read(std::span<const std::byte> bytes, std::size_t index) {
+  Value value;
+  std::memcpy(&value, bytes.data() + index * sizeof(Value), sizeof(Value));
+  return value;
+}
+
+double OffsetSeconds(std::span<const std::byte> bytes) {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < grid_table::kOffsetBytes; ++i) {
+    bits |= std::to_integer<std::uint32_t>(bytes[i]) << (8 * i);
+  }
+  // Sign-extends the 24-bit two's complement.
+  const auto units = static_cast<std::int32_t>(bits << 8) >> 8;
+  return units / grid_table::kUnitsPerArcSecond;
+}
+
+// A node index and its fraction along one axis, kept inside the grid as PROJ keeps them: a
+// position on the last node counts as the far end of the cell before it.
+struct Cell {
+  std::size_t index;
+  double fraction;
+};
+std::optional<Cell> CellAlong(double position, std::size_t nodes) {
+  if (!std::isfinite(position) || nodes < 2) return std::nullopt;
+  const double floor = std::floor(position);
+  double fraction = position - floor;
+  if (floor < -1.0 || floor >= static_cast<double>(nodes)) return std::nullopt;
+  auto index = static_cast<std::ptrdiff_t>(floor);
+  if (index == -1) {
+    if (fraction <= 0.99999999999) return std::nullopt;
+    index = 0;
+    fraction = 0.0;
+  } else if (static_cast<std::size_t>(index) + 1 >= nodes) {
+    if (fraction >= 1e-11) return std::nullopt;
+    --index;
+    fraction = 1.0;
+  }
+  return Cell{static_cast<std::size_t>(index), fraction};
+}
+
+}  // namespace
+
+std::optional<Tky2JgdGrid> Tky2JgdGrid::Over(std::span<const std::byte> table) {
+  if (table.size() < sizeof(GridTableHeader)) return std::nullopt;
+  GridTableHeader header;
+  std::memcpy(&header, table.data(), sizeof header);
+  if (header.magic != grid_table::kMagic) return std::nullopt;
+  const bool spaced = header.column_step > 0.0 && header.row_step > 0.0 &&
+                      std::isfinite(header.column_step) && std::isfinite(header.row_step) &&
+                      std::isfinite(header.west_longitude) && std::isfinite(header.north_latitude);
+  if (!spaced || header.columns > UINT16_MAX) return std::nullopt;
+  const std::size_t index_bytes = (std::size_t{header.rows} + 1) * sizeof(std::uint32_t);
+  const std::size_t run_bytes = std::size_t{header.run_count} * sizeof(GridRun);
+  const std::size_t offset_bytes = std::size_t{header.node_count} * grid_table::kNodeBytes;
+  if (table.size() != sizeof header + index_bytes + run_bytes + offset_bytes) return std::nullopt;
+  const auto rest = table.subspan(sizeof header);
+  return Tky2JgdGrid(header, rest.first(index_bytes), rest.subspan(index_bytes, run_bytes),
+                     rest.subspan(index_bytes + run_bytes));
+}
+
+Tky2JgdGrid Tky2JgdGrid::Embedded() {
+  if (auto grid = Over(EmbeddedGridTable())) return *grid;
+  // Never with a table that the build made; without one, no node carries a parameter.
+  GridTableHeader empty{};
+  empty.magic = grid_table::kMagic;
+  empty.column_step = empty.row_step = 1.0;
+  return Tky2JgdGrid(empty, {}, {}, {});
+}
+
+Tky2JgdGrid::Tky2JgdGrid(const GridTableHeader& header, std::span<const std::byte> row_first_run,
+                         std::span<const std::byte> runs, std::span<const std::byte> offsets)
+    : header_(header), row_first_run_(row_first_run), runs_(runs), offsets_(offsets) {}
+
+std::optional<Tky2JgdGrid::Found> Tky2JgdGrid::Find(std::size_t column, std::size_t row) const {
+  if (column >= header_.columns || row >= header_.rows) return std::nullopt;
+  // Every read is checked against the table's own sizes, so that no table reads out of it.
+  std::size_t first = Read<std::uint32_t>(row_first_run_, row);
+  std::size_t last = Read<std::uint32_t>(row_first_run_, row + 1);
+  if (last > header_.run_count || first > last) return std::nullopt;
+  // The last run that starts at or before the column.
+  while (first < last) {
+    const std::size_t middle = first + (last - first) / 2;
+    if (Read<GridRun>(runs_, middle).first_column <= column) {
+      first = middle + 1;
+    } else {
+      last = middle;
+    }
+  }
+  if (first == Read<std::uint32_t>(row_first_run_, row)) return std::nullopt;
+  const auto run = Read<GridRun>(runs_, first - 1);
+  if (column >= run.end_column) return std::nullopt;
+  const std::size_t node = std::size_t{run.first_node} + (column - run.first_column);
+  if (node >= header_.node_count) return std::nullopt;
+  // Runs are never adjacent: the east neighbour carries a parameter only inside the same run.
+  return Found{node, column + 1 < run.end_column && node + 1 < header_.node_count};
+}
+
+GridShift Tky2JgdGrid::Offsets(std::size_t node) const {
+  const auto bytes = offsets_.subspan(node * grid_table::kNodeBytes, grid_table::kNodeBytes);
+  return GridShift{OffsetSeconds(bytes.first(grid_table::kOffsetBytes)),
+                   OffsetSeconds(bytes.subspan(grid_table::kOffsetBytes))};
+}
+
+std::optional<GridShift> Tky2JgdGrid::Node(std::size_t column, std::size_t row) const {
+  const auto found = Find(column, row);
+  if (!found) return std::nullopt;
+  return Offsets(found->node);
+}
+
+GeoPoint Tky2JgdGrid::NodePosition(std::size_t column, std::size_t row) const {
+  return GeoPoint{header_.west_longitude + static_cast<double>(column) * header_.column_step,
+                  header_.north_latitude - static_cast<double>(row) * header_.row_step};
+}
+
+std::optional<GridShift> Tky2JgdGrid::ShiftAt(GeoPoint tokyo) const {
+  const auto x =
+      CellAlong((tokyo.longitude - header_.west_longitude) / header_.column_step, header_.columns);
+  const auto y =
+      CellAlong((header_.north_latitude - tokyo.latitude) / header_.row_step, header_.rows);
+  if (!x || !y) return std::nullopt;
+  const auto north = Find(x->index, y->index);
+  const auto south = Find(x->index, y->index + 1);
+  if (!north || !south || !north->east_present || !south->east_present) return std::nullopt;
+  const GridShift nw = Offsets(north->node), ne = Offsets(north->node + 1);
+  const GridShift sw = Offsets(south->node), se = Offsets(south->node + 1);
+  const double u = x->fraction, v = y->fraction;
+  const double w_nw = (1 - u) * (1 - v), w_ne = u * (1 - v), w_sw = (1 - u) * v, w_se = u * v;
+  return GridShift{w_nw * nw.latitude_seconds + w_ne * ne.latitude_seconds +
+                       w_sw * sw.latitude_seconds + w_se * se.latitude_seconds,
+                   w_nw * nw.longitude_seconds + w_ne * ne.longitude_seconds +
+                       w_sw * sw.longitude_seconds + w_se * se.longitude_seconds};
+}
+
+}  // namespace quorvane
