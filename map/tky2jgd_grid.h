@@ -22,7 +22,8 @@ class Tky2JgdGrid {
  public:
   // The grid over `table`, or std::nullopt when the bytes are no complete table.
   [[nodiscard]] static std::optional<Tky2JgdGrid> Over(std::span<const std::byte> table);
-  // The table that the build embedded in the program; always complete (the build checks it).
+  // The table that the build made and embedded in the program. Should its bytes ever be no
+  // complete table, no node carries a parameter (tests/map checks the one the build made).
   [[nodiscard]] static Tky2JgdGrid Embedded();
 
   // The bilinear interpolation of the offsets of the four nodes around `tokyo`, or std::nullopt
