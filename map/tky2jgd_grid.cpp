@@ -54,28 +54,64 @@ std::optional<Cell> CellAlong(double position, std::size_t nodes) {
   return Cell{static_cast<std::size_t>(index), fraction};
 }
 
+// The geometry of a grid on the earth, with nodes far enough apart that a position finds its
+// cell: a table that says otherwise is damaged.
+bool OnTheEarth(const GridTableHeader& header) {
+  const auto within = [](double value, double low, double high) {
+    return value >= low && value <= high;  // false for NaN
+  };
+  return header.columns >= 2 && header.rows >= 2 && header.columns <= UINT16_MAX &&
+         within(header.west_longitude, -180.0, 360.0) &&
+         within(header.north_latitude, -90.0, 90.0) && within(header.column_step, 1e-6, 10.0) &&
+         within(header.row_step, 1e-6, 10.0);
+}
+
+// Every row's runs in the order of their columns, inside the grid, apart from each other, and
+// numbering the nodes one after another: what the lookups take for granted.
+bool RunsAreOrdered(const GridTableHeader& header, std::span<const std::byte> row_first_run,
+                    std::span<const std::byte> runs) {
+  std::uint32_t next_node = 0;
+  std::size_t run_index = 0;
+  if (Read<std::uint32_t>(row_first_run, 0) != 0) return false;
+  for (std::size_t row = 0; row < header.rows; ++row) {
+    const std::size_t last = Read<std::uint32_t>(row_first_run, row + 1);
+    if (last < run_index || last > header.run_count) return false;
+    std::size_t free_from = 0;  // the first column that a run of this row may start at
+    for (; run_index < last; ++run_index) {
+      const auto run = Read<GridRun>(runs, run_index);
+      if (run.first_column < free_from || run.end_column <= run.first_column ||
+          run.end_column > header.columns || run.first_node != next_node) {
+        return false;
+      }
+      next_node += run.end_column - run.first_column;
+      free_from = std::size_t{run.end_column} + 1;
+    }
+  }
+  return run_index == header.run_count && next_node == header.node_count;
+}
+
 }  // namespace
 
 std::optional<Tky2JgdGrid> Tky2JgdGrid::Over(std::span<const std::byte> table) {
   if (table.size() < sizeof(GridTableHeader)) return std::nullopt;
   GridTableHeader header;
   std::memcpy(&header, table.data(), sizeof header);
-  if (header.magic != grid_table::kMagic) return std::nullopt;
-  const bool spaced = header.column_step > 0.0 && header.row_step > 0.0 &&
-                      std::isfinite(header.column_step) && std::isfinite(header.row_step) &&
-                      std::isfinite(header.west_longitude) && std::isfinite(header.north_latitude);
-  if (!spaced || header.columns > UINT16_MAX) return std::nullopt;
+  if (header.magic != grid_table::kMagic || !OnTheEarth(header)) return std::nullopt;
   const std::size_t index_bytes = (std::size_t{header.rows} + 1) * sizeof(std::uint32_t);
   const std::size_t run_bytes = std::size_t{header.run_count} * sizeof(GridRun);
   const std::size_t offset_bytes = std::size_t{header.node_count} * grid_table::kNodeBytes;
   if (table.size() != sizeof header + index_bytes + run_bytes + offset_bytes) return std::nullopt;
   const auto rest = table.subspan(sizeof header);
-  return Tky2JgdGrid(header, rest.first(index_bytes), rest.subspan(index_bytes, run_bytes),
-                     rest.subspan(index_bytes + run_bytes));
+  const auto row_first_run = rest.first(index_bytes);
+  const auto runs = rest.subspan(index_bytes, run_bytes);
+  if (!RunsAreOrdered(header, row_first_run, runs)) return std::nullopt;
+  return Tky2JgdGrid(header, row_first_run, runs, rest.subspan(index_bytes + run_bytes));
 }
 
 Tky2JgdGrid Tky2JgdGrid::Embedded() {
-  if (auto grid = Over(EmbeddedGridTable())) return *grid;
+  // Checked once per process: the table does not change while the program runs.
+  static const std::optional<Tky2JgdGrid> embedded = Over(EmbeddedGridTable());
+  if (embedded) return *embedded;
   // Never with a table that the build made; without one, no node carries a parameter.
   GridTableHeader empty{};
   empty.magic = grid_table::kMagic;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace quorvane {
@@ -137,20 +138,50 @@ TEST(Tky2JgdGrid, RefusesBytesThatAreNoCompleteTable) {
   EXPECT_FALSE(Tky2JgdGrid::Over(std::span(table).first(10)));
 }
 
-// A damaged table must not be read beyond its end: a run whose nodes lie past the last one
-// gives no offsets (the sanitizer build would catch a read out of it).
-TEST(Tky2JgdGrid, DamagedRunsReadNothingOutsideTheTable) {
-  std::vector<std::byte> table = SmallTable(3, kSmallNodes);
-  const std::size_t runs_at = sizeof(GridTableHeader) + 3 * sizeof(std::uint32_t);
-  GridRun run;
-  std::memcpy(&run, table.data() + runs_at, sizeof run);
-  run.first_node = 4;  // its three nodes would be 4, 5 and 6 of 5
-  std::memcpy(table.data() + runs_at, &run, sizeof run);
-  const auto grid = Tky2JgdGrid::Over(table);
-  ASSERT_TRUE(grid);
-  EXPECT_TRUE(grid->Node(0, 0));
-  EXPECT_FALSE(grid->Node(1, 0));
-  EXPECT_FALSE(grid->ShiftAt(GeoPoint{140.125, 35.875}));
+template <typename Value>
+void Poke(std::vector<std::byte>& table, std::size_t at, Value value) {
+  std::memcpy(table.data() + at, &value, sizeof value);
+}
+
+// A damaged table is refused as a whole, so that no lookup reads beyond it or takes a node for
+// another. Row 0 of this table has nodes in columns 0 and 2 (two runs), row 1 in 0 and 1.
+TEST(Tky2JgdGrid, RefusesTablesWhoseIndexRunsOrGeometryAreDamaged) {
+  const std::vector<Offsets> nodes = {
+      std::pair{1.0, 2.0}, std::nullopt,         std::pair{5.0, 6.0},
+      std::pair{7.0, 8.0}, std::pair{9.0, 10.0}, std::nullopt,
+  };
+  const std::vector<std::byte> table = SmallTable(3, nodes);
+  ASSERT_TRUE(Tky2JgdGrid::Over(table));
+  constexpr std::size_t kIndex = sizeof(GridTableHeader);
+  constexpr std::size_t kRuns = kIndex + 3 * sizeof(std::uint32_t);
+  const auto run_at = [](std::size_t run) { return kRuns + run * sizeof(GridRun); };
+  struct Case {
+    const char* damage;
+    std::size_t at;
+    std::variant<std::uint32_t, GridRun, double> value;
+  };
+  const Case cases[] = {
+      {"the first row starts after run 0", kIndex, std::uint32_t{1}},
+      {"a row ends beyond the last run", kIndex + 4, std::uint32_t{4}},
+      {"a row ends before it starts", kIndex + 8, std::uint32_t{1}},
+      {"a run numbers its nodes from elsewhere", run_at(1), GridRun{2, 3, 0}},
+      {"runs overlap", run_at(1), GridRun{0, 1, 1}},
+      {"runs touch, as one run should have been", run_at(1), GridRun{1, 2, 1}},
+      {"a run ends where it starts", run_at(2), GridRun{0, 0, 2}},
+      {"a run reaches beyond the last column", run_at(2), GridRun{2, 4, 2}},
+      {"the nodes are more than the runs hold", run_at(2), GridRun{0, 1, 2}},
+      {"no longitude", offsetof(GridTableHeader, west_longitude), std::nan("")},
+      {"a longitude off the earth", offsetof(GridTableHeader, west_longitude), 4.5e155},
+      {"a latitude off the earth", offsetof(GridTableHeader, north_latitude), 91.0},
+      {"nodes in one place", offsetof(GridTableHeader, row_step), 0.0},
+      {"nodes spaced backwards", offsetof(GridTableHeader, column_step), -0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::vector<std::byte> damaged = table;
+    std::visit([&damaged, &c](auto value) { Poke(damaged, c.at, value); }, c.value);
+    EXPECT_FALSE(Tky2JgdGrid::Over(damaged));
+  }
 }
 
 }  // namespace
