@@ -154,11 +154,14 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
   EXPECT_EQ(no_folder.exit_status, 1);
   EXPECT_NE(no_folder.err.find("missing/points.kml: "), std::string::npos) << no_folder.err;
 
-  // A name is the file system's, whatever its characters: it is no failure.
+#ifndef _WIN32
+  // A name is the file system's, whatever its characters: it is no failure. (Windows refuses a
+  // name that CP932 cannot hold before anything is touched, as ConvertEndToEnd tests.)
   const ProcessResult no_cp932 = RunConverter(
       {"--dump", "--format", "kml", "-o", "地図\U0001F5FE.kml", "表ソ/東京.mem"}, work_.Path());
   EXPECT_EQ(no_cp932.exit_status, 0) << no_cp932.err;
   EXPECT_TRUE(std::filesystem::remove(work_ / u8"地図\U0001F5FE.kml"));
+#endif
 
   // The dump would otherwise replace the memory-point file it reads.
   const std::vector<unsigned char> before = ReadAllBytes(work_ / "empty.mem");
