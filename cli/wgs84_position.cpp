@@ -1,5 +1,7 @@
 #include "cli/wgs84_position.h"
 
+#include "map/geocentric_translation.h"
+
 namespace quorvane {
 
 double UnitsToDegrees(std::uint32_t units) {
@@ -7,12 +9,27 @@ double UnitsToDegrees(std::uint32_t units) {
   return units / kUnitsPerDegree;
 }
 
+std::string_view Wgs84Positions::HelpLines() {
+  return "Dumps give WGS 84 decimal degrees, from the Tokyo datum by GSI's TKY2JGD grid\n"
+         "(EPSG:15484 where the grid has no parameter).\n";
+}
+
+std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Datum datum) {
+  if (datum == Datum::Wgs84) return Wgs84Positions(std::nullopt);
+  return Wgs84Positions(TokyoDatum::WithEmbeddedGrid());
+}
+
 std::optional<GeoPosition> Wgs84Positions::Position(std::uint32_t longitude_units,
                                                     std::uint32_t latitude_units) const {
   const GeoPosition stored{UnitsToDegrees(longitude_units), UnitsToDegrees(latitude_units)};
   if (stored.longitude > 180.0 || stored.latitude > 90.0) return std::nullopt;
-  if (!proj_) return stored;
-  return Transformed(stored);
+  if (!tokyo_) return stored;
+  const GeoPoint tokyo{stored.longitude, stored.latitude};
+  DatumResult moved = tokyo_->ToJgd2000(tokyo);
+  if (moved.method == DatumMethod::Outside) {
+    moved = DatumResult{TokyoToWgs84ByTranslation(tokyo), DatumMethod::ThreeParameter};
+  }
+  return GeoPosition{moved.position.longitude, moved.position.latitude};
 }
 
 }  // namespace quorvane

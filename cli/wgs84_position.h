@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "cli/datum.h"
+#include "map/tokyo_datum.h"
 
 namespace quorvane {
 
@@ -18,37 +18,33 @@ struct GeoPosition {
 };
 
 // Turns the coordinate units of a memory-point file, read in a given datum, into WGS 84
-// positions for maps. From the Tokyo datum the transformation is PROJ's, on Linux
-// (posix_wgs84_position.cpp); the Windows build has none (windows_wgs84_position.cpp). WGS 84
-// passes unchanged. Each object owns its own PROJ context, so objects never share state.
+// positions for maps. From the Tokyo datum the transformation is the map floor's (GSI's grid,
+// EPSG:15484 where the grid has no parameter), the same on every platform; WGS 84 passes
+// unchanged.
 class Wgs84Positions {
  public:
   struct Unavailable {
     std::string reason;  // why the transformation cannot be had, for the user
     std::string remedy;  // what the user can do about it on this machine, if anything
   };
-  // The transformation from `datum`, or why it is not available on this machine.
+  // The transformation from `datum`. Every build has both datums' now; Unavailable stays for a
+  // transformation that may need something the machine lacks.
   [[nodiscard]] static std::variant<Wgs84Positions, Unavailable> For(Datum datum);
   // One line or two for --help on where the decimal degrees of a dump come from in this build,
   // each ended by a newline.
   [[nodiscard]] static std::string_view HelpLines();
 
-  Wgs84Positions(Wgs84Positions&&) noexcept;
-  Wgs84Positions& operator=(Wgs84Positions&&) noexcept;
-  ~Wgs84Positions();
-
   // The WGS 84 position of a stored coordinate pair (1/256 arc-second units, east longitude
   // and north latitude), or std::nullopt when the pair is no place on the earth: a longitude
-  // beyond 180 degrees or a latitude beyond 90, which only corrupt words give.
+  // beyond 180 degrees or a latitude beyond 90, which only corrupt words give. A Tokyo-datum
+  // pair outside Japan's area is moved by EPSG:15484 all the same, as every point of a dump
+  // gets a position.
   [[nodiscard]] std::optional<GeoPosition> Position(std::uint32_t longitude_units,
                                                     std::uint32_t latitude_units) const;
 
  private:
-  struct Proj;
-  explicit Wgs84Positions(std::unique_ptr<Proj> proj);
-  // A position on the earth moved by the transformation (proj_ is set).
-  std::optional<GeoPosition> Transformed(GeoPosition stored) const;
-  std::unique_ptr<Proj> proj_;  // null: the coordinates are WGS 84 already
+  explicit Wgs84Positions(std::optional<TokyoDatum> tokyo) : tokyo_(tokyo) {}
+  std::optional<TokyoDatum> tokyo_;  // empty: the coordinates are WGS 84 already
 };
 
 // Coordinate units (1/256 arc-second) as degrees.

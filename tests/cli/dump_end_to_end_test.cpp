@@ -48,16 +48,6 @@ std::string Joined(const std::vector<std::string>& fields) {
   return line + "\x1e";
 }
 
-// Dumps from the Tokyo datum, the default, need PROJ, which the Windows build has not; there
-// they end with a reason instead (and UnavailableTransformationWritesNothing checks PROJ's own).
-#ifdef _WIN32
-constexpr bool kTokyoDatumTransforms = false;
-#else
-constexpr bool kTokyoDatumTransforms = true;
-#endif
-#define SKIP_WITHOUT_TOKYO_DATUM() \
-  if (!kTokyoDatumTransforms) GTEST_SKIP() << "this build has no PROJ for the Tokyo datum"
-
 class DumpEndToEnd : public testing::Test {
  protected:
   void SetUp() override {
@@ -97,7 +87,6 @@ TEST_F(DumpEndToEnd, JsonReadsBackWithEveryText) {
 }
 
 TEST_F(DumpEndToEnd, JsonOfNoReadableInputIsStillADocument) {
-  SKIP_WITHOUT_TOKYO_DATUM();
   const ProcessResult result =
       RunConverter({"--dump", "--format=json", "none.mem", "notes.txt"}, work_.Path());
   EXPECT_EQ(result.exit_status, 1);
@@ -145,7 +134,6 @@ TEST_F(DumpEndToEnd, TextIsATablePerInput) {
 }
 
 TEST_F(DumpEndToEnd, OutputFileGetsTheDocumentOfEveryInput) {
-  SKIP_WITHOUT_TOKYO_DATUM();
   const ProcessResult to_stdout =
       RunConverter({"--dump", "--format", "geojson", "表ソ/東京.mem", "empty.mem"}, work_.Path());
   const ProcessResult to_file = RunConverter(
@@ -161,17 +149,19 @@ TEST_F(DumpEndToEnd, OutputFileGetsTheDocumentOfEveryInput) {
 }
 
 TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
-  SKIP_WITHOUT_TOKYO_DATUM();
   const ProcessResult no_folder = RunConverter(
       {"--dump", "--format", "kml", "-o", "missing/points.kml", "表ソ/東京.mem"}, work_.Path());
   EXPECT_EQ(no_folder.exit_status, 1);
   EXPECT_NE(no_folder.err.find("missing/points.kml: "), std::string::npos) << no_folder.err;
 
-  // A name is the file system's, whatever its characters: it is no failure.
+#ifndef _WIN32
+  // A name is the file system's, whatever its characters: it is no failure. (Windows refuses a
+  // name that CP932 cannot hold before anything is touched, as ConvertEndToEnd tests.)
   const ProcessResult no_cp932 = RunConverter(
       {"--dump", "--format", "kml", "-o", "地図\U0001F5FE.kml", "表ソ/東京.mem"}, work_.Path());
   EXPECT_EQ(no_cp932.exit_status, 0) << no_cp932.err;
   EXPECT_TRUE(std::filesystem::remove(work_ / u8"地図\U0001F5FE.kml"));
+#endif
 
   // The dump would otherwise replace the memory-point file it reads.
   const std::vector<unsigned char> before = ReadAllBytes(work_ / "empty.mem");
@@ -206,55 +196,9 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
 #endif
 }
 
-// Without PROJ's database the Tokyo datum cannot be transformed: no file and no document with
-// untransformed coordinates, and an earlier output stays as it was.
-TEST_F(DumpEndToEnd, UnavailableTransformationWritesNothing) {
-  SKIP_WITHOUT_TOKYO_DATUM();
-  WriteAllBytes(work_ / "old.gpx", "earlier");
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--dump", "--format", "gpx", "-o", "old.gpx", "表ソ/東京.mem"},
-        std::vector<std::string>{"--dump", "--format", "json", "表ソ/東京.mem"}}) {
-    const ProcessResult result =
-        RunConverter(arguments, work_.Path(), ErrorStream::File, {"PROJ_DATA=/nonexistent"});
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("cannot be brought from the Tokyo datum (EPSG:4301) into WGS 84"),
-              std::string::npos)
-        << result.err;
-    EXPECT_NE(result.err.find("proj.db"), std::string::npos) << result.err;
-  }
-  const std::vector<unsigned char> kept = ReadAllBytes(work_ / "old.gpx");
-  EXPECT_EQ(std::string(kept.begin(), kept.end()), "earlier");
-
-  // Coordinates that are WGS 84 already need no transformation.
-  const ProcessResult wgs84 =
-      RunConverter({"--dump", "--format", "json", "--datum", "4326", "表ソ/東京.mem"}, work_.Path(),
-                   ErrorStream::File, {"PROJ_DATA=/nonexistent"});
-  EXPECT_EQ(wgs84.exit_status, 0) << wgs84.err;
-}
-
-// The Windows build has no datum transformation at all: the Tokyo datum, the default, is
-// refused with a reason that a Windows user can act on (no Debian package to install), and
-// nothing is written.
-TEST_F(DumpEndToEnd, WindowsRefusesTheTokyoDatumWithItsOwnReason) {
-  if (kTokyoDatumTransforms) GTEST_SKIP() << "this build transforms the Tokyo datum";
-  WriteAllBytes(work_ / "old.gpx", "earlier");
-  const ProcessResult result =
-      RunConverter({"--dump", "--format", "gpx", "-o", "old.gpx", "表ソ/東京.mem"}, work_.Path());
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err,
-            "quorvane-convert: the coordinates cannot be brought from the Tokyo datum (EPSG:4301) "
-            "into WGS 84 (the Windows version of quorvane-convert has no datum transformation), "
-            "so nothing was written. Give --datum wgs84 if the files hold WGS 84 coordinates\n");
-  const std::vector<unsigned char> kept = ReadAllBytes(work_ / "old.gpx");
-  EXPECT_EQ(std::string(kept.begin(), kept.end()), "earlier");
-}
-
 // Only a corrupt word gives a latitude beyond 90 degrees: the point keeps its texts, shown
 // without a position, except in GPX, which has no waypoint without one.
 TEST_F(DumpEndToEnd, PointOffTheEarthIsReportedAndKeptWhereTheFormatAllows) {
-  SKIP_WITHOUT_TOKYO_DATUM();
   MemImageBuilder image;
   image.Present(0).Name(0, "A").Latitude(0, {0x13, 0xC6, 0x80, 0x80});  // 90 degrees 0.5 s
   image.Present(1).Name(1, "B").Longitude(1, {0x1E, 0xB5, 0x68, 0x80});
