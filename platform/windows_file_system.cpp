@@ -6,11 +6,19 @@
 // the empty file made for a new one with MoveFileExW. The target is held without
 // sharing from the open to the commit; a new target is made, empty, at the open, so that two
 // conversions into the same new file never both succeed.
+//
+// Both calls need the target closed, so its own handle cannot keep a second conversion out in
+// the moment between its close and the move (a conversion that opened it then would make the
+// move fail, and Wine's ReplaceFileW would leave its "rf*.tmp" behind). A guard file beside the
+// target, named after it, is therefore taken without sharing before the target and let go only
+// after the move: a conversion that finds it taken is told the sharing violation. It is deleted
+// when closed, also when the process is killed.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -160,6 +168,58 @@ Handle CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary
   return Handle();
 }
 
+// The guard of a target: a hidden file beside it whose name comes from the target's name as the
+// file system compares names (its long form, without case), so that every way of naming the
+// target meets the same guard.
+std::wstring GuardPathOf(const std::wstring& target) {
+  std::wstring name = target;
+  if (const DWORD needed = ::GetLongPathNameW(target.c_str(), nullptr, 0); needed > 0) {
+    std::wstring long_form(needed, L'\0');
+    const DWORD length = ::GetLongPathNameW(target.c_str(), long_form.data(), needed);
+    if (length > 0 && length < needed) name = long_form.substr(0, length);
+  }
+  const std::size_t separator = name.find_last_of(L"\\/");
+  name.erase(0, separator == std::wstring::npos ? 0 : separator + 1);
+  if (!name.empty() && name.size() <= static_cast<std::size_t>(INT_MAX)) {
+    const int length = static_cast<int>(name.size());
+    std::wstring upper(name.size(), L'\0');
+    if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.data(), length, upper.data(),
+                        length, nullptr, nullptr, 0) == length) {
+      name = std::move(upper);
+    }
+  }
+  // FNV-1a over the name's UTF-16 units: a fixed length whatever the name's.
+  std::uint64_t hash = 14695981039346656037u;
+  for (const wchar_t unit : name) {
+    hash = (hash ^ static_cast<std::uint16_t>(unit)) * 1099511628211u;
+  }
+  static constexpr wchar_t kDigits[] = L"0123456789abcdef";
+  std::wstring guard = FolderPrefixOf(target) + L".quorvane-guard-";
+  for (int shift = 60; shift >= 0; shift -= 4) guard += kDigits[(hash >> shift) & 0xF];
+  return guard;
+}
+
+// Takes the target's guard; held by another conversion, it is a sharing violation. A guard whose
+// last holder is just letting go of it is refused as access denied for that moment (Windows
+// deletes it then), so that is tried again.
+Handle TakeGuard(const std::wstring& target, OpenFailureCause& cause) {
+  const std::wstring guard = GuardPathOf(target);
+  DWORD error = ERROR_SUCCESS;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Handle file(::CreateFileW(guard.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (file.IsOpen()) {
+      cause = OpenFailureCause::None;
+      return file;
+    }
+    error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED) break;
+    ::Sleep(5);
+  }
+  cause = CauseOf(error);
+  return Handle();
+}
+
 // The target of a replacement, held without sharing until the new content takes its place.
 // A target that the open made is removed again when the replacement is given up, while its
 // handle still keeps everyone else out.
@@ -222,9 +282,10 @@ OpenFailureCause HoldTarget(const std::wstring& path, HeldTarget& held) {
 
 class WindowsReplacementFile final : public ReplacementFile {
  public:
-  WindowsReplacementFile(std::wstring target, std::wstring temporary, Handle temp_file,
-                         HeldTarget held)
+  WindowsReplacementFile(std::wstring target, Handle guard, std::wstring temporary,
+                         Handle temp_file, HeldTarget held)
       : path_(std::move(target)),
+        guard_(std::move(guard)),
         temporary_(std::move(temporary)),
         temp_file_(std::move(temp_file)),
         target_(std::move(held)) {}
@@ -278,10 +339,11 @@ class WindowsReplacementFile final : public ReplacementFile {
       Discard();
       return false;
     }
-    // The target's own handle has to go before it can be replaced; another program that
-    // opens it in this moment makes the replacement fail, and the target stays as it was
-    // (a new one empty, as a conversion that was killed leaves it, and no longer this
-    // conversion's to remove: the other program may be writing it).
+    // The target's own handle has to go before it can be replaced; the guard keeps other
+    // conversions out until the move is done. Another program that opens the target in this
+    // moment makes the replacement fail, and the target stays as it was (a new one empty, as a
+    // conversion that was killed leaves it, and no longer this conversion's to remove: the
+    // other program may be writing it).
     const bool created = target_.created;
     target_.Release();
     if (!PutInPlace(created)) {
@@ -289,6 +351,7 @@ class WindowsReplacementFile final : public ReplacementFile {
       return false;
     }
     committed_ = true;
+    guard_.Close();
     return true;
   }
 
@@ -323,10 +386,12 @@ class WindowsReplacementFile final : public ReplacementFile {
     if (!committed_ && !temporary_.empty()) ::DeleteFileW(temporary_.c_str());
     temporary_.clear();
     target_.GiveUp();
+    guard_.Close();
     failed_ = true;
   }
 
   std::wstring path_;
+  Handle guard_;
   std::wstring temporary_;
   Handle temp_file_;
   HeldTarget target_;
@@ -366,15 +431,18 @@ class WindowsFileSystem final : public FileSystem {
       }
     }
 
+    // The guard first, the target after it; on a failure they go in the other order.
+    OpenFailureCause cause = OpenFailureCause::None;
+    Handle guard = TakeGuard(*path, cause);
+    if (!guard.IsOpen()) return {nullptr, cause};
     HeldTarget held;
-    if (const OpenFailureCause cause = HoldTarget(*path, held); cause != OpenFailureCause::None) {
-      return {nullptr, cause};
-    }
+    cause = HoldTarget(*path, held);
+    if (cause != OpenFailureCause::None) return {nullptr, cause};
     std::wstring temporary;
     DWORD error = ERROR_SUCCESS;
     Handle temp_file = CreateTemporaryBeside(*path, temporary, error);
     if (!temp_file.IsOpen()) return {nullptr, CauseOf(error)};
-    return {std::make_unique<WindowsReplacementFile>(*path, std::move(temporary),
+    return {std::make_unique<WindowsReplacementFile>(*path, std::move(guard), std::move(temporary),
                                                      std::move(temp_file), std::move(held)),
             OpenFailureCause::None};
   }

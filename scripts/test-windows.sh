@@ -60,6 +60,29 @@ fi
 
 # Under Wine a program start now and then ends with status 1 before the program has written a
 # thing (seen in about one stage run out of five, each time in another test, never twice in a
-# row). A failing test is therefore run a second time; a real failure fails both times.
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat until-pass:2 |
-  tee "$build/ctest.log"
+# row). The tests that fail are therefore run a second time, and named; a real failure fails
+# both times. More than two of them is more than that hiccup: the stage fails. The second run
+# goes on in the same log, after the first.
+log=$build/ctest.log
+failed_list=$build/Testing/Temporary/LastTestsFailed.log
+rm -f "$failed_list"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$log" || status=$?
+if ((status != 0)); then
+  if [[ ! -s $failed_list ]]; then
+    echo "ctest failed without naming a failed test" >&2
+    exit 1
+  fi
+  # "number:name" per line.
+  mapfile -t again < <(cut -d: -f2- "$failed_list")
+  echo "== Windows: ${#again[@]} tests failed their first run and run a second time:"
+  printf '  %s\n' "${again[@]}"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --rerun-failed | tee -a "$log"
+  if ((${#again[@]} > 2)); then
+    echo "more than two tests needed their second run" >&2
+    exit 1
+  fi
+  echo "Windows: passed, ${#again[@]} of the tests in their second run: ${again[*]}"
+else
+  echo "Windows: passed, no test needed a second run"
+fi

@@ -23,9 +23,25 @@ ctest --test-dir build/release --output-on-failure -j "$jobs" | tee build/releas
 echo "== Install and package: a temporary prefix, the Debian package, lintian"
 scripts/check-package.sh build/release
 
-# One closing line for the whole run: every stage stops the script when anything fails.
+# One closing line for the whole run: every stage stops the script when anything fails. CTest
+# counts a skipped test as passed; here it is counted apart, from the list of tests that did not
+# run. A log may go on with a second run of the tests that failed in its first (the Windows
+# stage's): its first summary counts every test, and a test skipped in either run counts once.
 closing_line() {
-  echo "quorvane: $(awk '/tests failed out of/ { n += $NF } END { print n + 0 }' "$@") passed, 0 failed"
+  awk '
+    FNR == 1 { summed = 0; listing = 0 }
+    /tests failed out of/ && !summed { total += $NF; summed = 1 }
+    /^The following tests did not run:/ { listing = 1; next }
+    listing && /\(Skipped\)$/ {
+      name = $0
+      sub(/^[[:space:]]*[0-9]+ - /, "", name)
+      sub(/ \(Skipped\)$/, "", name)
+      if (!((FILENAME, name) in skipped)) { skipped[FILENAME, name] = 1; skips++ }
+      next
+    }
+    listing && !/^[[:space:]]/ { listing = 0 }
+    END { printf "quorvane: %d passed, 0 failed, %d skipped\n", total - skips, skips }
+  ' "$@"
 }
 if $quick; then
   closing_line build/release/ctest.log

@@ -5,8 +5,9 @@
 
 #include <vector>
 
-#include "platform/wide_text.h"
+#include "conversion/first_token.h"
 #include "dialog/dialog_texts.h"
+#include "platform/wide_text.h"
 #include "resources/resource_ids.h"
 #include "win32/win32_text.h"
 
@@ -94,7 +95,10 @@ BOOL ConverterWindow::OnInitDialog() {
   ::SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
   ::SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
   const std::optional<std::string> folder = WideToCp932(CurrentFolder());
-  behaviour_.Start(folder.value_or(std::string()), GivenFromWide(ArgumentsText(command_line_)));
+  // Only the first token names the input: it is cut from the wide text before anything is
+  // converted, so that a later word that CP932 cannot hold does not spoil the start.
+  behaviour_.Start(folder.value_or(std::string()),
+                   GivenFromWide(FirstToken(ArgumentsText(command_line_))));
   // The dialog manager puts the focus on the first tab stop, the input field.
   return TRUE;
 }

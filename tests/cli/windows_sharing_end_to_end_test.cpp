@@ -1,15 +1,18 @@
-// Sharing violations between two processes on Windows: another program holds the input or the
+// Sharing violations between processes on Windows: another program holds the input or the
 // output, or is itself converting into the same new file, while quorvane-convert.exe runs. The
-// converter names the file, fails with status 1 and writes nothing.
+// converter names the file, fails with status 1 and writes nothing. Conversions started at once
+// into one new file each convert or are told so, and leave no temporary file.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/converter_process.h"
+#include "cli/point_file_reading.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
@@ -126,6 +129,71 @@ TEST(WindowsSharingEndToEnd, AFileHeldByAnotherProgramIsNamedAndNothingIsWritten
       EXPECT_EQ(work.Listing(), (std::vector<std::string>{"in.mem", "out.pmf"}));
       EXPECT_EQ(Text(work / "out.pmf"), c.left);
     }
+  }
+}
+
+// The point lines of a file with their time stamps left out, which differ between conversions.
+std::vector<std::vector<std::string>> PointsWithoutTimeStamps(const fs::path& point_file) {
+  std::vector<std::vector<std::string>> points = PointGroups(point_file);
+  for (std::vector<std::string>& groups : points) {
+    if (groups.size() >= kTimeStampGroup) groups[kTimeStampGroup - 1].clear();
+  }
+  return points;
+}
+
+// As a script that starts its conversions in the background: every one converts, or is told the
+// sharing violation while another one holds the file; the file is a whole point file and nothing
+// else is left beside it. Each reads an input of its own, since an input is read without sharing
+// too. Several rounds, since which of them meet is a matter of timing.
+TEST(WindowsSharingEndToEnd, ConversionsStartedAtOnceIntoOneNewFileConvertOrAreRefused) {
+  constexpr int kRounds = 3;
+  constexpr int kConversions = 8;
+  TempFolder work;
+  std::vector<std::string> listing;
+  for (int k = 0; k < kConversions; ++k) {
+    listing.push_back("in" + std::to_string(k) + ".mem");
+    MemImageBuilder().Present(0).Name(0, "ABC").WriteTo(work / listing.back());
+  }
+  ASSERT_EQ(RunConverter({"-q", "-o", "alone.pmf", "in0.mem"}, work.Path()).exit_status, 0);
+  const std::vector<std::vector<std::string>> alone = PointsWithoutTimeStamps(work / "alone.pmf");
+  ASSERT_EQ(alone.size(), 1u);
+  fs::remove(work / "alone.pmf");
+  listing.push_back("out.pmf");
+
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<ProcessResult> results(kConversions);
+    {
+      std::vector<std::thread> starts;
+      for (int k = 0; k < kConversions; ++k) {
+        starts.emplace_back([&result = results[k], &work, k] {
+          try {
+            result =
+                RunConverter({"-o", "out.pmf", "in" + std::to_string(k) + ".mem"}, work.Path());
+          } catch (const std::exception& error) {
+            result.err = error.what();
+          }
+        });
+      }
+      for (std::thread& start : starts) start.join();
+    }
+    int converted = 0;
+    for (int k = 0; k < kConversions; ++k) {
+      const ProcessResult& result = results[k];
+      if (result.exit_status == 0) {
+        ++converted;
+        EXPECT_EQ(result.out, "in" + std::to_string(k) + ".mem -> out.pmf (1 point)\n");
+        EXPECT_EQ(result.err, "");
+      } else {
+        EXPECT_EQ(result.exit_status, 1) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "quorvane-convert: out.pmf: ファイルの共有違反です\n");
+      }
+    }
+    EXPECT_GE(converted, 1);
+    EXPECT_EQ(work.Listing(), listing);
+    EXPECT_EQ(PointsWithoutTimeStamps(work / "out.pmf"), alone);
+    fs::remove(work / "out.pmf");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "support/cp932_literal.h"
 
@@ -38,6 +39,19 @@ TEST(FirstToken, TakesTheFirstRunBetweenDelimiters) {
     SCOPED_TRACE(testing::PrintToString(c.text));
     EXPECT_EQ(FirstToken(Sjis(c.text)), Sjis(c.token));
   }
+}
+
+// The wide cut gives the same token, and a later word needs no CP932 form (U+2212 has none).
+TEST(FirstToken, CutsWideTextAsItCutsCp932) {
+  const std::pair<std::wstring_view, std::wstring_view> cases[] = {
+      {L"C:\\a.mem \"C:\\ルート\u2212１.pmf\"", L"C:\\a.mem "},
+      {L"\"C:\\表\\my points.mem\",\u2212", L"C:\\表\\my points.mem"},
+      {L"\t\n,\"x.mem\"\n", L"x.mem"},
+      {L"a.mem\r\n", L"a.mem\r"},
+      {L"\",\t\n\"", L""},
+      {L"", L""},
+  };
+  for (const auto& [text, token] : cases) EXPECT_EQ(FirstToken(text), token);
 }
 
 TEST(FirstToken, KeepsLongTextWhole) {

@@ -172,12 +172,17 @@ TEST(Win32Dialog, TheFirstTokenAfterTheProgramNameIsTheInput) {
       {L"quorvane a.mem,b.pmf", L"a.mem", L"a.pmf"},
       // Second bytes 0x5C in folder and file names are no separators.
       {L"quorvane D:\\ソフト\\表.mem", L"D:\\ソフト\\表.mem", L"D:\\ソフト\\表.pmf"},
+      // Words after the first are never converted: U+2212 has no CP932 form. The blank before
+      // the quote belongs to the unquoted token.
+      {L"quorvane.exe C:\\a.mem \"C:\\ルート\u2212１.pmf\"", L"C:\\a.mem ", L"C:\\a.pmf"},
+      {L"quorvane.exe \"C:\\a.mem\" \u2212", L"C:\\a.mem", L"C:\\a.pmf"},
   };
   for (const Case& c : cases) {
     RunningDialog dialog(c.command_line, clock);
     ASSERT_TRUE(dialog.WaitUntilShown());
     EXPECT_EQ(dialog.Text(id::kInputField), c.input) << WideToUtf8(c.command_line).value_or("");
     EXPECT_EQ(dialog.Text(id::kOutputField), c.output) << WideToUtf8(c.command_line).value_or("");
+    EXPECT_FALSE(dialog.OpenBox());
   }
 }
 
