@@ -101,14 +101,9 @@ lintian --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2)
 
 echo "-- a second build in another folder makes the same package"
 # Only what the package holds, built afresh with the first build's compiler and build type; the
-# programs' tests and benchmarks are not built (cpack then installs without building them). The
-# folder lies beside the first: the dialog's moc files include its headers by a path relative to
-# the build folder, which reaches the debug information and so the programs' build IDs, so a
-# build folder at another depth from the sources makes another quorvane.
+# programs' tests and benchmarks are not built (cpack then installs without building them).
 started=$SECONDS
-second="$build-second.$$"
-rm -rf "$second"
-trap 'rm -rf "$stage" "$second"' EXIT
+second="$stage/second"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 cmake -S . -B "$second" -G Ninja -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
   -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" -DQUORVANE_WITH_BENCH=OFF \
@@ -118,28 +113,33 @@ cmake --build "$second" -j "$(nproc)" --target quorvane quorvane-convert quorvan
   >"$stage/second-build.log" 2>&1 || { cat "$stage/second-build.log"; fail "the second build failed"; }
 (cd "$second" && cpack -G DEB >cpack.log 2>&1) || { cat "$second/cpack.log"; fail "cpack failed"; }
 second_deb="$second/$(basename "$deb")"
-if ! cmp -s "$deb" "$second_deb"; then
-  # Which member of the package differs, and in it which file or which entry of the listing
-  # (time, owner, rights or order).
-  for side in first second; do
-    mkdir -p "$stage/$side"
-    [[ $side == first ]] && file=$deb || file=$second_deb
-    (cd "$stage/$side" && ar x "$file")
+# Which member of two packages differs, and in it which file or which entry of the listing (time,
+# owner, rights or order).
+explain_difference() {
+  local member side unpacked file
+  for side in 1 2; do
+    mkdir -p "$stage/unpacked-$side"
+    (cd "$stage/unpacked-$side" && ar x "${!side}")
   done
-  diff <(ar t "$deb") <(ar t "$second_deb") >&2 || true
-  for member in $(ar t "$deb"); do
-    cmp -s "$stage/first/$member" "$stage/second/$member" && continue
+  diff <(ar t "$1") <(ar t "$2") >&2 || true
+  for member in $(ar t "$1"); do
+    cmp -s "$stage/unpacked-1/$member" "$stage/unpacked-2/$member" && continue
     echo "differs: $member" >&2
     [[ $member == *.tar* ]] || continue
-    diff <(tar -tvf "$stage/first/$member") <(tar -tvf "$stage/second/$member") >&2 || true
-    for side in first second; do
-      mkdir -p "$stage/$side/${member%%.*}"
-      tar -xf "$stage/$side/$member" -C "$stage/$side/${member%%.*}"
+    diff <(tar -tvf "$stage/unpacked-1/$member") <(tar -tvf "$stage/unpacked-2/$member") >&2 || true
+    for side in 1 2; do
+      unpacked="$stage/unpacked-$side/${member%%.*}"
+      mkdir -p "$unpacked"
+      tar -xf "$stage/unpacked-$side/$member" -C "$unpacked"
     done
-    (cd "$stage/first/${member%%.*}" && find . -type f | sort) | while read -r file; do
-      cmp "$stage/first/${member%%.*}/$file" "$stage/second/${member%%.*}/$file" >&2 || true
+    (cd "$stage/unpacked-1/${member%%.*}" && find . -type f | sort) | while read -r file; do
+      cmp "$stage/unpacked-1/${member%%.*}/$file" "$stage/unpacked-2/${member%%.*}/$file" >&2 ||
+        true
     done
   done
+}
+if ! cmp -s "$deb" "$second_deb"; then
+  explain_difference "$deb" "$second_deb"
   fail "two builds of the same tree made different packages"
 fi
 echo "   the same bytes ($((SECONDS - started)) s for the second build)"
