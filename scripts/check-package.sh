@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and packages it with CPack, then checks them as a
 # Debian desktop uses them: the installed programs run from there, the desktop entry, the file
-# types and the manual pages are valid, and lintian finds no error in the package.
+# types and the manual pages are valid, and lintian finds no error in the package. Then builds
+# the package's programs once more, afresh in another folder, and checks that the second package
+# is byte for byte the first (reproducible builds: no build folder, no build time inside).
 # Usage: scripts/check-package.sh [BUILD-FOLDER]   (default build/release, already built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +40,15 @@ for file in "${installed[@]}"; do
 done
 
 echo "-- the installed programs"
+# The compiler maps the source and build folders away (the top CMakeLists.txt), also in the
+# debug information that an installed, unstripped program keeps.
+for program in quorvane quorvane-convert; do
+  for folder in "$PWD" "$build"; do
+    if grep -qaF "$folder" "$prefix/bin/$program"; then
+      fail "bin/$program holds the build path $folder"
+    fi
+  done
+done
 [[ $("$prefix/bin/quorvane-convert" --version) == "quorvane-convert $version" ]] ||
   fail "quorvane-convert --version does not say $version"
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quorvane" --version) == "quorvane $version" ]] ||
@@ -87,4 +98,49 @@ for file in "${installed[@]}"; do
 done
 # Running as root, lintian says that it would rather not; that is no finding.
 lintian --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2)
+
+echo "-- a second build in another folder makes the same package"
+# Only what the package holds, built afresh with the first build's compiler and build type; the
+# programs' tests and benchmarks are not built (cpack then installs without building them).
+started=$SECONDS
+second="$stage/second"
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+cmake -S . -B "$second" -G Ninja -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
+  -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" -DQUORVANE_WITH_BENCH=OFF \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$stage/second-configure.log" 2>&1 ||
+  { cat "$stage/second-configure.log"; fail "the second build's configuration failed"; }
+cmake --build "$second" -j "$(nproc)" --target quorvane quorvane-convert quorvane_install_files \
+  >"$stage/second-build.log" 2>&1 || { cat "$stage/second-build.log"; fail "the second build failed"; }
+(cd "$second" && cpack -G DEB >cpack.log 2>&1) || { cat "$second/cpack.log"; fail "cpack failed"; }
+second_deb="$second/$(basename "$deb")"
+# Which member of two packages differs, and in it which file or which entry of the listing (time,
+# owner, rights or order).
+explain_difference() {
+  local member side unpacked file
+  for side in 1 2; do
+    mkdir -p "$stage/unpacked-$side"
+    (cd "$stage/unpacked-$side" && ar x "${!side}")
+  done
+  diff <(ar t "$1") <(ar t "$2") >&2 || true
+  for member in $(ar t "$1"); do
+    cmp -s "$stage/unpacked-1/$member" "$stage/unpacked-2/$member" && continue
+    echo "differs: $member" >&2
+    [[ $member == *.tar* ]] || continue
+    diff <(tar -tvf "$stage/unpacked-1/$member") <(tar -tvf "$stage/unpacked-2/$member") >&2 || true
+    for side in 1 2; do
+      unpacked="$stage/unpacked-$side/${member%%.*}"
+      mkdir -p "$unpacked"
+      tar -xf "$stage/unpacked-$side/$member" -C "$unpacked"
+    done
+    (cd "$stage/unpacked-1/${member%%.*}" && find . -type f | sort) | while read -r file; do
+      cmp "$stage/unpacked-1/${member%%.*}/$file" "$stage/unpacked-2/${member%%.*}/$file" >&2 ||
+        true
+    done
+  done
+}
+if ! cmp -s "$deb" "$second_deb"; then
+  explain_difference "$deb" "$second_deb"
+  fail "two builds of the same tree made different packages"
+fi
+echo "   the same bytes ($((SECONDS - started)) s for the second build)"
 echo "package: $deb"

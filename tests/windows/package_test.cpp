@@ -104,8 +104,9 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
   return names;
 }
 
-std::vector<std::string> ProgramFiles() {
-  std::vector<std::string> names{"quorvane-convert.exe"};
+// The programs and their licences, as both packages hold them.
+std::vector<std::string> PackagedFiles() {
+  std::vector<std::string> names{"LICENSE.txt", "quorvane-convert.exe"};
   if (kWithDialog) names.push_back("quorvane.exe");
   std::sort(names.begin(), names.end());
   return names;
@@ -155,13 +156,14 @@ TEST(WindowsPackages, SetupInstallsWhatTheZipHoldsAndTheUninstallerTakesItAllBac
   // /D takes the folder unquoted, blanks and all, as the last argument.
   ASSERT_EQ(RunAndWait(L"\"" + SetupProgram().wstring() + L"\" /S /D=" + installed.wstring()), 0);
 
-  // The files: the programs, the same bytes as in the ZIP, and the uninstaller.
-  std::vector<std::string> expected = ProgramFiles();
+  // The files: the programs and their licences, the same bytes as in the ZIP, and the
+  // uninstaller.
+  std::vector<std::string> expected = PackagedFiles();
   expected.push_back("Uninstall.exe");
   std::sort(expected.begin(), expected.end());
   ASSERT_EQ(FilesBelow(installed), expected);
-  EXPECT_EQ(FilesBelow(PortableFolder()), ProgramFiles());
-  for (const std::string& name : ProgramFiles()) {
+  EXPECT_EQ(FilesBelow(PortableFolder()), PackagedFiles());
+  for (const std::string& name : PackagedFiles()) {
     EXPECT_EQ(ReadAllBytes(installed / name), ReadAllBytes(PortableFolder() / name)) << name;
   }
 
