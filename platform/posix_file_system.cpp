@@ -121,12 +121,10 @@ bool ReserveRoom(int fd, std::uint64_t size) {
 class PosixReplacementFile final : public ReplacementFile {
  public:
   // `target` is the file itself (a link followed), open for writing and locked as `target_fd`;
-  // `created` when the open made it, empty, to hold the name. Bytes go into it until
-  // `UseTemporary` finds that a temporary file can take its place.
+  // `created` when the open made it, empty, to hold the name (and kept for a signal to remove).
+  // Bytes go into it until `UseTemporary` finds that a temporary file can take its place.
   PosixReplacementFile(std::string target, Descriptor target_fd, bool created)
-      : target_(std::move(target)), target_fd_(std::move(target_fd)), created_(created) {
-    if (created_) InterruptCleanup::Remember(InterruptCleanup::kNewTarget, target_);
-  }
+      : target_(std::move(target)), target_fd_(std::move(target_fd)), created_(created) {}
 
   ~PosixReplacementFile() override {
     if (!committed_) Discard();
@@ -145,12 +143,13 @@ class PosixReplacementFile final : public ReplacementFile {
       prepared = ::fchown(fd.Get(), static_cast<uid_t>(-1), target_info.st_gid) == 0;
     }
     if (!prepared) {
+      const HeldOffSignals held;
       ::unlink(name.c_str());
+      InterruptCleanup::Forget(InterruptCleanup::kTemporary);
       return;
     }
     temporary_ = std::move(name);
     temp_fd_ = std::move(fd);
-    InterruptCleanup::Remember(InterruptCleanup::kTemporary, temporary_);
   }
 
   bool Reserve(std::uint64_t size) override {
@@ -184,12 +183,17 @@ class PosixReplacementFile final : public ReplacementFile {
     // place may have been longer.
     const bool cut = temp_fd_.IsOpen() || ::ftruncate(fd, static_cast<off_t>(written_)) == 0;
     if (!cut || ::fsync(fd) != 0) return Fail(false);
-    if (temp_fd_.IsOpen() && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      return Fail(false);
+    {
+      // The complete file takes the name and stops being the signal's to remove in one step: a
+      // signal finds either what it removes or the finished file, never removes that one.
+      const HeldOffSignals held;
+      if (temp_fd_.IsOpen() && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        return Fail(false);
+      }
+      committed_ = true;
+      InterruptCleanup::Forget(InterruptCleanup::kTemporary);
+      InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
     }
-    committed_ = true;
-    InterruptCleanup::Forget(InterruptCleanup::kTemporary);
-    InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
     // The renamed file stays locked until here, so that no opener takes it half-released.
     const bool closed = temp_fd_.Close();
     return target_fd_.Close() && closed;
@@ -204,19 +208,25 @@ class PosixReplacementFile final : public ReplacementFile {
   }
 
   void Discard() {
+    // Each name goes and is forgotten at once, so that a signal never removes it a second time,
+    // when another file may have taken it.
     if (temp_fd_.IsOpen()) {
+      const HeldOffSignals held;
       ::unlink(temporary_.c_str());
       InterruptCleanup::Forget(InterruptCleanup::kTemporary);
       temp_fd_.Close();
     }
-    // The empty file made for a new name goes again, as long as the name is still that file.
-    struct stat opened {};
-    struct stat named {};
-    if (created_ && ::fstat(target_fd_.Get(), &opened) == 0 &&
-        ::lstat(target_.c_str(), &named) == 0 && SameFile(opened, named)) {
-      ::unlink(target_.c_str());
+    if (created_) {
+      // The empty file made for a new name goes again, as long as the name is still that file.
+      const HeldOffSignals held;
+      struct stat opened {};
+      struct stat named {};
+      if (::fstat(target_fd_.Get(), &opened) == 0 && ::lstat(target_.c_str(), &named) == 0 &&
+          SameFile(opened, named)) {
+        ::unlink(target_.c_str());
+      }
+      InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
     }
-    if (created_) InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
     target_fd_.Close();
   }
 
@@ -248,8 +258,13 @@ OpenedTarget OpenOrCreate(const std::string& path) {
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
       return {Descriptor(), false, OpenFailureCause::DanglingLink};
     }
-    // O_EXCL never follows a link: a link made meanwhile is not written through.
-    Descriptor made(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    // O_EXCL never follows a link: a link made meanwhile is not written through. The name is
+    // kept for a signal to remove as the file is made.
+    std::string name = path;
+    Descriptor made =
+        InterruptCleanup::Make(InterruptCleanup::kNewTarget, name, [](char* new_path) {
+          return ::open(new_path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        });
     if (made.IsOpen()) return {std::move(made), true};
     if (errno != EEXIST) return {Descriptor(), false, CauseOf(errno)};
   }
@@ -298,6 +313,7 @@ class PosixFileSystem final : public FileSystem {
     const bool regular = ::fstat(opened.fd.Get(), &info) == 0 && S_ISREG(info.st_mode);
     if (!regular || !LockExclusively(opened.fd.Get())) {
       // A new file that another opener locked first is theirs to fill; it is left to them.
+      if (opened.created) InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
       return {nullptr, regular ? OpenFailureCause::SharingViolation : OpenFailureCause::Other};
     }
 

@@ -26,18 +26,51 @@ bool IsTemporaryName(std::string_view name) {
 
 struct RememberedName {
   char path[PATH_MAX];
-  volatile sig_atomic_t set;
+  std::atomic<int> set;
 };
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+              "the signal handler reads these");
 
 // Zero-initialised static storage: nothing remembered.
 RememberedName remembered[2];
 
+// How many HeldOffSignals live, and, in the top bit, that a signal is ending the process.
+constexpr unsigned kEnding = 1u << 31;
+std::atomic<unsigned> held_off{0};
+// The signal that the handler put off while a HeldOffSignals lived in another thread.
+std::atomic<int> put_off_signal{0};
+
+sigset_t TerminatingSignals() {
+  sigset_t signals;
+  ::sigemptyset(&signals);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) ::sigaddset(&signals, signal_number);
+  return signals;
+}
+
 void RemoveRememberedAndEnd(int signal_number) {
-  for (RememberedName& entry : remembered) {
-    if (entry.set != 0) ::unlink(entry.path);
+  const int saved_errno = errno;
+  const unsigned before = held_off.fetch_or(kEnding);
+  if ((before & ~kEnding) != 0) {
+    // Another thread is making a file or putting one in place; it takes the signal once done.
+    int none = 0;
+    put_off_signal.compare_exchange_strong(none, signal_number);
+    errno = saved_errno;
+    return;
   }
-  // SA_RESETHAND has put the default action back; SA_NODEFER lets it happen now.
+  for (RememberedName& entry : remembered) {
+    if (entry.set.load() != 0) ::unlink(entry.path);
+  }
+  // The default action, now: the process ends as the signal asks.
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ::sigemptyset(&default_action.sa_mask);
+  ::sigaction(signal_number, &default_action, nullptr);
+  sigset_t just_this;
+  ::sigemptyset(&just_this);
+  ::sigaddset(&just_this, signal_number);
   ::raise(signal_number);
+  ::pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
+  ::_exit(128 + signal_number);
 }
 
 void InstallHandlers() {
@@ -47,8 +80,9 @@ void InstallHandlers() {
     if (current.sa_handler != SIG_DFL || (current.sa_flags & SA_SIGINFO) != 0) continue;
     struct sigaction cleanup {};
     cleanup.sa_handler = RemoveRememberedAndEnd;
-    ::sigemptyset(&cleanup.sa_mask);
-    cleanup.sa_flags = SA_RESETHAND | SA_NODEFER;
+    // One of them at a time in a thread; a call that it interrupts goes on.
+    cleanup.sa_mask = TerminatingSignals();
+    cleanup.sa_flags = SA_RESTART;
     ::sigaction(signal_number, &cleanup, nullptr);
   }
 }
@@ -60,7 +94,8 @@ Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, s
   // locked it, and remove it; the maker then makes another.
   for (int attempt = 0; attempt < 8; ++attempt) {
     name = folder + "/" + std::string(kTemporaryPrefix) + std::string(kRandomPart, 'X');
-    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    Descriptor fd = InterruptCleanup::Make(InterruptCleanup::kTemporary, name,
+                                           [](char* path) { return ::mkostemp(path, O_CLOEXEC); });
     if (!fd.IsOpen()) return fd;
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) continue;  // the sweeper holds it and removes it
@@ -68,6 +103,7 @@ Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, s
     }
     if (::fstat(fd.Get(), &info) == 0 && info.st_nlink > 0) return fd;
   }
+  InterruptCleanup::Forget(InterruptCleanup::kTemporary);
   errno = EEXIST;
   return Descriptor();
 }
@@ -97,22 +133,50 @@ void RemoveLeftovers(const std::string& folder) {
   ::closedir(listing);
 }
 
-bool InterruptCleanup::Remember(Slot slot, const std::string& name) {
+HeldOffSignals::HeldOffSignals() {
+  const sigset_t terminating = TerminatingSignals();
+  ::pthread_sigmask(SIG_BLOCK, &terminating, &previous_);
+  ending_ = (held_off.fetch_add(1) & kEnding) != 0;
+}
+
+HeldOffSignals::~HeldOffSignals() {
+  const int saved_errno = errno;
+  const unsigned before = held_off.fetch_sub(1);
+  // A signal that arrived for this thread meanwhile is taken here.
+  ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  if (before == (kEnding | 1u)) {
+    const int put_off = put_off_signal.load();
+    if (put_off != 0) ::raise(put_off);
+  }
+  errno = saved_errno;
+}
+
+Descriptor InterruptCleanup::Make(Slot slot, std::string& path, int (*make)(char* path)) {
   static std::once_flag installed;
   std::call_once(installed, InstallHandlers);
   RememberedName& entry = remembered[slot];
-  entry.set = 0;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  if (name.size() >= sizeof entry.path) return false;
-  std::memcpy(entry.path, name.c_str(), name.size() + 1);
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  entry.set = 1;
-  return true;
+  // The kernel refuses such a path as well.
+  if (path.size() >= sizeof entry.path) {
+    errno = ENAMETOOLONG;
+    return Descriptor();
+  }
+  const HeldOffSignals held;
+  if (held.Ending()) {
+    errno = EINTR;
+    return Descriptor();
+  }
+  entry.set.store(0);
+  std::memcpy(entry.path, path.c_str(), path.size() + 1);
+  Descriptor fd(make(entry.path));
+  if (fd.IsOpen()) {
+    path.assign(entry.path, path.size());
+    entry.set.store(1);
+  }
+  return fd;
 }
 
 void InterruptCleanup::Forget(Slot slot) {
-  remembered[slot].set = 0;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
+  remembered[slot].set.store(0);
 }
 
 }  // namespace quorvane

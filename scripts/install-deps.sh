@@ -9,9 +9,10 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
 case "${1:-test}" in
   # The Windows stage: the mingw-w64 cross compiler (with windres), Wine to run what it builds,
   # GoogleTest's sources to build it for Windows, the locale sources for ja_JP, makensis for the
-  # setup program, and an X server without a screen for the Win32 dialog's windows.
+  # setup program, and an X server without a screen for the Win32 dialog's windows. strace stops
+  # the converter with a signal at each of its system calls in a test.
   test) packages+=(clang libclang-rt-14-dev desktop-file-utils libxml2-utils shared-mime-info
-                   man-db bash-completion dpkg-dev lintian gdal-bin gpsbabel
+                   man-db bash-completion dpkg-dev lintian gdal-bin gpsbabel strace
                    g++-mingw-w64-x86-64-posix wine wine64 googletest locales nsis xvfb) ;;
   run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
 esac

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -15,24 +16,51 @@ namespace quorvane {
 
 inline constexpr std::string_view kTemporaryPrefix = ".quorvane-";
 
-// A new temporary file in `folder`, locked; `name` receives its path and `info` what fstat says
-// of it. A closed descriptor when the folder takes no new file (errno says why).
+// A new temporary file in `folder`, locked and kept for removal by a terminating signal
+// (InterruptCleanup::kTemporary); `name` receives its path and `info` what fstat says of it. A
+// closed descriptor when the folder takes no new file (errno says why).
 Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, struct stat& info);
 
 // Removes this user's temporary files in `folder` that no process holds locked.
 void RemoveLeftovers(const std::string& folder);
 
+// While one lives, SIGINT, SIGTERM and SIGHUP wait: in this thread they are blocked, and the
+// handler that runs in another thread puts the signal off until the last of these has gone, then
+// takes it. What is done under one is seen by the handler wholly or not at all: a file made and
+// its name kept, a file renamed into place and its name forgotten.
+class HeldOffSignals {
+ public:
+  HeldOffSignals();
+  ~HeldOffSignals();
+  HeldOffSignals(const HeldOffSignals&) = delete;
+  HeldOffSignals& operator=(const HeldOffSignals&) = delete;
+
+  // True when a signal is already ending the process: nothing new may be made.
+  [[nodiscard]] bool Ending() const { return ending_; }
+
+ private:
+  sigset_t previous_;
+  bool ending_;
+};
+
 // The names that a terminating signal must not leave behind: the temporary file being written
 // and the empty file made to hold a new target's name. This is the one piece of process-wide
 // state of the file layer: a signal handler can reach nothing else. The names are kept in fixed
 // buffers, since the handler may not allocate; the handler removes them and lets the signal end
-// the process as it would have. The handlers are installed on first use, and only for signals
-// whose disposition is still the default (an ignored SIGHUP stays ignored).
+// the process as it would have. The handlers are installed before the first file is made, and
+// only for signals whose disposition is still the default (an ignored SIGHUP stays ignored).
 class InterruptCleanup {
  public:
   enum Slot { kTemporary = 0, kNewTarget = 1 };
-  // False when `name` is too long to be kept; the write goes on without the cleanup.
-  static bool Remember(Slot slot, const std::string& name);
+
+  // Makes a file at `path` with `make` (given the path, which it may complete as mkostemp does;
+  // it returns a descriptor, or -1 with errno set) and keeps the name in `slot`, with the
+  // signals held off from before the call until the name is kept: a signal finds either no file
+  // or one that it removes, never one that it does not know. `path` receives the name made. A
+  // closed descriptor when nothing was made (errno says why).
+  static Descriptor Make(Slot slot, std::string& path, int (*make)(char* path));
+  // The file of `slot` is no longer the signal's to remove. Where the file has just been put in
+  // place or removed, both happen under one HeldOffSignals.
   static void Forget(Slot slot);
 };
 

@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/internal/posix_temporary_files.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::test_support {
@@ -120,6 +122,53 @@ INSTANTIATE_TEST_SUITE_P(All, InterruptedWriteTest,
                                                                                : "Sighup";
                            return name + (info.param.old_file ? "OldFile" : "NewFile");
                          });
+
+// A program with threads of its own (the dialog has them) may take the signal in any of them,
+// also while the writing thread is between making a file and keeping its name. The handler then
+// puts the signal off until the writer is done, and the writer takes it.
+TEST(InterruptedWrite, ASignalInAnotherThreadWaitsForTheWriterAndRemovesItsFiles) {
+  TempFolder folder;
+  const fs::path target = folder / "new.pmf";
+  int to_test[2];
+  ASSERT_EQ(::pipe(to_test), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(to_test[0]);
+    ::alarm(20);  // a child that waits for ever fails the test instead
+    int handled[2];
+    if (::pipe(handled) != 0) ::_exit(1);
+    {
+      const HeldOffSignals held;
+      // The other thread starts with the signals blocked, as the writer holds them, and waits
+      // for one with them let in: the signal is taken there, whenever it comes.
+      std::thread other([&handled] {
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigsuspend(&none);
+        [[maybe_unused]] const ssize_t ignored = ::write(handled[1], "h", 1);
+      });
+      other.detach();
+      OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(target.string());
+      if (!opened.file || !opened.file->Write(AsBytes("half of the new"))) ::_exit(1);
+      ::kill(::getpid(), SIGTERM);
+      char byte = 0;
+      // The handler has run in the other thread and returned: the process lives on.
+      if (::read(handled[0], &byte, 1) != 1 || ::write(to_test[1], "a", 1) != 1) ::_exit(1);
+    }
+    ::_exit(1);  // not reached: the signal ends the process when the writer lets it in
+  }
+  ::close(to_test[1]);
+  char byte = 0;
+  while (::read(to_test[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  ::close(to_test[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  EXPECT_EQ(byte, 'a');  // still alive after the handler had run
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
 
 TEST(KilledWrite, ItsLeftoverIsRemovedByTheNextWriteButAWriteInProgressIsNot) {
   TempFolder folder;
