@@ -9,6 +9,7 @@
 #include "conversion/run_messages.h"
 #include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
+#include "platform/native_path.h"
 #include "pointfile/write_messages.h"
 
 namespace quorvane {
@@ -39,8 +40,11 @@ TEST(TerminalMessageSink, HoldsTheCoresMessagesUntilFlushed) {
 TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
   const std::string control = "dir/a\nb.mem";
   const std::string printed_control = "'dir/a'$'\\n''b.mem'";
-  const std::string shift_jis = "\x95\x5c.mem";  // 表.mem as Shift-JIS bytes
-  const std::string printed_shift_jis = "''$'\\225''\\.mem'";
+  // 表.mem in Shift-JIS: on Windows the native form of the name, on Linux bytes that are no
+  // UTF-8, printed by themselves.
+  const std::string shift_jis = "\x95\x5c.mem";
+  const std::string printed_shift_jis =
+      kNativePathStyle == PathStyle::Posix ? "''$'\\225''\\.mem'" : "表.mem";
   const auto open_failure = [](OpenFailureCause cause, const std::string& path) {
     return *OpenFailureMessage(cause, path, read_messages::ReadFailedMessage(path));
   };
