@@ -27,8 +27,9 @@ struct DumpedPoint {
 // their positions from `positions`.
 std::vector<DumpedPoint> DumpPoints(const MemFile& mem_file, const Wgs84Positions& positions);
 
-// Degrees with six decimals (about 0.1 m, the precision of the stored 1/256 arc-second),
-// e.g. "139.758472".
+// Degrees with nine decimals (about 0.1 mm), e.g. "139.758472222": fine enough that a dump read
+// back and taken to the Tokyo datum again gives the stored position to the thousandth of an
+// arc-second, well below the stored 1/256.
 std::string DecimalDegrees(double degrees);
 
 }  // namespace quorvane

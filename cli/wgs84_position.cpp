@@ -9,6 +9,10 @@ double UnitsToDegrees(std::uint32_t units) {
   return units / kUnitsPerDegree;
 }
 
+std::string_view PlacementName(std::optional<DatumMethod> method) {
+  return method ? DatumMethodName(*method) : kUntransformedName;
+}
+
 std::string_view Wgs84Positions::HelpLines() {
   return "Dumps give WGS 84 decimal degrees, from the Tokyo datum by GSI's TKY2JGD grid\n"
          "(EPSG:15484 where the grid has no parameter).\n";
@@ -21,7 +25,9 @@ std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Da
 
 std::optional<GeoPosition> Wgs84Positions::Position(std::uint32_t longitude_units,
                                                     std::uint32_t latitude_units) const {
-  const GeoPosition stored{UnitsToDegrees(longitude_units), UnitsToDegrees(latitude_units)};
+  const GeoPosition stored{.longitude = UnitsToDegrees(longitude_units),
+                           .latitude = UnitsToDegrees(latitude_units),
+                           .method = std::nullopt};
   if (stored.longitude > 180.0 || stored.latitude > 90.0) return std::nullopt;
   if (!tokyo_) return stored;
   const GeoPoint tokyo{stored.longitude, stored.latitude};
@@ -29,7 +35,9 @@ std::optional<GeoPosition> Wgs84Positions::Position(std::uint32_t longitude_unit
   if (moved.method == DatumMethod::Outside) {
     moved = DatumResult{TokyoToWgs84ByTranslation(tokyo), DatumMethod::ThreeParameter};
   }
-  return GeoPosition{moved.position.longitude, moved.position.latitude};
+  return GeoPosition{.longitude = moved.position.longitude,
+                     .latitude = moved.position.latitude,
+                     .method = moved.method};
 }
 
 }  // namespace quorvane

@@ -15,7 +15,14 @@ namespace quorvane {
 struct GeoPosition {
   double longitude = 0.0;
   double latitude = 0.0;
+  // How it was taken from the file's datum; none when the file holds WGS 84 and nothing moved.
+  std::optional<DatumMethod> method;
 };
+
+// The method by which a dump's position was placed, as documents record it: DatumMethodName's
+// name, or kUntransformedName for a position taken as stored.
+inline constexpr std::string_view kUntransformedName = "none";
+[[nodiscard]] std::string_view PlacementName(std::optional<DatumMethod> method);
 
 // Turns the coordinate units of a memory-point file, read in a given datum, into WGS 84
 // positions for maps. From the Tokyo datum the transformation is the map floor's (GSI's grid,

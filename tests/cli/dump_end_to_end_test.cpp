@@ -38,7 +38,7 @@ with open(sys.argv[2], "w", encoding="utf-8", newline="") as out:
             assert isinstance(p["index"], int) and isinstance(p["longitude_deg"], float)
             fields = [item["file"], str(p["index"]), p["name"], p["extra_text"], p["digits"],
                       p["longitude_dms"], p["latitude_dms"], repr(p["longitude_deg"]),
-                      repr(p["latitude_deg"])]
+                      repr(p["latitude_deg"]), p["method"]]
             out.write("\x1f".join(fields) + "\x1e")
 )";
 
@@ -75,11 +75,11 @@ TEST_F(DumpEndToEnd, JsonReadsBackWithEveryText) {
   const std::vector<unsigned char> fields = ReadAllBytes(work_ / "fields");
   EXPECT_EQ(std::string(fields.begin(), fields.end()),
             Joined({"表ソ/東京.mem", "0", "東京ﾀﾜｰ", "ﾒﾓ", "0123456789", "139.45.30.500",
-                    " 35.40.05.988", "139.758472", "35.66833"}) +
+                    " 35.40.05.988", "139.758472222", "35.668330078", "none"}) +
                 Joined({"表ソ/東京.mem", "1", "a\"b\\c\t,\x01", "ABCDEFGHIJKLMNO\uFFFD", "",
-                        " 00.00.00.000", " 00.00.00.000", "0.0", "0.0"}) +
+                        " 00.00.00.000", " 00.00.00.000", "0.0", "0.0", "none"}) +
                 Joined({"表ソ/東京.mem", "2", "", "", "", " 00.00.00.000", " 00.00.00.000", "0.0",
-                        "0.0"}))
+                        "0.0", "none"}))
       << result.out;
   // empty.mem has no points but is still listed.
   EXPECT_NE(result.out.find("{\"file\": \"empty.mem\", \"points\": []}"), std::string::npos)
@@ -104,13 +104,13 @@ TEST_F(DumpEndToEnd, CsvQuotesWhatNeedsIt) {
   EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
             "file,index,name,extra_text,digits,longitude_dms,latitude_dms,longitude_deg,"
-            "latitude_deg,WKT\r\n"
-            "表ソ/東京.mem,0,東京ﾀﾜｰ,ﾒﾓ,0123456789,139.45.30.500,\" 35.40.05.988\",139.758472,"
-            "35.668330,POINT (139.758472 35.668330)\r\n"
+            "latitude_deg,WKT,method\r\n"
+            "表ソ/東京.mem,0,東京ﾀﾜｰ,ﾒﾓ,0123456789,139.45.30.500,\" 35.40.05.988\",139.758472222,"
+            "35.668330078,POINT (139.758472222 35.668330078),none\r\n"
             "表ソ/東京.mem,1,\"a\"\"b\\c\t,\x01\",ABCDEFGHIJKLMNO\uFFFD,,\" 00.00.00.000\","
-            "\" 00.00.00.000\",0.000000,0.000000,POINT (0.000000 0.000000)\r\n"
-            "表ソ/東京.mem,2,,,,\" 00.00.00.000\",\" 00.00.00.000\",0.000000,0.000000,"
-            "POINT (0.000000 0.000000)\r\n");
+            "\" 00.00.00.000\",0.000000000,0.000000000,POINT (0.000000000 0.000000000),none\r\n"
+            "表ソ/東京.mem,2,,,,\" 00.00.00.000\",\" 00.00.00.000\",0.000000000,0.000000000,"
+            "POINT (0.000000000 0.000000000),none\r\n");
 }
 
 TEST_F(DumpEndToEnd, TextIsATablePerInput) {
@@ -122,13 +122,13 @@ TEST_F(DumpEndToEnd, TextIsATablePerInput) {
   EXPECT_EQ(result.out,
             "表ソ/東京.mem (3 points)\n"
             "  #  name              second text       digits      longitude      latitude      "
-            "   lon (deg)    lat (deg)\n"
+            "      lon (deg)       lat (deg)\n"
             "  0  東京ﾀﾜｰ           ﾒﾓ                0123456789  139.45.30.500   35.40.05.988 "
-            "  139.758472    35.668330\n"
+            "  139.758472222    35.668330078\n"
             "  1  a\"b\\c␉,␁          ABCDEFGHIJKLMNO\uFFFD  "
-            "             00.00.00.000   00.00.00.000     0.000000     0.000000\n"
+            "             00.00.00.000   00.00.00.000     0.000000000     0.000000000\n"
             "  2                                                   00.00.00.000   00.00.00.000  "
-            "   0.000000     0.000000\n"
+            "   0.000000000     0.000000000\n"
             "\n"
             "empty.mem (0 points)\n");
 }

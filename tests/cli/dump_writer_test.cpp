@@ -54,17 +54,17 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
   for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.literal) << c.text;
 }
 
-TEST(DecimalDegrees, SixDecimalsOfStoredUnits) {
+TEST(DecimalDegrees, NineDecimalsOfStoredUnits) {
   const struct {
     std::uint32_t units;
     std::string degrees;
   } cases[] = {
-      {0, "0.000000"},
-      {128'801'408, "139.758472"},
-      {32'871'933, "35.668330"},
-      {921'600, "1.000000"},
-      {1, "0.000001"},
-      {0x3FFFFFFF, "1165.084443"},  // the largest a coordinate word can give
+      {0, "0.000000000"},
+      {128'801'408, "139.758472222"},
+      {32'871'933, "35.668330078"},
+      {921'600, "1.000000000"},
+      {1, "0.000001085"},
+      {0x3FFFFFFF, "1165.084443359"},  // the largest a coordinate word can give
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecimalDegrees(UnitsToDegrees(c.units)), c.degrees) << c.units;
