@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/datum.h"
+#include "map/datum.h"
 #include "cli/dump_writer.h"
 #include "conversion/point_building.h"
 

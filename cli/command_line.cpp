@@ -13,7 +13,7 @@
 #include "cli/sound_choice.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
-#include "cli/wgs84_position.h"
+#include "map/wgs84_position.h"
 #include "text/cp932.h"
 #include "platform/native_path.h"
 #include "conversion/point_building.h"

@@ -1,8 +1,8 @@
-#include "cli/gpx_dump_writer.h"
+#include "map/gpx_dump_writer.h"
 
 #include <string>
 
-#include "cli/xml_text.h"
+#include "map/xml_text.h"
 
 namespace quorvane {
 

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "cli/datum.h"
+#include "map/datum.h"
 #include "map/tokyo_datum.h"
 
 namespace quorvane {
@@ -30,13 +29,8 @@ inline constexpr std::string_view kUntransformedName = "none";
 // unchanged.
 class Wgs84Positions {
  public:
-  struct Unavailable {
-    std::string reason;  // why the transformation cannot be had, for the user
-    std::string remedy;  // what the user can do about it on this machine, if anything
-  };
-  // The transformation from `datum`. Every build has both datums' now; Unavailable stays for a
-  // transformation that may need something the machine lacks.
-  [[nodiscard]] static std::variant<Wgs84Positions, Unavailable> For(Datum datum);
+  // The transformation from `datum`; the grid is in the program, so there always is one.
+  [[nodiscard]] static Wgs84Positions For(Datum datum);
   // One line or two for --help on where the decimal degrees of a dump come from in this build,
   // each ended by a newline.
   [[nodiscard]] static std::string_view HelpLines();
@@ -55,6 +49,6 @@ class Wgs84Positions {
 };
 
 // Coordinate units (1/256 arc-second) as degrees.
-double UnitsToDegrees(std::uint32_t units);
+[[nodiscard]] double UnitsToDegrees(std::uint32_t units);
 
 }  // namespace quorvane

@@ -1,6 +1,6 @@
-#include "cli/geojson_dump_writer.h"
+#include "map/geojson_dump_writer.h"
 
-#include "cli/json_dump_writer.h"
+#include "map/json_dump_writer.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "cli/json_dump_writer.h"
+#include "map/json_dump_writer.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "cli/csv_dump_writer.h"
+#include "map/csv_dump_writer.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "cli/wgs84_position.h"
+#include "map/wgs84_position.h"
 
 #include "map/geocentric_translation.h"
 
@@ -18,7 +18,7 @@ std::string_view Wgs84Positions::HelpLines() {
          "(EPSG:15484 where the grid has no parameter).\n";
 }
 
-std::variant<Wgs84Positions, Wgs84Positions::Unavailable> Wgs84Positions::For(Datum datum) {
+Wgs84Positions Wgs84Positions::For(Datum datum) {
   if (datum == Datum::Wgs84) return Wgs84Positions(std::nullopt);
   return Wgs84Positions(TokyoDatum::WithEmbeddedGrid());
 }

@@ -1,8 +1,8 @@
-#include "cli/dumped_point.h"
+#include "map/dumped_point.h"
 
 #include <cstdio>
 
-#include "cli/display_text.h"
+#include "map/document_text.h"
 #include "memfile/mem_file.h"
 
 namespace quorvane {
