@@ -31,8 +31,8 @@ class Wgs84Positions {
  public:
   // The transformation from `datum`; the grid is in the program, so there always is one.
   [[nodiscard]] static Wgs84Positions For(Datum datum);
-  // One line or two for --help on where the decimal degrees of a dump come from in this build,
-  // each ended by a newline.
+  // The lines of --help (and so of the manual) on where the decimal degrees of a dump come
+  // from: the methods and their published accuracy, each line ended by a newline.
   [[nodiscard]] static std::string_view HelpLines();
 
   // The WGS 84 position of a stored coordinate pair (1/256 arc-second units, east longitude
