@@ -13,12 +13,12 @@
 #include "cli/sound_choice.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
-#include "map/wgs84_position.h"
-#include "text/cp932.h"
-#include "platform/native_path.h"
 #include "conversion/point_building.h"
+#include "map/wgs84_position.h"
 #include "memfile/mem_file.h"
+#include "platform/native_path.h"
 #include "pointfile/point_table.h"
+#include "text/cp932.h"
 
 #ifndef QUORVANE_VERSION
 #error "QUORVANE_VERSION must be defined by the build"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/terminal_columns.h"
+#include "cli/text_dump_writer.h"
 #include "map/csv_dump_writer.h"
 #include "map/datum.h"
 #include "map/dumped_point.h"
 #include "map/json_dump_writer.h"
-#include "cli/terminal_columns.h"
-#include "cli/text_dump_writer.h"
 #include "map/wgs84_position.h"
 #include "map/xml_text.h"
 
