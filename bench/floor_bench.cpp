@@ -1,7 +1,9 @@
 // How far quorvane-convert is from the floor: the same 500 full memory-point files converted by
 // quorvane-convert and by quorvane_floor (only the reads, writes, fsyncs and renames of a safe
 // replacement), once as one batch and once as one process per file, and the converter's peak
-// memory for a small and a large batch. Each figure is the best of several runs, because the
+// memory for a small and a large batch. A last row sets a dump of each file (--dump --format
+// geojson into a file, one process per file, from the Tokyo datum) against a plain conversion of
+// the same file. Each figure is the best of several runs, because the
 // machine may be busy with other work.
 //
 //   build/release/bench/quorvane_floor_bench [--files N] [--repeats R] [--dir FOLDER]
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/full_mem_image.h"
@@ -101,12 +104,14 @@ class Bench {
   }
 
  private:
-  // The command's arguments with "{out}" replaced by the output folder.
+  // The command's arguments with a leading "{out}" replaced by the output folder.
   static std::vector<std::string> Arguments(const std::vector<std::string>& command,
                                             const fs::path& out) {
+    constexpr std::string_view kOut = "{out}";
     std::vector<std::string> arguments;
     for (const std::string& argument : command) {
-      arguments.push_back(argument == "{out}" ? out.string() : argument);
+      arguments.push_back(argument.starts_with(kOut) ? out.string() + argument.substr(kOut.size())
+                                                     : argument);
     }
     return arguments;
   }
@@ -125,10 +130,11 @@ Cost Best(const std::vector<Cost>& costs) {
   return best;
 }
 
-void PrintPair(const char* mode, const Cost& converter, const Cost& floor) {
-  std::printf("%-17s converter %9.1f ms wall %9.1f ms cpu\n", mode, converter.wall_ms,
+void PrintPair(const char* mode, const Cost& converter, const Cost& floor,
+               const char* first = "converter", const char* second = "floor") {
+  std::printf("%-17s %-9s %9.1f ms wall %9.1f ms cpu\n", mode, first, converter.wall_ms,
               converter.cpu_ms);
-  std::printf("%-17s floor     %9.1f ms wall %9.1f ms cpu\n", "", floor.wall_ms, floor.cpu_ms);
+  std::printf("%-17s %-9s %9.1f ms wall %9.1f ms cpu\n", "", second, floor.wall_ms, floor.cpu_ms);
   std::printf("%-17s ratio     %9.2fx   wall %9.2fx   cpu\n", "", converter.wall_ms / floor.wall_ms,
               converter.cpu_ms / floor.cpu_ms);
 }
@@ -174,6 +180,17 @@ int Main(int argc, char** argv) {
       }
       PrintPair(mode.name, Best(converter_costs), Best(floor_costs));
     }
+    // A dump costs at most 1.5 times the conversion of the same file.
+    const std::vector<std::string> dump{
+        QUORVANE_CONVERT_PATH, "--dump", "--format", "geojson", "-o", "{out}/points.geojson"};
+    const std::vector<std::string> single{QUORVANE_CONVERT_PATH, "-q", "-d", "{out}"};
+    std::vector<Cost> dump_costs;
+    std::vector<Cost> conversion_costs;
+    for (int r = 0; r < std::max(1, repeats / 2); ++r) {
+      dump_costs.push_back(bench.Run(dump, true));
+      conversion_costs.push_back(bench.Run(single, true));
+    }
+    PrintPair("dump per process", Best(dump_costs), Best(conversion_costs), "dump", "convert");
     const long small_rss = bench.Run(converter, false).peak_rss_kb;
     const int large_files = files * 10;
     Bench large(folder / "large", large_files);

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 #include <system_error>
-#include <variant>
 
 #include "cli/cli_messages.h"
 #include "cli/command_line.h"
@@ -116,18 +115,7 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
                      "is one of the inputs; the dump would replace it, so nothing was written");
     return kExitSomeFailed;
   }
-  std::variant<Wgs84Positions, Wgs84Positions::Unavailable> transformation =
-      Wgs84Positions::For(options.datum);
-  if (const auto* unavailable = std::get_if<Wgs84Positions::Unavailable>(&transformation)) {
-    sink.Report("the coordinates cannot be brought from " +
-                std::string(DatumDescription(options.datum)) + " into WGS 84 (" +
-                unavailable->reason +
-                (unavailable->remedy.empty() ? "" : "; " + unavailable->remedy) +
-                "), so nothing was written. Give --datum wgs84 if the files hold WGS 84 "
-                "coordinates");
-    return kExitSomeFailed;
-  }
-  const Wgs84Positions& positions = std::get<Wgs84Positions>(transformation);
+  const Wgs84Positions positions = Wgs84Positions::For(options.datum);
 
   // A file gets the document only once it is whole; standard output gets it as it comes.
   std::ostringstream buffered;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/datum.h"
 #include "cli/dump_writer.h"
 #include "conversion/point_building.h"
+#include "map/datum.h"
 
 namespace quorvane {
 

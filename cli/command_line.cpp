@@ -13,12 +13,12 @@
 #include "cli/sound_choice.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
-#include "cli/wgs84_position.h"
-#include "text/cp932.h"
-#include "platform/native_path.h"
 #include "conversion/point_building.h"
+#include "map/wgs84_position.h"
 #include "memfile/mem_file.h"
+#include "platform/native_path.h"
 #include "pointfile/point_table.h"
+#include "text/cp932.h"
 
 #ifndef QUORVANE_VERSION
 #error "QUORVANE_VERSION must be defined by the build"
@@ -148,8 +148,8 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   std::vector<std::string> datum_names;
   for (const DatumName& name : kDatumNames) datum_names.emplace_back(name.text);
   app.add_option("--datum", datum,
-                 "Datum of the input coordinates: tokyo (EPSG:4301, default) or wgs84 "
-                 "(EPSG:4326)")
+                 "Datum of the input coordinates: tokyo (EPSG:4301, default; a dump moves it "
+                 "to WGS 84 by GSI's grid) or wgs84 (EPSG:4326)")
       ->type_name("DATUM")
       ->check(CLI::IsMember(datum_names, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "cli/csv_dump_writer.h"
-#include "cli/geojson_dump_writer.h"
-#include "cli/gpx_dump_writer.h"
-#include "cli/json_dump_writer.h"
-#include "cli/kml_dump_writer.h"
 #include "cli/text_dump_writer.h"
+#include "map/csv_dump_writer.h"
+#include "map/geojson_dump_writer.h"
+#include "map/gpx_dump_writer.h"
+#include "map/json_dump_writer.h"
+#include "map/kml_dump_writer.h"
 
 namespace quorvane {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/dumped_point.h"
+#include "map/dump_writer.h"
 
 namespace quorvane {
 
@@ -21,19 +21,7 @@ inline constexpr std::array<std::string_view, 6> kDumpFormatNames = {"text",    
 // The format named `name` (one of kDumpFormatNames), or std::nullopt.
 [[nodiscard]] std::optional<DumpFormat> ParseDumpFormat(std::string_view name);
 
-// Writes the points of the inputs of one --dump call as one document: Begin, then Points for
-// every input that could be read, then End.
-class DumpWriter {
- public:
-  virtual ~DumpWriter() = default;
-  virtual void Begin() = 0;
-  // `utf8_file` is the input as the user named it.
-  virtual void Points(std::string_view utf8_file, std::span<const DumpedPoint> points) = 0;
-  virtual void End() = 0;
-  // False for a format that cannot hold a point without a position, which then leaves it out.
-  virtual bool KeepsPointsWithoutPosition() const { return true; }
-};
-
+// The writer of `format`: the map floor's for the documents, the terminal's table for text.
 // `gpx_symbol` is the sym text of every GPX waypoint (empty for none); other formats ignore it.
 std::unique_ptr<DumpWriter> MakeDumpWriter(DumpFormat format, std::ostream& stream,
                                            std::string gpx_symbol = {});

@@ -2,9 +2,9 @@
 
 #include <iomanip>
 
-#include "cli/csv_dump_writer.h"
-#include "cli/json_dump_writer.h"
 #include "conversion/voice_guidance_table.h"
+#include "map/csv_dump_writer.h"
+#include "map/json_dump_writer.h"
 
 namespace quorvane {
 

@@ -42,7 +42,7 @@ void TextDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPo
 
   // Names and second texts hold at most 16 CP932 bytes, which is at most 16 columns; digit
   // strings at most 10 characters; a DmsText exactly 13.
-  constexpr std::size_t kIndex = 3, kText = 18, kDigits = 12, kDms = 15, kDegrees = 11;
+  constexpr std::size_t kIndex = 3, kText = 18, kDigits = 12, kDms = 15, kDegrees = 14;
   stream_ << RightAligned("#", kIndex) << "  ";
   PadTo(stream_, "name", kText);
   PadTo(stream_, "second text", kText);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The layout of the offset table that the build makes from GSI's TKY2JGD grid
-// (map/tools/grid_table_maker.cpp writes it, map/tky2jgd_grid.cpp reads it where the linker put
+// (tools/grid_table_maker.cpp writes it, map/tky2jgd_grid.cpp reads it where the linker put
 // it). It holds only the nodes that carry a parameter, so that it stays small without any
 // decoding at run time: a lookup reads a row's runs and two offsets in place.
 //

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/converter_process.h"
+#include "support/cp932_literal.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
@@ -38,7 +39,7 @@ with open(sys.argv[2], "w", encoding="utf-8", newline="") as out:
             assert isinstance(p["index"], int) and isinstance(p["longitude_deg"], float)
             fields = [item["file"], str(p["index"]), p["name"], p["extra_text"], p["digits"],
                       p["longitude_dms"], p["latitude_dms"], repr(p["longitude_deg"]),
-                      repr(p["latitude_deg"])]
+                      repr(p["latitude_deg"]), p["method"]]
             out.write("\x1f".join(fields) + "\x1e")
 )";
 
@@ -75,11 +76,11 @@ TEST_F(DumpEndToEnd, JsonReadsBackWithEveryText) {
   const std::vector<unsigned char> fields = ReadAllBytes(work_ / "fields");
   EXPECT_EQ(std::string(fields.begin(), fields.end()),
             Joined({"表ソ/東京.mem", "0", "東京ﾀﾜｰ", "ﾒﾓ", "0123456789", "139.45.30.500",
-                    " 35.40.05.988", "139.758472", "35.66833"}) +
+                    " 35.40.05.988", "139.758472222", "35.668330078", "none"}) +
                 Joined({"表ソ/東京.mem", "1", "a\"b\\c\t,\x01", "ABCDEFGHIJKLMNO\uFFFD", "",
-                        " 00.00.00.000", " 00.00.00.000", "0.0", "0.0"}) +
+                        " 00.00.00.000", " 00.00.00.000", "0.0", "0.0", "none"}) +
                 Joined({"表ソ/東京.mem", "2", "", "", "", " 00.00.00.000", " 00.00.00.000", "0.0",
-                        "0.0"}))
+                        "0.0", "none"}))
       << result.out;
   // empty.mem has no points but is still listed.
   EXPECT_NE(result.out.find("{\"file\": \"empty.mem\", \"points\": []}"), std::string::npos)
@@ -104,13 +105,13 @@ TEST_F(DumpEndToEnd, CsvQuotesWhatNeedsIt) {
   EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
             "file,index,name,extra_text,digits,longitude_dms,latitude_dms,longitude_deg,"
-            "latitude_deg,WKT\r\n"
-            "表ソ/東京.mem,0,東京ﾀﾜｰ,ﾒﾓ,0123456789,139.45.30.500,\" 35.40.05.988\",139.758472,"
-            "35.668330,POINT (139.758472 35.668330)\r\n"
+            "latitude_deg,WKT,method\r\n"
+            "表ソ/東京.mem,0,東京ﾀﾜｰ,ﾒﾓ,0123456789,139.45.30.500,\" 35.40.05.988\",139.758472222,"
+            "35.668330078,POINT (139.758472222 35.668330078),none\r\n"
             "表ソ/東京.mem,1,\"a\"\"b\\c\t,\x01\",ABCDEFGHIJKLMNO\uFFFD,,\" 00.00.00.000\","
-            "\" 00.00.00.000\",0.000000,0.000000,POINT (0.000000 0.000000)\r\n"
-            "表ソ/東京.mem,2,,,,\" 00.00.00.000\",\" 00.00.00.000\",0.000000,0.000000,"
-            "POINT (0.000000 0.000000)\r\n");
+            "\" 00.00.00.000\",0.000000000,0.000000000,POINT (0.000000000 0.000000000),none\r\n"
+            "表ソ/東京.mem,2,,,,\" 00.00.00.000\",\" 00.00.00.000\",0.000000000,0.000000000,"
+            "POINT (0.000000000 0.000000000),none\r\n");
 }
 
 TEST_F(DumpEndToEnd, TextIsATablePerInput) {
@@ -122,15 +123,55 @@ TEST_F(DumpEndToEnd, TextIsATablePerInput) {
   EXPECT_EQ(result.out,
             "表ソ/東京.mem (3 points)\n"
             "  #  name              second text       digits      longitude      latitude      "
-            "   lon (deg)    lat (deg)\n"
+            "      lon (deg)       lat (deg)\n"
             "  0  東京ﾀﾜｰ           ﾒﾓ                0123456789  139.45.30.500   35.40.05.988 "
-            "  139.758472    35.668330\n"
+            "  139.758472222    35.668330078\n"
             "  1  a\"b\\c␉,␁          ABCDEFGHIJKLMNO\uFFFD  "
-            "             00.00.00.000   00.00.00.000     0.000000     0.000000\n"
+            "             00.00.00.000   00.00.00.000     0.000000000     0.000000000\n"
             "  2                                                   00.00.00.000   00.00.00.000  "
-            "   0.000000     0.000000\n"
+            "   0.000000000     0.000000000\n"
             "\n"
             "empty.mem (0 points)\n");
+}
+
+// A Tokyo-datum file with the default datum gives the same document on every platform, byte for
+// byte: the grid is the program's own, and so is every digit of the decimal degrees. The points:
+// the Japanese datum origin (by the grid), open sea south of the Boso peninsula (where the grid
+// has no parameter: EPSG:15484) and a name that XML must escape.
+TEST_F(DumpEndToEnd, GpxOfTokyoDatumFileIsTheSameBytesOnEveryPlatform) {
+  MemImageBuilder image;
+  image.Present(0).Name(0, Sjis("日本経緯度原点")).ExtraText(0, Sjis("麻布"));
+  image.Longitude(0, {0x1E, 0xB4, 0xA0, 0x81}).Latitude(0, {0x07, 0xD5, 0x94, 0x84});
+  image.Present(1).Name(1, Sjis("ｿｰｽ沖"));
+  image.Longitude(1, {0x1E, 0xDF, 0x20, 0x00}).Latitude(1, {0x07, 0x78, 0x80, 0x00});
+  image.Present(2).Name(2, "a<b>&\"c'").Digits(2, {0x06, 0x12, 0x34, 0x56, 0x78});
+  image.Longitude(2, {0x1D, 0xC5, 0xE0, 0x00}).Latitude(2, {0x07, 0x9F, 0xE0, 0x00});
+  image.WriteTo(work_ / "tokyo.mem");
+
+  const ProcessResult result =
+      RunConverter({"--dump", "--format", "gpx", "-o", "tokyo.gpx", "tokyo.mem"}, work_.Path());
+
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  const std::vector<unsigned char> bytes = ReadAllBytes(work_ / "tokyo.gpx");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<gpx version=\"1.1\" creator=\"quorvane-convert\" "
+            "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+            "  <wpt lat=\"35.658104683\" lon=\"139.741353701\">\n"
+            "    <name>日本経緯度原点</name>\n"
+            "    <desc>麻布</desc>\n"
+            "    <src>tokyo.mem (TKY2JGD grid)</src>\n"
+            "  </wpt>\n"
+            "  <wpt lat=\"34.003444793\" lon=\"140.496770530\">\n"
+            "    <name>ｿｰｽ沖</name>\n"
+            "    <src>tokyo.mem (EPSG:15484)</src>\n"
+            "  </wpt>\n"
+            "  <wpt lat=\"34.703252586\" lon=\"135.497190325\">\n"
+            "    <name>a&lt;b&gt;&amp;&quot;c&apos;</name>\n"
+            "    <cmt>0612345678</cmt>\n"
+            "    <src>tokyo.mem (TKY2JGD grid)</src>\n"
+            "  </wpt>\n"
+            "</gpx>\n");
 }
 
 TEST_F(DumpEndToEnd, OutputFileGetsTheDocumentOfEveryInput) {

@@ -4,17 +4,16 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "cli/csv_dump_writer.h"
-#include "cli/datum.h"
-#include "cli/dumped_point.h"
-#include "cli/json_dump_writer.h"
 #include "cli/terminal_columns.h"
 #include "cli/text_dump_writer.h"
-#include "cli/wgs84_position.h"
-#include "cli/xml_text.h"
+#include "map/csv_dump_writer.h"
+#include "map/datum.h"
+#include "map/dumped_point.h"
+#include "map/json_dump_writer.h"
+#include "map/wgs84_position.h"
+#include "map/xml_text.h"
 
 namespace quorvane {
 namespace {
@@ -54,17 +53,17 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
   for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.literal) << c.text;
 }
 
-TEST(DecimalDegrees, SixDecimalsOfStoredUnits) {
+TEST(DecimalDegrees, NineDecimalsOfStoredUnits) {
   const struct {
     std::uint32_t units;
     std::string degrees;
   } cases[] = {
-      {0, "0.000000"},
-      {128'801'408, "139.758472"},
-      {32'871'933, "35.668330"},
-      {921'600, "1.000000"},
-      {1, "0.000001"},
-      {0x3FFFFFFF, "1165.084443"},  // the largest a coordinate word can give
+      {0, "0.000000000"},
+      {128'801'408, "139.758472222"},
+      {32'871'933, "35.668330078"},
+      {921'600, "1.000000000"},
+      {1, "0.000001085"},
+      {0x3FFFFFFF, "1165.084443359"},  // the largest a coordinate word can give
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecimalDegrees(UnitsToDegrees(c.units)), c.degrees) << c.units;
@@ -73,9 +72,7 @@ TEST(DecimalDegrees, SixDecimalsOfStoredUnits) {
 
 // WGS 84 passes unchanged; a pair beyond 180 degrees east or 90 north is no place on earth.
 TEST(Wgs84Positions, Wgs84PassesAndImpossiblePairsHaveNoPosition) {
-  auto transformation = Wgs84Positions::For(Datum::Wgs84);
-  ASSERT_TRUE(std::holds_alternative<Wgs84Positions>(transformation));
-  const Wgs84Positions& positions = std::get<Wgs84Positions>(transformation);
+  const Wgs84Positions positions = Wgs84Positions::For(Datum::Wgs84);
   const std::optional<GeoPosition> stored = positions.Position(128'801'408, 32'871'933);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->longitude, UnitsToDegrees(128'801'408));

@@ -97,6 +97,7 @@ MemImageBuilder FixtureImage() {
 struct Feature {
   std::string name;
   std::string extra_text;
+  std::string method;  // the field that says how the position was placed
   std::optional<Place> place;
 };
 
@@ -105,6 +106,7 @@ struct MapFormat {
   std::string format;  // --format and file extension
   std::string name_field;
   std::string extra_text_field;
+  std::string method_field;
   bool xml;
 };
 
@@ -113,10 +115,10 @@ void PrintTo(const MapFormat& format, std::ostream* stream) {
 }
 
 const MapFormat kMapFormats[] = {
-    {"geojson", "name", "extra_text", false},
-    {"gpx", "name", "desc", true},
-    {"kml", "Name", "description", true},
-    {"csv", "name", "extra_text", false},
+    {"geojson", "name", "extra_text", "method", false},
+    {"gpx", "name", "desc", "src", true},
+    {"kml", "Name", "description", "method", true},
+    {"csv", "name", "extra_text", "method", false},
 };
 
 std::string FieldValue(const std::string& line, const std::string& field) {
@@ -137,6 +139,8 @@ std::vector<Feature> ParseFeatures(const std::string& listing, const MapFormat& 
       features.back().name = FieldValue(line, format.name_field);
     } else if (line.starts_with("  " + format.extra_text_field + " (String) = ")) {
       features.back().extra_text = FieldValue(line, format.extra_text_field);
+    } else if (line.starts_with("  " + format.method_field + " (String) = ")) {
+      features.back().method = FieldValue(line, format.method_field);
     } else if (line.starts_with("  POINT (")) {
       Place place;
       std::istringstream point(line.substr(9));
@@ -145,6 +149,11 @@ std::vector<Feature> ParseFeatures(const std::string& listing, const MapFormat& 
     }
   }
   return features;
+}
+
+// The method as the format records it: GPX's src names the file and, in parentheses, the method.
+std::string RecordedMethod(std::string_view method, const MapFormat& format) {
+  return format.format == "gpx" ? "points.mem (" + std::string(method) + ')' : std::string(method);
 }
 
 // ogrinfo's listing of `file`, failing the test when ogrinfo cannot be run or reports an error.
@@ -186,6 +195,7 @@ TEST_P(MapFormats, OgrinfoListsEveryPointWithItsTextsAndStoredPosition) {
     const Place stored = Stored(expected[k].longitude_seconds, expected[k].latitude_seconds);
     EXPECT_NEAR(features[k].place->longitude, stored.longitude, 0.6e-6);
     EXPECT_NEAR(features[k].place->latitude, stored.latitude, 0.6e-6);
+    EXPECT_EQ(features[k].method, RecordedMethod("none", GetParam())) << "nothing moved them";
   }
 }
 
@@ -198,6 +208,9 @@ TEST_P(MapFormats, TokyoDatumOriginLandsOnItsPublishedWgs84Position) {
 
   const std::vector<Feature> features = OgrFeatures(Output(), GetParam());
   ASSERT_EQ(features.size(), 3u);
+  for (const Feature& feature : features) {
+    EXPECT_EQ(feature.method, RecordedMethod("TKY2JGD grid", GetParam())) << "all on land";
+  }
   ASSERT_TRUE(features[0].place.has_value());
   const Place published{kOriginWgs84Longitude, kOriginWgs84Latitude};
   EXPECT_LT(MetresBetween(*features[0].place, published), 5.0)

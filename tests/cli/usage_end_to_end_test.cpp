@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/converter_process.h"
-#include "cli/wgs84_position.h"
+#include "map/wgs84_position.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 

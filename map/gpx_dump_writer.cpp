@@ -1,6 +1,8 @@
-#include "cli/gpx_dump_writer.h"
+#include "map/gpx_dump_writer.h"
 
-#include "cli/xml_text.h"
+#include <string>
+
+#include "map/xml_text.h"
 
 namespace quorvane {
 
@@ -24,11 +26,15 @@ void GpxDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPoi
     if (!point.position) continue;
     stream_ << "  <wpt lat=\"" << DecimalDegrees(point.position->latitude) << "\" lon=\""
             << DecimalDegrees(point.position->longitude) << "\">\n";
-    // The order GPX 1.1 prescribes: name, cmt, desc, src, sym.
+    // The order GPX 1.1 prescribes: name, cmt, desc, src, sym. The source of the data names the
+    // file and, as GPX means src to tell how far the position can be trusted, the method that
+    // placed it: "points.mem (TKY2JGD grid)".
     Element(stream_, "name", point.name);
     Element(stream_, "cmt", point.digits);
     Element(stream_, "desc", point.extra_text);
-    Element(stream_, "src", utf8_file);
+    Element(
+        stream_, "src",
+        std::string(utf8_file) + " (" + std::string(PlacementName(point.position->method)) + ')');
     Element(stream_, "sym", symbol_);
     stream_ << "  </wpt>\n";
   }

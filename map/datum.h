@@ -27,9 +27,6 @@ inline constexpr std::array<DatumName, 6> kDatumNames = {{{"tokyo", Datum::Tokyo
 [[nodiscard]] std::optional<Datum> ParseDatum(std::string_view text);
 
 // "the Tokyo datum (EPSG:4301)", "WGS 84 (EPSG:4326)"
-std::string_view DatumDescription(Datum datum);
-
-// The EPSG code of the datum's geographic coordinate system, as PROJ names it.
-std::string_view DatumCrs(Datum datum);
+[[nodiscard]] std::string_view DatumDescription(Datum datum);
 
 }  // namespace quorvane

@@ -1,6 +1,6 @@
-#include "cli/geojson_dump_writer.h"
+#include "map/geojson_dump_writer.h"
 
-#include "cli/json_dump_writer.h"
+#include "map/json_dump_writer.h"
 
 namespace quorvane {
 
@@ -26,7 +26,9 @@ void GeoJsonDumpWriter::Points(std::string_view utf8_file, std::span<const Dumpe
             << ", \"extra_text\": " << JsonString(point.extra_text)
             << ", \"digits\": " << JsonString(point.digits)
             << ", \"longitude_dms\": " << JsonString(point.longitude_dms)
-            << ", \"latitude_dms\": " << JsonString(point.latitude_dms) << "}}";
+            << ", \"latitude_dms\": " << JsonString(point.latitude_dms) << ", \"method\": "
+            << (point.position ? JsonString(PlacementName(point.position->method)) : "null")
+            << "}}";
   }
 }
 

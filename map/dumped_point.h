@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/wgs84_position.h"
+#include "map/wgs84_position.h"
 
 namespace quorvane {
 
@@ -25,10 +25,12 @@ struct DumpedPoint {
 
 // The entries 0 .. EntryCount() - 1 of a freshly read file, the ones a conversion writes, with
 // their positions from `positions`.
-std::vector<DumpedPoint> DumpPoints(const MemFile& mem_file, const Wgs84Positions& positions);
+[[nodiscard]] std::vector<DumpedPoint> DumpPoints(const MemFile& mem_file,
+                                                  const Wgs84Positions& positions);
 
-// Degrees with six decimals (about 0.1 m, the precision of the stored 1/256 arc-second),
-// e.g. "139.758472".
-std::string DecimalDegrees(double degrees);
+// Degrees with nine decimals (about 0.1 mm), e.g. "139.758472222": fine enough that a dump read
+// back and taken to the Tokyo datum again gives the stored position to the thousandth of an
+// arc-second, well below the stored 1/256.
+[[nodiscard]] std::string DecimalDegrees(double degrees);
 
 }  // namespace quorvane

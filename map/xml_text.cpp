@@ -1,6 +1,6 @@
-#include "cli/xml_text.h"
+#include "map/xml_text.h"
 
-#include "cli/display_text.h"
+#include "map/document_text.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/dump_writer.h"
+#include "map/dump_writer.h"
 
 namespace quorvane {
 
@@ -25,6 +25,6 @@ class JsonDumpWriter : public DumpWriter {
 
 // A JSON string literal, quotes included, of valid UTF-8: quote, backslash and the control
 // characters escaped, everything else kept as it is.
-std::string JsonString(std::string_view utf8);
+[[nodiscard]] std::string JsonString(std::string_view utf8);
 
 }  // namespace quorvane

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/dump_writer.h"
+#include "map/dump_writer.h"
 
 namespace quorvane {
 
@@ -27,6 +27,6 @@ class CsvDumpWriter : public DumpWriter {
 // A field as RFC 4180 wants it: in double quotes, inner quotes doubled, when it holds a comma,
 // a double quote, CR or LF; also when it starts or ends with a blank, which some readers would
 // otherwise trim (the DmsText of a coordinate below 100 degrees starts with one).
-std::string CsvField(std::string_view text);
+[[nodiscard]] std::string CsvField(std::string_view text);
 
 }  // namespace quorvane

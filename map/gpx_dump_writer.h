@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "cli/dump_writer.h"
+#include "map/dump_writer.h"
 
 namespace quorvane {
 

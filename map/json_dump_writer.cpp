@@ -1,4 +1,4 @@
-#include "cli/json_dump_writer.h"
+#include "map/json_dump_writer.h"
 
 #include <cstdio>
 
@@ -62,7 +62,9 @@ void JsonDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPo
             << ", \"latitude_dms\": " << JsonString(point.latitude_dms) << ", \"longitude_deg\": "
             << (point.position ? DecimalDegrees(point.position->longitude) : "null")
             << ", \"latitude_deg\": "
-            << (point.position ? DecimalDegrees(point.position->latitude) : "null") << '}';
+            << (point.position ? DecimalDegrees(point.position->latitude) : "null")
+            << ", \"method\": "
+            << (point.position ? JsonString(PlacementName(point.position->method)) : "null") << '}';
   }
   stream_ << (first_point ? "]}" : "\n  ]}");
 }

@@ -1,4 +1,4 @@
-#include "cli/datum.h"
+#include "map/datum.h"
 
 #include <string>
 
@@ -16,10 +16,6 @@ std::optional<Datum> ParseDatum(std::string_view text) {
 
 std::string_view DatumDescription(Datum datum) {
   return datum == Datum::Tokyo ? "the Tokyo datum (EPSG:4301)" : "WGS 84 (EPSG:4326)";
-}
-
-std::string_view DatumCrs(Datum datum) {
-  return datum == Datum::Tokyo ? "EPSG:4301" : "EPSG:4326";
 }
 
 }  // namespace quorvane

@@ -1,4 +1,4 @@
-#include "cli/csv_dump_writer.h"
+#include "map/csv_dump_writer.h"
 
 #include <initializer_list>
 
@@ -35,20 +35,23 @@ std::string CsvField(std::string_view text) {
 
 void CsvDumpWriter::Begin() {
   WriteRow(stream_, {"file", "index", "name", "extra_text", "digits", "longitude_dms",
-                     "latitude_dms", "longitude_deg", "latitude_deg", "WKT"});
+                     "latitude_dms", "longitude_deg", "latitude_deg", "WKT", "method"});
 }
 
 void CsvDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPoint> points) {
   for (const DumpedPoint& point : points) {
     const std::string index = std::to_string(point.index);
     std::string longitude, latitude, wkt;
+    std::string_view method;
     if (point.position) {
       longitude = DecimalDegrees(point.position->longitude);
       latitude = DecimalDegrees(point.position->latitude);
       wkt = "POINT (" + longitude + ' ' + latitude + ')';
+      method = PlacementName(point.position->method);
     }
+    // The method comes last, so that readers of the earlier columns find them where they were.
     WriteRow(stream_, {utf8_file, index, point.name, point.extra_text, point.digits,
-                       point.longitude_dms, point.latitude_dms, longitude, latitude, wkt});
+                       point.longitude_dms, point.latitude_dms, longitude, latitude, wkt, method});
   }
 }
 

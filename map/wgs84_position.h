@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "cli/datum.h"
+#include "map/datum.h"
 #include "map/tokyo_datum.h"
 
 namespace quorvane {
@@ -15,7 +14,14 @@ namespace quorvane {
 struct GeoPosition {
   double longitude = 0.0;
   double latitude = 0.0;
+  // How it was taken from the file's datum; none when the file holds WGS 84 and nothing moved.
+  std::optional<DatumMethod> method;
 };
+
+// The method by which a dump's position was placed, as documents record it: DatumMethodName's
+// name, or kUntransformedName for a position taken as stored.
+inline constexpr std::string_view kUntransformedName = "none";
+[[nodiscard]] std::string_view PlacementName(std::optional<DatumMethod> method);
 
 // Turns the coordinate units of a memory-point file, read in a given datum, into WGS 84
 // positions for maps. From the Tokyo datum the transformation is the map floor's (GSI's grid,
@@ -23,15 +29,10 @@ struct GeoPosition {
 // unchanged.
 class Wgs84Positions {
  public:
-  struct Unavailable {
-    std::string reason;  // why the transformation cannot be had, for the user
-    std::string remedy;  // what the user can do about it on this machine, if anything
-  };
-  // The transformation from `datum`. Every build has both datums' now; Unavailable stays for a
-  // transformation that may need something the machine lacks.
-  [[nodiscard]] static std::variant<Wgs84Positions, Unavailable> For(Datum datum);
-  // One line or two for --help on where the decimal degrees of a dump come from in this build,
-  // each ended by a newline.
+  // The transformation from `datum`; the grid is in the program, so there always is one.
+  [[nodiscard]] static Wgs84Positions For(Datum datum);
+  // The lines of --help (and so of the manual) on where the decimal degrees of a dump come
+  // from: the methods and their published accuracy, each line ended by a newline.
   [[nodiscard]] static std::string_view HelpLines();
 
   // The WGS 84 position of a stored coordinate pair (1/256 arc-second units, east longitude
@@ -48,6 +49,6 @@ class Wgs84Positions {
 };
 
 // Coordinate units (1/256 arc-second) as degrees.
-double UnitsToDegrees(std::uint32_t units);
+[[nodiscard]] double UnitsToDegrees(std::uint32_t units);
 
 }  // namespace quorvane

@@ -10,6 +10,6 @@ namespace quorvane {
 // characters other than TAB, LF and CR cannot appear in an XML 1.0 document at all, not even
 // as character references; each becomes its Unicode control picture (0x01 as U+2401) so the
 // document stays well-formed and the text stays readable.
-std::string XmlText(std::string_view utf8);
+[[nodiscard]] std::string XmlText(std::string_view utf8);
 
 }  // namespace quorvane

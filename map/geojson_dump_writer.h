@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/dump_writer.h"
+#include "map/dump_writer.h"
 
 namespace quorvane {
 

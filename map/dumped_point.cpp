@@ -1,8 +1,8 @@
-#include "cli/dumped_point.h"
+#include "map/dumped_point.h"
 
 #include <cstdio>
 
-#include "cli/display_text.h"
+#include "map/document_text.h"
 #include "memfile/mem_file.h"
 
 namespace quorvane {
@@ -10,7 +10,7 @@ namespace quorvane {
 std::string DecimalDegrees(double degrees) {
   char buffer[32];
   // Positions lie within +-180 degrees: always fits.
-  const int length = std::snprintf(buffer, sizeof buffer, "%.6f", degrees);
+  const int length = std::snprintf(buffer, sizeof buffer, "%.9f", degrees);
   return std::string(buffer, static_cast<std::size_t>(length));
 }
 

@@ -1,8 +1,8 @@
-#include "cli/kml_dump_writer.h"
+#include "map/kml_dump_writer.h"
 
 #include <string>
 
-#include "cli/xml_text.h"
+#include "map/xml_text.h"
 
 namespace quorvane {
 
@@ -34,6 +34,7 @@ void KmlDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPoi
     Data(stream_, "digits", point.digits);
     Data(stream_, "longitude_dms", point.longitude_dms);
     Data(stream_, "latitude_dms", point.latitude_dms);
+    if (point.position) Data(stream_, "method", PlacementName(point.position->method));
     stream_ << "        </ExtendedData>\n";
     if (point.position) {
       stream_ << "        <Point><coordinates>" << DecimalDegrees(point.position->longitude) << ','
