@@ -10,13 +10,14 @@
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/file_system_path.h"
+#include "cli/point_importer.h"
 #include "cli/quoted_name.h"
 #include "cli/stream_file_system.h"
-#include "platform/native_path.h"
-#include "paths/path_rules.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "memfile/mem_file.h"
+#include "paths/path_rules.h"
+#include "platform/native_path.h"
 #include "pointfile/point_table.h"
 
 namespace quorvane {
@@ -115,6 +116,22 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
     return fail(printed_input, "its output " + printed_output +
                                    " was already written by this call from another input; "
                                    "skipped so that it is not replaced");
+  }
+
+  if (IsImportedDocument(input)) {
+    PointImporter importer(options_, table_, sink_);
+    progress_.Erase();
+    const ImportOutcome outcome = importer.Import(input, output, printed_input);
+    if (!outcome.written) return false;
+    written_.emplace(output_hash, index);
+    if (!options_.quiet && output != kStandardOutputName) {
+      out_ << printed_input << " -> " << printed_output;
+      if (outcome.files > 1) out_ << " .. " << PrintedName(outcome.last_output);
+      out_ << " (" << PointCount(outcome.points);
+      if (outcome.files > 1) out_ << " in " << outcome.files << " files";
+      out_ << ")\n" << std::flush;
+    }
+    return outcome.all_points;
   }
 
   // The completion notice asks to press OK; the success line below takes its place.

@@ -26,6 +26,7 @@ struct CliOptions {
   bool dump = false;
   DumpFormat format = DumpFormat::Text;
   Datum datum = Datum::Tokyo;  // of the coordinates in the inputs, for --dump
+  bool datum_given = false;    // map documents are WGS 84 unless --datum says otherwise
   bool quiet = false;
 };
 

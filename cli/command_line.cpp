@@ -14,6 +14,8 @@
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
 #include "conversion/point_building.h"
+#include "map/geojson_reader.h"
+#include "map/gpx_reader.h"
 #include "map/wgs84_position.h"
 #include "memfile/mem_file.h"
 #include "platform/native_path.h"
@@ -35,13 +37,15 @@ std::string IconRangeText() {
 // The texts of --help name the extensions as %1 (input) and %2 (output), and %3 stands for
 // the lines on this build's datum transformation; FilledIn puts them in.
 std::string FilledIn(std::string_view format) {
-  const std::string_view facts[] = {MemFile::kExtension, PointTable::kExtension,
-                                    Wgs84Positions::HelpLines()};
+  const std::string_view facts[] = {
+      MemFile::kExtension, PointTable::kExtension, Wgs84Positions::HelpLines(),
+      kGeoJsonExtension,   kJsonExtension,         kGpxExtension};
   return FormatCp932Numbered(format, facts);
 }
 
 constexpr std::string_view kDescription =
-    "Converts memory-point files (.%1) into point files (.%2).";
+    "Converts memory-point files (.%1) and the points of GeoJSON (.%4, .%5) and GPX (.%6)\n"
+    "files into point files (.%2).";
 
 constexpr std::string_view kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
@@ -56,6 +60,15 @@ constexpr std::string_view kFooter =
     "The input - (alone) reads standard input and writes to standard output unless -o names\n"
     "a file; -o - writes the point file to standard output, with no other text there.\n"
     "\n"
+    "A GeoJSON (.%4, .%5) or GPX (.%6) input gives a point file as a .%1 does: its Point\n"
+    "features (each position of a MultiPoint) or its waypoints (its route points when it has\n"
+    "none; tracks are passed over). Positions are taken from WGS 84 to the Tokyo datum\n"
+    "(--datum tokyo: taken as they are); Quorvane's own dumps read back exactly. Names go\n"
+    "into Shift-JIS, a character without a form there as its look-alike or '?', cut at 20\n"
+    "bytes; digits keep at most 10. A point may name its icon (1..31) and sound; else -i and\n"
+    "-s apply. More than 200 points go into NAME.%2, NAME-2.%2 and so on. Each change is a\n"
+    "warning, each point left out a line naming the file and the point.\n"
+    "\n"
     "--dump prints, per point, the index, name, second text, digits, longitude and latitude\n"
     "as the point file carries them and in decimal degrees, all inputs in one document, on\n"
     "standard output or into the file named by -o. Formats: text (a table per input), csv\n"
@@ -64,17 +77,19 @@ constexpr std::string_view kFooter =
     "kml, all in UTF-8; a byte that is no Shift-JIS character shows as U+FFFD.\n"
     "\n"
     "--datum names the datum of the coordinates in the inputs: tokyo (EPSG:4301, the old\n"
-    "Japanese datum that such units commonly keep; the default) or wgs84 (EPSG:4326).\n"
+    "Japanese datum that such units commonly keep; the default for .%1) or wgs84\n"
+    "(EPSG:4326; the default for GeoJSON and GPX).\n"
     "%3"
     "The texts as the point file carries them, and the point files, are never changed.\n"
     "\n"
     "Exit status: 0 when every input was converted (or dumped), 1 when at least one failed\n"
-    "(the others are still done), 2 for a usage error.\n"
+    "or a point was left out (the others are still done), 2 for a usage error.\n"
     "\n"
     "Examples:\n"
     "  quorvane-convert -i 5 -s 00DC -d out routes/*.%1\n"
     "  quorvane-convert --dump --format geojson -o points.geojson routes/*.%1\n"
-    "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.%1";
+    "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.%1\n"
+    "  quorvane-convert -i 5 -s 00DC shops.%4 trip.%6";
 
 // A number as a person types it: decimal digits only, leading zeros meaning nothing (010 is ten,
 // 08 is eight); no sign, no base prefix such as 0x.
@@ -120,7 +135,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
 
   CLI::App app{FilledIn(kDescription), std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
-  app.add_option("inputs", options.inputs, "Memory-point files to convert")
+  app.add_option("inputs", options.inputs, "Memory-point, GeoJSON or GPX files to convert")
       ->type_name(FilledIn("INPUT.%1"));
   CLI::Option* output_option =
       app.add_option("-o,--output", output,
@@ -147,11 +162,12 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
           std::vector<std::string>(kDumpFormatNames.begin(), kDumpFormatNames.end())));
   std::vector<std::string> datum_names;
   for (const DatumName& name : kDatumNames) datum_names.emplace_back(name.text);
-  app.add_option("--datum", datum,
-                 "Datum of the input coordinates: tokyo (EPSG:4301, default; a dump moves it "
-                 "to WGS 84 by GSI's grid) or wgs84 (EPSG:4326)")
-      ->type_name("DATUM")
-      ->check(CLI::IsMember(datum_names, CLI::ignore_case));
+  CLI::Option* datum_option =
+      app.add_option("--datum", datum,
+                     "Datum of the input coordinates: tokyo (EPSG:4301, default; a dump moves it "
+                     "to WGS 84 by GSI's grid) or wgs84 (EPSG:4326)")
+          ->type_name("DATUM")
+          ->check(CLI::IsMember(datum_names, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
   app.footer(FilledIn(kFooter));
 
@@ -205,6 +221,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
                       "--dump writes one document; name its file with --output, not --output-dir");
   }
   options.datum = ParseDatum(datum).value_or(Datum::Tokyo);
+  options.datum_given = datum_option->count() > 0;
   if (options.inputs.empty()) return UsageError(err, program, "no input file given");
   // "-" is standard input, which can be read once and has no name to derive an output from.
   const bool reads_standard_input =

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "map/imported_point.h"
+
+namespace quorvane {
+
+// The types of the files ReadGeoJson reads, without their dots.
+inline constexpr std::string_view kGeoJsonExtension = "geojson";
+inline constexpr std::string_view kJsonExtension = "json";
+
+// The points of a GeoJSON document (RFC 7946): each Point feature, each position of a
+// MultiPoint; other geometries are passed over with a notice. Properties: name, extra_text
+// (else description), digits (else phone, else tel), icon, sound, and the Tokyo-datum texts
+// longitude_dms and latitude_dms of Quorvane's own dumps.
+[[nodiscard]] ImportResult ReadGeoJson(std::string_view text);
+
+}  // namespace quorvane

@@ -1,0 +1,21 @@
+#include "map/imported_point.h"
+
+#include <cstddef>
+
+namespace quorvane {
+
+bool IsDmsText(const std::string& text) {
+  constexpr std::size_t kLength = 13;
+  if (text.size() != kLength) return false;
+  for (std::size_t k = 0; k < kLength; ++k) {
+    const char c = text[k];
+    if (k == 3 || k == 6 || k == 9) {
+      if (c != '.') return false;
+    } else if (!(c >= '0' && c <= '9') && !(k == 0 && c == ' ')) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace quorvane

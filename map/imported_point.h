@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "map/geo_point.h"
+
+namespace quorvane {
+
+// One point of a map document as its reader found it, before anything is made of it: texts in
+// UTF-8 as the document has them, the position in the document's datum.
+struct ImportedPoint {
+  int where = 0;  // the feature or waypoint it came from, counted from 1, for messages
+  std::string_view kind = "point";  // what the document calls it: "feature", "waypoint"
+  std::string name;
+  std::string extra_text;
+  std::string digits;
+  GeoPoint position;
+  // The Tokyo-datum texts of Quorvane's own dumps: taken as they are, so that a dump reads back
+  // to the very units it was made from, with no transformation in between.
+  std::optional<std::string> longitude_dms;
+  std::optional<std::string> latitude_dms;
+  std::optional<std::string> icon;
+  std::optional<std::string> sound;
+};
+
+// Something a reader passed over: a geometry that is no point, route points taken for missing
+// waypoints. `where` counts as ImportedPoint::where does.
+struct ImportNotice {
+  int where = 0;
+  std::string text;            // UTF-8, one line, naming the point or the geometry
+  bool point_skipped = false;  // a point of the document that does not become one
+};
+
+enum class ImportFailure {
+  None,
+  Unreadable,     // not well-formed: broken, truncated, refused (an entity declaration)
+  NotThisFormat,  // well-formed, but not the kind of document its extension says
+};
+
+struct ImportResult {
+  ImportFailure failure = ImportFailure::None;
+  std::string failure_text;  // UTF-8, with the line or feature where it helps
+  std::vector<ImportedPoint> points;
+  std::vector<ImportNotice> notices;
+};
+
+// The Tokyo-datum text of a dump is used only when it has the shape of one (memfile/dms_text.h):
+// 13 characters, " 35.39.29.123" or "139.45.30.500".
+[[nodiscard]] bool IsDmsText(const std::string& text);
+
+}  // namespace quorvane
