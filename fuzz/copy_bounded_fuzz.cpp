@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "text/cp932.h"
 #include "fuzz_check.h"
 #include "memory_file_system.h"
 #include "pointfile/point_table.h"
+#include "text/cp932.h"
 
 namespace quorvane::fuzzing {
 namespace {

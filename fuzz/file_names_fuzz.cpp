@@ -19,11 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "text/cp932.h"
-#include "paths/path_rules.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
 #include "fuzz_check.h"
+#include "paths/path_rules.h"
+#include "text/cp932.h"
 
 namespace quorvane::fuzzing {
 namespace {

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "text/cp932.h"
-#include "platform/local_clock.h"
-#include "messages/message_sink.h"
 #include "conversion/conversion_run.h"
 #include "fuzz_check.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
 #include "memory_file_system.h"
+#include "messages/message_sink.h"
+#include "platform/local_clock.h"
 #include "pointfile/point_table.h"
 #include "pointfile/write_messages.h"
+#include "text/cp932.h"
 
 namespace quorvane::fuzzing {
 namespace {

@@ -1,0 +1,14 @@
+// GeoJSON documents of arbitrary bytes: the reader never throws, never crashes, and keeps its
+// promises about what it returns.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "map/geojson_reader.h"
+#include "map_reader_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  quorvane::fuzzing::CheckImportResult(quorvane::ReadGeoJson(text));
+  return 0;
+}

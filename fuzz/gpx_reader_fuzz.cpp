@@ -1,0 +1,14 @@
+// GPX documents of arbitrary bytes: parse errors end as a failure, never as an exception that
+// leaves the reader.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "map/gpx_reader.h"
+#include "map_reader_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  quorvane::fuzzing::CheckImportResult(quorvane::ReadGpx(text));
+  return 0;
+}

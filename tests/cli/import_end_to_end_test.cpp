@@ -1,0 +1,284 @@
+// GeoJSON and GPX brought into point files, run as a user runs quorvane-convert: Quorvane's own
+// dumps read back to the point file the memory-point file gives, names that CP932 cannot hold
+// as they are, the split at 200 points, and documents that are broken or hostile.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/converter_process.h"
+#include "cli/point_file_reading.h"
+#include "platform/text_codec.h"
+#include "support/mem_image_builder.h"
+#include "support/temp_folder.h"
+
+namespace quorvane::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The groups of a point file with each line's time stamp taken out, and the file's size: two
+// files with equal ones are the same bytes but for their time stamps, which have a fixed width.
+struct PointFileContents {
+  std::vector<std::vector<std::string>> groups;
+  std::uintmax_t size = 0;
+  bool operator==(const PointFileContents&) const = default;
+};
+
+PointFileContents ContentsOf(const fs::path& point_file) {
+  PointFileContents contents{PointGroups(point_file), fs::file_size(point_file)};
+  for (auto& line : contents.groups) {
+    if (line.size() >= kTimeStampGroup) line[kTimeStampGroup - 1].clear();
+  }
+  return contents;
+}
+
+// Characters whose CP932 form is one and only one, so that a text read as UTF-8 and written
+// back is the same bytes: ASCII letters and the XML and JSON specials, half-width katakana,
+// hiragana and a run of level-1 kanji. No space: documents trim texts at their ends.
+std::string RandomCp932Text(std::mt19937& random, std::size_t most_bytes) {
+  static constexpr std::string_view kSingle = "ABCxyz019&<>\"'\\/";
+  std::string text;
+  const std::size_t length = std::uniform_int_distribution<std::size_t>(0, most_bytes)(random);
+  while (text.size() < length) {
+    switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+      case 0:
+        text += kSingle[std::uniform_int_distribution<std::size_t>(0, kSingle.size() - 1)(random)];
+        break;
+      case 1:
+        text += static_cast<char>(std::uniform_int_distribution<int>(0xA1, 0xDF)(random));
+        break;
+      case 2:
+        if (text.size() + 2 > length) return text;
+        text += '\x82';
+        text += static_cast<char>(std::uniform_int_distribution<int>(0x9F, 0xF1)(random));
+        break;
+      default:
+        if (text.size() + 2 > length) return text;
+        text += '\x88';
+        text += static_cast<char>(std::uniform_int_distribution<int>(0x9F, 0xFC)(random));
+        break;
+    }
+  }
+  return text;
+}
+
+// A coordinate word: whole arc-seconds in the top 22 bits, the 256ths in the low byte.
+std::array<std::uint8_t, 4> CoordinateWord(std::uint32_t units) {
+  const std::uint32_t word = ((units >> 8) << 10) | (units & 0xFF);
+  return {static_cast<std::uint8_t>(word >> 24), static_cast<std::uint8_t>(word >> 16),
+          static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
+}
+
+MemImageBuilder RandomPoints(std::mt19937& random) {
+  MemImageBuilder image;
+  const int count = std::uniform_int_distribution<int>(1, 100)(random);
+  constexpr std::uint32_t kUnitsPerDegree = 3600 * 256;
+  for (int i = 0; i < count; ++i) {
+    image.Present(i).Name(i, RandomCp932Text(random, 16)).ExtraText(i, RandomCp932Text(random, 16));
+    image.Longitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
+                           123 * kUnitsPerDegree, 153 * kUnitsPerDegree)(random)));
+    image.Latitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
+                          21 * kUnitsPerDegree, 45 * kUnitsPerDegree)(random)));
+    std::array<std::uint8_t, 5> bcd;
+    bcd.fill(0xFF);
+    const int digits = std::uniform_int_distribution<int>(0, 10)(random);
+    for (int k = 0; k < digits; ++k) {
+      const auto digit =
+          static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 9)(random));
+      auto& byte = bcd[static_cast<std::size_t>(k / 2)];
+      byte = k % 2 == 0 ? static_cast<std::uint8_t>((digit << 4) | 0x0F)
+                        : static_cast<std::uint8_t>((byte & 0xF0) | digit);
+    }
+    image.Digits(i, bcd);
+  }
+  return image;
+}
+
+class ImportEndToEnd : public testing::Test {
+ protected:
+  ProcessResult Run(const std::vector<std::string>& arguments) {
+    return RunConverter(arguments, work_.Path());
+  }
+  void Write(const std::string& name, std::string_view text) {
+    WriteAllBytes(work_.Path() / name, text);
+  }
+  TempFolder work_;
+};
+
+// .mem -> dump -> import gives the point file that .mem -> .pmf gives, with the same icon and
+// sound: from GeoJSON through the dump's own Tokyo-datum texts, from GPX through the inverse
+// datum transformation.
+TEST_F(ImportEndToEnd, DumpsReadBackToThePointFileOfTheMemoryPointFile) {
+  std::mt19937 random(20261212);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RandomPoints(random).WriteTo(work_.Path() / "points.mem");
+    ASSERT_EQ(Run({"-i", "7", "-s", "00DC", "points.mem"}).exit_status, 0);
+    const PointFileContents expected = ContentsOf(work_.Path() / "points.pmf");
+    for (const std::string format : {"geojson", "gpx"}) {
+      SCOPED_TRACE(format);
+      const std::string dump = "dump." + format;
+      ASSERT_EQ(Run({"--dump", "--format", format, "-o", dump, "points.mem"}).exit_status, 0);
+      const ProcessResult imported = Run({"-i", "7", "-s", "00DC", "-o", "back.pmf", dump});
+      ASSERT_EQ(imported.exit_status, 0) << imported.err;
+      EXPECT_EQ(imported.err, "");
+      EXPECT_EQ(ContentsOf(work_.Path() / "back.pmf"), expected);
+    }
+  }
+}
+
+std::string FeatureCollection(const std::vector<std::string>& names) {
+  std::string text = R"({"type": "FeatureCollection", "features": [)";
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    text += (k ? ",\n" : "\n") +
+            std::string(R"({"type": "Feature", "geometry": {"type": "Point", )"
+                        R"("coordinates": [139.7454, 35.6586]}, "properties": {"name": ")") +
+            names[k] + "\"}}";
+  }
+  return text + "]}";
+}
+
+TEST_F(ImportEndToEnd, NamesBecomeWhatCp932CanHold) {
+  struct Case {
+    std::string name;
+    std::string written;  // as UTF-8
+    std::string warning;  // a part of the one warning, or empty for none
+  };
+  const std::vector<Case> cases = {
+      {"😀カフェ", "?カフェ", "U+1F600 \"😀\" has no CP932 form"},
+      {"𠮷野家", "?野家", "U+20BB7"},
+      {"ＡＢＣ１２３", "ＡＢＣ１２３", ""},
+      {"ﾄｳｷｮｳﾀﾜｰ", "ﾄｳｷｮｳﾀﾜｰ", ""},
+      {"−5℃", "－5℃", ""},  // U+2212 as its look-alike U+FF0D
+      // 21 bytes, a two-byte character at bytes 20 and 21: cut before it, never inside.
+      {"abcdefghijklmnopqrsあ", "abcdefghijklmnopqrs",
+       "longer than 20 bytes; the navigation shows \"abcdefghijklmnopqrs\""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Write("names.geojson", FeatureCollection({test.name}));
+    const ProcessResult result = Run({"names.geojson"});
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    if (test.warning.empty()) {
+      EXPECT_EQ(result.err, "");
+    } else {
+      EXPECT_TRUE(Contains(
+          result.err, "quorvane-convert: names.geojson: warning: feature 1 \"" + test.name + "\""))
+          << result.err;
+      EXPECT_TRUE(Contains(result.err, test.warning)) << result.err;
+    }
+    const auto groups = PointGroups(work_.Path() / "names.pmf");
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(Cp932ToUtf8(groups[0][kNameGroup - 1]).value_or("?"), test.written);
+  }
+}
+
+TEST_F(ImportEndToEnd, MoreThan200PointsGoIntoNumberedFiles) {
+  struct Case {
+    int points;
+    std::vector<std::string> output_option;
+    std::vector<std::pair<std::string, std::size_t>> files;  // name, points
+    std::string success;
+  };
+  const std::vector<Case> cases = {
+      {200, {}, {{"many.pmf", 200}}, "many.geojson -> many.pmf (200 points)\n"},
+      {201,
+       {},
+       {{"many.pmf", 200}, {"many-2.pmf", 1}},
+       "many.geojson -> many.pmf .. many-2.pmf (201 points in 2 files)\n"},
+      {201,
+       {"-o", "out.pmf"},
+       {{"out.pmf", 200}, {"out-2.pmf", 1}},
+       "many.geojson -> out.pmf .. out-2.pmf (201 points in 2 files)\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.points);
+    for (const auto& entry : fs::directory_iterator(work_.Path())) fs::remove(entry.path());
+    std::vector<std::string> names;
+    for (int k = 1; k <= test.points; ++k) names.push_back("p" + std::to_string(k));
+    Write("many.geojson", FeatureCollection(names));
+    std::vector<std::string> arguments = test.output_option;
+    arguments.push_back("many.geojson");
+    const ProcessResult result = Run(arguments);
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(result.out, test.success);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(work_.Path())) ++files;
+    EXPECT_EQ(files, test.files.size() + 1);
+    int first = 1;
+    for (const auto& [name, count] : test.files) {
+      const auto groups = PointGroups(work_.Path() / name);
+      ASSERT_EQ(groups.size(), count) << name;
+      // In the order of the document.
+      EXPECT_EQ(groups.front()[kNameGroup - 1], "p" + std::to_string(first)) << name;
+      first += static_cast<int>(count);
+    }
+  }
+}
+
+TEST_F(ImportEndToEnd, BrokenDocumentsWriteNothingAndSayWhy) {
+  std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [\n<!ENTITY a0 \"lol\">\n";
+  for (int k = 1; k < 10; ++k) {
+    bomb += "<!ENTITY a" + std::to_string(k) + " \"";
+    for (int n = 0; n < 10; ++n) bomb += "&a" + std::to_string(k - 1) + ";";
+    bomb += "\">\n";
+  }
+  bomb += "]>\n<gpx><wpt lat=\"35\" lon=\"139\"><name>&a9;</name></wpt></gpx>\n";
+  struct Case {
+    std::string file;
+    std::string text;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"truncated.gpx", "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"35\" lon=\"139\"><name>a",
+       "truncated.gpx: line 3: no well-formed XML"},
+      {"bomb.gpx", bomb, "bomb.gpx: a DOCTYPE declaration is refused"},
+      {"other.gpx", "<kml><Placemark/></kml>", "other.gpx: no GPX document"},
+      {"broken.geojson", R"({"type": "FeatureCollection", "features": [)",
+       "broken.geojson: no well-formed JSON"},
+      {"list.json", "[1, 2, 3]", "list.json: no GeoJSON document"},
+      {"config.json", R"({"type": "config", "points": []})", "config.json: no GeoJSON document"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.file);
+    Write(test.file, test.text);
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult result = Run({"-o", "out.pmf", test.file});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_TRUE(Contains(result.err, "quorvane-convert: " + test.reason)) << result.err;
+    EXPECT_TRUE(Contains(result.err, "nothing was written")) << result.err;
+    EXPECT_FALSE(fs::exists(work_.Path() / "out.pmf"));
+  }
+}
+
+TEST_F(ImportEndToEnd, PointsThatCannotBeWrittenAreSkippedAndTheRestIsWritten) {
+  Write("trip.gpx", R"(<?xml version="1.0"?>
+<gpx creator="phone"><wpt lon="139.1"><name>no lat</name></wpt>
+<wpt lat="48.85" lon="2.35"><name>Paris</name></wpt>
+<wpt lat="35.1" lon="139.1"><name>ok</name><cmt>memo</cmt><sym>45</sym></wpt>
+<trk><trkseg><trkpt lat="35" lon="139"/></trkseg></trk></gpx>)");
+  const ProcessResult result = Run({"-i", "3", "trip.gpx"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_TRUE(Contains(result.err, "quorvane-convert: trip.gpx: waypoint 1 \"no lat\": skipped"))
+      << result.err;
+  EXPECT_TRUE(Contains(result.err, "waypoint 2 \"Paris\": skipped, it lies outside")) << result.err;
+  EXPECT_TRUE(Contains(result.err, "warning: waypoint 3 \"ok\": icon \"45\"")) << result.err;
+  EXPECT_TRUE(Contains(result.err, "1 track was passed over")) << result.err;
+  const auto groups = PointGroups(work_.Path() / "trip.pmf");
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0][kIconGroup - 1], "03");
+  EXPECT_EQ(groups[0][kNameGroup - 1], "ok");
+}
+
+}  // namespace
+}  // namespace quorvane::test_support
