@@ -164,8 +164,9 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   for (const DatumName& name : kDatumNames) datum_names.emplace_back(name.text);
   CLI::Option* datum_option =
       app.add_option("--datum", datum,
-                     "Datum of the input coordinates: tokyo (EPSG:4301, default; a dump moves it "
-                     "to WGS 84 by GSI's grid) or wgs84 (EPSG:4326)")
+                     "Datum of the input coordinates: tokyo (EPSG:4301, default for .mem; a dump "
+                     "moves it to WGS 84 by GSI's grid) or wgs84 (EPSG:4326, default for "
+                     "GeoJSON and GPX)")
           ->type_name("DATUM")
           ->check(CLI::IsMember(datum_names, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
