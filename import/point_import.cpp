@@ -20,6 +20,32 @@ constexpr std::size_t kMostDigits = 10;
 // Coordinate units: 1/256 arc-second.
 constexpr double kUnitsPerDegree = 3600.0 * 256.0;
 
+// Characters that CP932 holds only as a look-alike of another code point, as the Japanese
+// standards and Windows spell them apart: the one CP932 has, for each. Some platforms' codecs
+// take these on their own, others refuse them; the table makes both write the same bytes.
+struct LookAlike {
+  char32_t code;
+  char32_t cp932_code;
+};
+constexpr LookAlike kLookAlikes[] = {
+    {0x2212, 0xFF0D},  // − MINUS SIGN as － FULLWIDTH HYPHEN-MINUS
+    {0x301C, 0xFF5E},  // 〜 WAVE DASH as ～ FULLWIDTH TILDE
+    {0x2016, 0x2225},  // ‖ DOUBLE VERTICAL LINE as ∥ PARALLEL TO
+    {0x2014, 0x2015},  // — EM DASH as ― HORIZONTAL BAR
+    {0x00A2, 0xFFE0},  // ¢ as ￠
+    {0x00A3, 0xFFE1},  // £ as ￡
+    {0x00AC, 0xFFE2},  // ¬ as ￢
+    {0x00A6, 0xFFE4},  // ¦ as ￤
+};
+
+std::optional<std::string> CharacterInCp932(char32_t code) {
+  if (auto exact = Utf8ToCp932(EncodeUtf8(code)); exact && !exact->empty()) return exact;
+  for (const LookAlike& look_alike : kLookAlikes) {
+    if (look_alike.code == code) return Utf8ToCp932(EncodeUtf8(look_alike.cp932_code));
+  }
+  return std::nullopt;
+}
+
 struct Cp932Text {
   std::string text;
   std::vector<char32_t> unshown;  // the characters written as kUnshownCharacter
@@ -42,7 +68,7 @@ Cp932Text ToCp932(std::string_view utf8) {
     const Utf8Character character = DecodeUtf8At(utf8, position);
     position += character.length;
     if (character.valid && character.code >= 0x20) {
-      if (auto one = Utf8ToCp932(EncodeUtf8(character.code)); one && !one->empty()) {
+      if (auto one = CharacterInCp932(character.code); one && !one->empty()) {
         result.text += *one;
         continue;
       }

@@ -158,7 +158,8 @@ TEST_F(ImportEndToEnd, NamesBecomeWhatCp932CanHold) {
       {"𠮷野家", "?野家", "U+20BB7"},
       {"ＡＢＣ１２３", "ＡＢＣ１２３", ""},
       {"ﾄｳｷｮｳﾀﾜｰ", "ﾄｳｷｮｳﾀﾜｰ", ""},
-      {"−5℃", "－5℃", ""},  // U+2212 as its look-alike U+FF0D
+      {"−5℃", "－5℃", ""},               // U+2212 as its look-alike U+FF0D
+      {"東京〜大阪", "東京～大阪", ""},  // U+301C as U+FF5E
       // 21 bytes, a two-byte character at bytes 20 and 21: cut before it, never inside.
       {"abcdefghijklmnopqrsあ", "abcdefghijklmnopqrs",
        "longer than 20 bytes; the navigation shows \"abcdefghijklmnopqrs\""},
