@@ -35,6 +35,7 @@ _quorvane_convert() {
     COMPREPLY=($(compgen -W '$(_parse_help "$1" | sort -u)' -- "$cur"))
     return
   fi
-  _filedir mem
+  # The inputs: memory-point files and the map documents whose points it brings in.
+  _filedir '@(mem|geojson|json|gpx)'
 } &&
   complete -F _quorvane_convert quorvane-convert

@@ -9,7 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/here/out folder" "$work/here/routes"
 ln -s "$converter" "$work/bin/quorvane-convert"
-touch "$work/here/東京.mem" "$work/here/b.MEM" "$work/here/notes.txt" "$work/here/a.pmf"
+touch "$work/here/東京.mem" "$work/here/b.MEM" "$work/here/notes.txt" "$work/here/a.pmf" \
+  "$work/here/trip.gpx" "$work/here/shops.geojson"
 export PATH="$work/bin:$PATH"
 cd "$work/here" || exit 1
 
@@ -64,7 +65,7 @@ expect quorvane-convert --sound 00D -- has 00DC
 expect quorvane-convert -s "" -- has 設定なし FFFF 00DC ベル音
 expect quorvane-convert -d "" -- has "out folder" routes
 expect quorvane-convert -d "" -- lacks 東京.mem notes.txt
-expect quorvane-convert "" -- has 東京.mem b.MEM "out folder" routes
+expect quorvane-convert "" -- has 東京.mem b.MEM "out folder" routes trip.gpx shops.geojson
 expect quorvane-convert "" -- lacks notes.txt a.pmf
 expect quorvane-convert -o "" -- has a.pmf
 expect quorvane-convert -i "" -- lacks 東京.mem
