@@ -1,10 +1,10 @@
 #include "import/point_import.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 
 #include "conversion/point_building.h"
+#include "map/wgs84_position.h"
 #include "memfile/dms_text.h"
 #include "platform/text_codec.h"
 #include "pointfile/point_table.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr char kUnshownCharacter = '?';
 constexpr std::size_t kMostDigits = 10;
-// Coordinate units: 1/256 arc-second.
-constexpr double kUnitsPerDegree = 3600.0 * 256.0;
 
 // Characters that CP932 holds only as a look-alike of another code point, as the Japanese
 // standards and Windows spell them apart: the one CP932 has, for each. Some platforms' codecs
@@ -145,7 +143,7 @@ std::optional<std::string> DigitsOnly(std::string_view text) {
 }
 
 std::string UnitsText(double degrees) {
-  return FormatDms(static_cast<std::uint32_t>(std::llround(degrees * kUnitsPerDegree)));
+  return FormatDms(DegreesToUnits(degrees));
 }
 
 }  // namespace

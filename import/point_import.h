@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/point_building.h"
 #include "map/datum.h"
 #include "map/imported_point.h"
 #include "map/tokyo_datum.h"
@@ -17,9 +18,9 @@ class PointTable;
 
 // What applies to the points of one document unless a point says otherwise.
 struct ImportChoices {
-  Datum datum = Datum::Wgs84;  // of the document's positions
-  int icon_number = 1;         // kFirstIcon..kLastIcon
-  int voice_row = 0;           // a row of the VoiceGuidanceTable
+  Datum datum = Datum::Wgs84;    // of the document's positions
+  int icon_number = kFirstIcon;  // kFirstIcon..kLastIcon
+  int voice_row = 0;             // a row of the VoiceGuidanceTable
   // The sound list's rule for a sound's name or code: its row, or none.
   std::function<std::optional<int>(std::string_view)> resolve_sound;
 };

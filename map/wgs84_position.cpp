@@ -1,12 +1,21 @@
 #include "map/wgs84_position.h"
 
+#include <cmath>
+
 #include "map/geocentric_translation.h"
 
 namespace quorvane {
 
+namespace {
+constexpr double kUnitsPerDegree = 256.0 * 3600.0;
+}  // namespace
+
 double UnitsToDegrees(std::uint32_t units) {
-  constexpr double kUnitsPerDegree = 256.0 * 3600.0;
   return units / kUnitsPerDegree;
+}
+
+std::uint32_t DegreesToUnits(double degrees) {
+  return static_cast<std::uint32_t>(std::llround(degrees * kUnitsPerDegree));
 }
 
 std::string_view PlacementName(std::optional<DatumMethod> method) {

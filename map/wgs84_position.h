@@ -50,5 +50,7 @@ class Wgs84Positions {
 
 // Coordinate units (1/256 arc-second) as degrees.
 [[nodiscard]] double UnitsToDegrees(std::uint32_t units);
+// Degrees as the nearest coordinate units, the inverse of UnitsToDegrees.
+[[nodiscard]] std::uint32_t DegreesToUnits(double degrees);
 
 }  // namespace quorvane
