@@ -10,9 +10,8 @@
 #include "cli/file_system_path.h"
 #include "cli/sound_choice.h"
 #include "cli/stream_file_system.h"
+#include "import/point_document.h"
 #include "import/point_import.h"
-#include "map/geojson_reader.h"
-#include "map/gpx_reader.h"
 #include "paths/path_rules.h"
 #include "pointfile/point_table.h"
 
@@ -27,14 +26,10 @@ std::string Printable(std::string text) {
   return text;
 }
 
-bool IsGeoJson(std::string_view name) {
-  return ExtensionMatches(name, kGeoJsonExtension) || ExtensionMatches(name, kJsonExtension);
-}
-
 }  // namespace
 
 bool IsImportedDocument(std::string_view native_name) {
-  return IsGeoJson(native_name) || ExtensionMatches(native_name, kGpxExtension);
+  return IsPointDocument(native_name);
 }
 
 std::string NumberedOutput(std::string_view output, int n) {
@@ -56,7 +51,7 @@ ImportOutcome PointImporter::Import(const std::string& input, const std::string&
     return outcome;
   }
 
-  const ImportResult document = IsGeoJson(input) ? ReadGeoJson(text) : ReadGpx(text);
+  const ImportResult document = ReadPointDocument(input, text);
   if (document.failure != ImportFailure::None) {
     sink_.ReportAbout(printed_input, Printable(document.failure_text) + "; nothing was written");
     outcome.all_points = false;

@@ -14,6 +14,9 @@ namespace quorvane {
 struct ImportedPoint {
   int where = 0;  // the feature or waypoint it came from, counted from 1, for messages
   std::string_view kind = "point";  // what the document calls it: "feature", "waypoint"
+  // name, extra_text and digits are CP932 as they are, not UTF-8: a point file read back keeps
+  // its bytes, which no round trip through Unicode would for CP932's doubled characters.
+  bool cp932_texts = false;
   std::string name;
   std::string extra_text;
   std::string digits;

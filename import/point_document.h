@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "map/imported_point.h"
+
+namespace quorvane {
+
+// Whether a name is one of the documents points are brought in from (GeoJSON, GPX, KML, CSV, a
+// point file, and the zipped KML that is refused with a hint); the extension decides.
+[[nodiscard]] bool IsPointDocument(std::string_view native_name);
+
+// The points of a document, read by the reader its extension names.
+[[nodiscard]] ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes);
+
+}  // namespace quorvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "map/imported_point.h"
+
+namespace quorvane {
+
+// The types of the files ReadKml reads, and of the zipped KML it does not, without their dots.
+inline constexpr std::string_view kKmlExtension = "kml";
+inline constexpr std::string_view kKmzExtension = "kmz";
+
+// The points of a KML document: each Placemark with a Point, in any Folder or Document; other
+// geometries are passed over with a notice. name, description as plain text for the second
+// text, and the ExtendedData of Quorvane's own dumps. A DOCTYPE is refused.
+[[nodiscard]] ImportResult ReadKml(std::string_view text);
+
+}  // namespace quorvane
