@@ -54,7 +54,8 @@ constexpr std::string_view kDescription =
 constexpr std::string_view kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
     "the same name with .%2 (or the file named by -o, or the same name in the folder named\n"
-    "by -d). Each success is reported on standard output as 'INPUT -> OUTPUT (N points)';\n"
+    "by -d). Each success is reported on standard output as 'INPUT -> OUTPUT (N points)',\n"
+    "or 'INPUT -> OUTPUT .. OUTPUT-K (N points in K files)' when the points fill several;\n"
     "each failure is one line on standard error naming its file. Names are quoted as ls\n"
     "quotes them, control characters as $'\\n' escapes. Points after the first blank entry\n"
     "are not converted; a file that has some gets a warning with their count. The default\n"
@@ -185,11 +186,17 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
                "Put the points of all inputs into the one point file named by --output");
   app.add_flag("--strict", options.strict,
                "Leave out a point whose name or second text would get '?' for a character");
+  // The types are the extensions of the inputs: the one list of them, and the one dispatcher.
+  std::vector<std::string> input_types{std::string(MemFile::kExtension)};
+  for (const std::string_view extension : PointDocumentExtensions()) {
+    input_types.emplace_back(extension);
+  }
   CLI::Option* input_format_option =
       app.add_option("--input-format", input_format,
-                     "Type of standard input (-): an input extension such as mem, gpx, csv "
-                     "(default mem)")
-          ->type_name("TYPE");
+                     "Type of standard input (-), by its extension (default " +
+                         std::string(MemFile::kExtension) + ")")
+          ->type_name("TYPE")
+          ->check(CLI::IsMember(input_types, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
   app.footer(FilledIn(kFooter));
 
@@ -262,15 +269,6 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
                                     : "standard input ('-') can only be the one input");
   }
   if (input_format_option->count() > 0) {
-    std::ranges::transform(input_format, input_format.begin(), [](char c) {
-      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    const std::string example = "-." + input_format;
-    if (input_format != MemFile::kExtension && !IsPointDocument(example)) {
-      return UsageError(err, program,
-                        "unknown --input-format " + QuotedArgument(input_format) +
-                            ": give an input extension such as mem, geojson, gpx, kml, csv or pmf");
-    }
     if (!reads_standard_input) {
       return UsageError(err, program, "--input-format names the type of standard input ('-')");
     }
