@@ -88,7 +88,8 @@ constexpr std::string_view kFooter =
     "\n"
     "--datum names the datum of the coordinates in the inputs: tokyo (EPSG:4301, the old\n"
     "Japanese datum that such units commonly keep; the default for .%1) or wgs84\n"
-    "(EPSG:4326; the default for GeoJSON and GPX).\n"
+    "(EPSG:4326; the default for the decimal positions of GeoJSON, GPX, KML and CSV). The\n"
+    "DMS texts of a .%1, of a .%2 and of Quorvane's own dumps are always Tokyo datum.\n"
     "%3"
     "The texts as the point file carries them, and the point files, are never changed.\n"
     "\n"
@@ -179,7 +180,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
       app.add_option("--datum", datum,
                      "Datum of the input coordinates: tokyo (EPSG:4301, default for .mem; a dump "
                      "moves it to WGS 84 by GSI's grid) or wgs84 (EPSG:4326, default for "
-                     "GeoJSON and GPX)")
+                     "GeoJSON, GPX, KML and CSV)")
           ->type_name("DATUM")
           ->check(CLI::IsMember(datum_names, CLI::ignore_case));
   app.add_flag("--merge", options.merge,
