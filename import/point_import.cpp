@@ -78,13 +78,20 @@ Cp932Text ToCp932(std::string_view utf8) {
   struct Character {
     Utf8Character decoded;
     std::size_t start = 0;
-    std::optional<std::string> direct;  // itself or its look-alike
+    std::optional<std::string> direct{};  // itself or its look-alike
+    std::optional<std::string> alone{};   // else the CP932 form of its own NFKC form
     bool Writable() const { return decoded.valid && decoded.code >= 0x20; }
+    bool HasForm() const { return direct || alone; }
   };
   std::vector<Character> characters;
   for (std::size_t position = 0; position < utf8.size();) {
-    Character character{DecodeUtf8At(utf8, position), position, std::nullopt};
-    if (character.Writable()) character.direct = CharacterInCp932(character.decoded.code);
+    Character character{.decoded = DecodeUtf8At(utf8, position), .start = position};
+    if (character.Writable()) {
+      character.direct = CharacterInCp932(character.decoded.code);
+      if (!character.direct) {
+        character.alone = NfkcInCp932(utf8.substr(position, character.decoded.length));
+      }
+    }
     position += character.decoded.length;
     characters.push_back(std::move(character));
   }
@@ -100,10 +107,11 @@ Cp932Text ToCp932(std::string_view utf8) {
       ++k;
       continue;
     }
-    // The characters after this one that have no form of their own may be its marks.
+    // The characters after this one that have no form at all on their own may be its marks
+    // (U+3099): together with it they may have one. Any other character keeps its own form.
     std::size_t end = k + 1;
     while (end < characters.size() && end - k < kMostComposed && characters[end].Writable() &&
-           !characters[end].direct) {
+           !characters[end].HasForm()) {
       ++end;
     }
     bool composed = false;
@@ -116,10 +124,8 @@ Cp932Text ToCp932(std::string_view utf8) {
       }
     }
     if (composed) continue;
-    if (character.direct) {
-      result.text += *character.direct;
-    } else if (auto form = NfkcInCp932(text_of(k, k + 1))) {
-      result.text += *form;
+    if (character.HasForm()) {
+      result.text += character.direct ? *character.direct : *character.alone;
     } else {
       result.text += kUnshownCharacter;
       result.unshown.push_back(character.decoded.code);
