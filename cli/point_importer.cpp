@@ -74,8 +74,8 @@ bool PointImporter::ReplacesAnInput(const std::vector<std::string>& inputs, int 
     const std::string path = NumberedOutput(output, n);
     for (const std::string& input : inputs) {
       if (!SameFile(input, path)) continue;
-      // The points are read already, but a point file read back into itself is most likely a
-      // mistake, and the file is the only copy of its points.
+      // Even once its points are read, a point file written over itself is most likely a
+      // mistake, and the file may be the only copy of its points.
       sink_.ReportAbout(PrintedName(input),
                         "the output " + PrintedName(path) +
                             " is this input itself; nothing was written (name another file "
