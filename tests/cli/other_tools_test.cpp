@@ -3,6 +3,7 @@
 // (names and positions; the tools carry a waypoint's description each its own way).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ToolCase {
   std::string format;                  // the extension of what it writes
   std::vector<std::string> arguments;  // from source.gpx to out.FORMAT
 };
+
+void PrintTo(const ToolCase& test, std::ostream* out) {
+  *out << test.tool << " to " << test.format;
+}
 
 std::string CaseName(const testing::TestParamInfo<ToolCase>& info) {
   return (info.param.tool == "ogr2ogr" ? "Gdal" : "Gpsbabel") + info.param.format;
