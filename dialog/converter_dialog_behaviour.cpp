@@ -2,14 +2,15 @@
 
 #include <array>
 
-#include "text/cp932.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
 #include "conversion/point_building.h"
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
+#include "import/point_document.h"
 #include "resources/resource_ids.h"
+#include "text/cp932.h"
 
 namespace quorvane {
 
@@ -28,6 +29,37 @@ const std::array<std::string_view, kVoiceGuidanceRows>& SoundNames() {
     return list;
   }();
   return names;
+}
+
+// The filter of the documents points are brought in from: "*.gpx;*.kml;..." under its display
+// text, the patterns made from the one list of their extensions.
+FileFilter DocumentFilter() {
+  std::string patterns;
+  for (const std::string_view extension : ReadPointDocumentExtensions()) {
+    if (!patterns.empty()) patterns += ';';
+    patterns += "*.";
+    patterns += extension;
+  }
+  return {FormatCp932(dialog_text::kDocumentFilterFormat.cp932, patterns), patterns};
+}
+
+// The name as the native rules compare names: under the Windows rules, ASCII letters in one case
+// and '/' as '\'; the characters of a double-byte character are never touched.
+std::string ComparedName(std::string_view name) {
+  if (kNativePathStyle == PathStyle::Posix) return std::string(name);
+  std::string compared(name);
+  for (Cp932Scanner scan(name); !scan.AtEnd(); scan.Advance()) {
+    if (scan.CharacterLength() == 1 && name[scan.Position()] == '/') {
+      compared[scan.Position()] = '\\';
+    }
+  }
+  return FoldAsciiCase(compared, true);
+}
+
+// Whether two names spell one file. A relative and a full name of one file, or a link, are not
+// seen as one: the names the dialog derives are spelled as the input is.
+bool SameFileName(std::string_view a, std::string_view b) {
+  return ComparedName(a) == ComparedName(b);
 }
 
 }  // namespace
@@ -86,6 +118,10 @@ void ConverterDialogBehaviour::OnConvert() {
   if (!DoDataExchange(Exchange::TakeFromFields)) return;
   const int icon_number = face_.IconPosition();
   const int voice_row = SelectedVoiceRow();
+  if (IsPointDocument(input_path_)) {
+    ConvertDocument(icon_number, voice_row);
+    return;
+  }
 
   ConversionRun run(mem_file_, point_table_, face_);
   switch (run.Run(input_path_, output_path_, icon_number, voice_row)) {
@@ -93,9 +129,7 @@ void ConverterDialogBehaviour::OnConvert() {
       face_.FocusWholeText(PathField::Input);
       break;
     case ConversionStatus::OutputTypeMismatch:
-      ApplyDerivedOutput();
-      DoDataExchange(Exchange::GiveToFields);
-      face_.FocusWholeText(PathField::Output);
+      RepairOutput();
       break;
     case ConversionStatus::ReadFailed:
     case ConversionStatus::WriteFailed:
@@ -105,6 +139,29 @@ void ConverterDialogBehaviour::OnConvert() {
       face_.CloseConverted();
       break;
   }
+}
+
+// The same order of tests as a run of a memory-point file: the output's type first, corrected
+// without a message; then the input, which its point file must not replace.
+void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
+  if (!ExtensionMatches(output_path_, PointTable::kExtension)) {
+    RepairOutput();
+    return;
+  }
+  if (SameFileName(input_path_, output_path_)) {
+    face_.Show(dialog_text::kOutputIsInput.cp932, dialog_text::kDropErrorCaption.cp932,
+               MessageIcon::Exclamation);
+    face_.FocusWholeText(PathField::Output);
+    return;
+  }
+  static_cast<void>(icon_number);
+  static_cast<void>(voice_row);
+}
+
+void ConverterDialogBehaviour::RepairOutput() {
+  ApplyDerivedOutput();
+  DoDataExchange(Exchange::GiveToFields);
+  face_.FocusWholeText(PathField::Output);
 }
 
 // The list's row when the combo's text is that row's name; otherwise the row named by the typed
@@ -141,6 +198,8 @@ FileNameRequest ConverterDialogBehaviour::BrowseRequest(FileDialogKind kind) con
   request.title = std::string(open ? dialog_text::kInputDialogTitle.cp932
                                    : dialog_text::kOutputDialogTitle.cp932);
   request.filters = ParseFilterList(FormatCp932(dialog_text::kFilterFormat.cp932, extension));
+  // The documents points are brought in from come after the memory-point files, before all files.
+  if (open) request.filters.insert(request.filters.begin() + 1, DocumentFilter());
   request.default_extension = std::string(extension);
   request.initial_folder = open ? remembered_input_folder_ : remembered_output_folder_;
   request.confirm_overwrite = !open;
@@ -184,13 +243,15 @@ void ConverterDialogBehaviour::OnDropFiles(std::span<const GivenName> names) {
     input_path_ = FirstToken(*last);
   }
 
-  // The extension, lower-cased, is the input extension: the same test as the run's type test.
-  if (ExtensionMatches(input_path_, MemFile::kExtension)) {
+  // The extension, lower-cased, is the input extension or a document's: the same tests as the
+  // convert command's.
+  if (ExtensionMatches(input_path_, MemFile::kExtension) || IsPointDocument(input_path_)) {
     ApplyDerivedOutput();
     DoDataExchange(Exchange::GiveToFields);
     return;
   }
-  face_.Show(FormatCp932(dialog_text::kWrongDropType.cp932, MemFile::kExtension),
+  face_.Show(FormatCp932(dialog_text::kWrongDropType.cp932, MemFile::kExtension) + '\n' +
+                 FormatCp932(dialog_text::kAlsoDocumentsFormat.cp932, DocumentFilter().display),
              dialog_text::kDropErrorCaption.cp932, MessageIcon::Exclamation);
 }
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/local_clock.h"
 #include "dialog/dialog_face.h"
 #include "memfile/mem_file.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "pointfile/point_table.h"
 
 namespace quorvane {
@@ -53,6 +53,10 @@ class ConverterDialogBehaviour {
   // unchanged, when a field holds a name that has no native form.
   bool DoDataExchange(Exchange direction);
   void ApplyDerivedOutput();
+  // The convert command's correction of an output name of another type: derived and selected.
+  void RepairOutput();
+  // The convert command for a document that points are brought in from.
+  void ConvertDocument(int icon_number, int voice_row);
   int SelectedVoiceRow() const;
   // The native name of what the user gave; std::nullopt after telling them it has none.
   std::optional<std::string> UsableName(const GivenName& name);

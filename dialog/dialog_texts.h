@@ -18,7 +18,17 @@ inline constexpr JapaneseText kFilterFormat =
 // A dropped file of another type; %s is the input extension.
 inline constexpr JapaneseText kWrongDropType =
     kJapanese<"入力ファイルのファイルタイプが違います。\n拡張子[.%s]のファイルを選択して下さい。">;
+// The dialog's refusals: a drop of another type, an output that would replace its input.
 inline constexpr JapaneseText kDropErrorCaption = kJapanese<"Error">;
+// Documents that points are brought in from. The open dialog's filter; %s is the list of their
+// patterns, "*.gpx;*.kml;...", which the filter also stands for.
+inline constexpr JapaneseText kDocumentFilterFormat = kJapanese<"地点データ (%s)">;
+// Follows kWrongDropType on a line of its own; %s is the documents' filter text.
+inline constexpr JapaneseText kAlsoDocumentsFormat = kJapanese<"%s も選択できます。">;
+// A point file read back would be replaced by its own points.
+inline constexpr JapaneseText kOutputIsInput = kJapanese<
+    "出力ファイルが入力ファイルと同じです。\n"
+    "入力ファイルを上書きしないよう、別の出力ファイル名を指定して下さい。">;
 // A name that the user gave which has no native form (on Windows: a character that CP932
 // cannot hold). %1 is the name as the user wrote it; the face puts it in, since that name has
 // no CP932 form of its own.

@@ -1,5 +1,7 @@
 #include "import/point_document.h"
 
+#include <vector>
+
 #include "import/point_file_reader.h"
 #include "map/csv_reader.h"
 #include "map/geojson_reader.h"
@@ -17,6 +19,7 @@ using Reader = ImportResult (*)(std::string_view);
 struct DocumentKind {
   std::string_view extension;
   Reader read;
+  bool refused = false;  // recognised only to say what to do instead
 };
 
 ImportResult RefuseKmz(std::string_view /*bytes*/) {
@@ -27,11 +30,11 @@ ImportResult RefuseKmz(std::string_view /*bytes*/) {
 }
 
 constexpr DocumentKind kKinds[] = {
-    {kGeoJsonExtension, ReadGeoJson},
-    {kJsonExtension, ReadGeoJson},
     {kGpxExtension, ReadGpx},
     {kKmlExtension, ReadKml},
-    {kKmzExtension, RefuseKmz},
+    {kKmzExtension, RefuseKmz, true},
+    {kGeoJsonExtension, ReadGeoJson},
+    {kJsonExtension, ReadGeoJson},
     {kCsvExtension, ReadCsv},
     {PointTable::kExtension, ReadPointFile},
 };
@@ -47,6 +50,17 @@ const DocumentKind* KindOf(std::string_view native_name) {
 
 bool IsPointDocument(std::string_view native_name) {
   return KindOf(native_name) != nullptr;
+}
+
+std::span<const std::string_view> ReadPointDocumentExtensions() {
+  static const std::vector<std::string_view> extensions = [] {
+    std::vector<std::string_view> read;
+    for (const DocumentKind& kind : kKinds) {
+      if (!kind.refused) read.push_back(kind.extension);
+    }
+    return read;
+  }();
+  return extensions;
 }
 
 ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes) {
