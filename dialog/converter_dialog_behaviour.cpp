@@ -6,11 +6,16 @@
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
 #include "conversion/point_building.h"
+#include "conversion/run_messages.h"
+#include "conversion/sound_choice.h"
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
 #include "import/point_document.h"
+#include "map/kml_reader.h"
+#include "platform/text_codec.h"
 #include "resources/resource_ids.h"
 #include "text/cp932.h"
+#include "text/utf8.h"
 
 namespace quorvane {
 
@@ -62,11 +67,39 @@ bool SameFileName(std::string_view a, std::string_view b) {
   return ComparedName(a) == ComparedName(b);
 }
 
+// A reader's words (UTF-8) for a message box: a character without a CP932 form, or a control
+// character, is shown as '?'.
+std::string ShownDetail(std::string_view utf8) {
+  std::string shown;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Character character = DecodeUtf8At(utf8, at);
+    const std::size_t length = character.valid ? character.length : 1;
+    const std::optional<std::string> cp932 =
+        character.valid && character.code >= 0x20 && character.code != 0x7F
+            ? Utf8ToCp932(utf8.substr(at, length))
+            : std::nullopt;
+    shown += cp932 ? *cp932 : std::string(1, '?');
+    at += length;
+  }
+  return shown;
+}
+
+// The file name without its folder, as the completion message names the point files.
+std::string ShownFileName(std::string_view path) {
+  const PathParts parts = SplitPath(path);
+  return DisplayName(parts.base_name + parts.extension);
+}
+
+std::string Numbered(std::string_view format, std::initializer_list<std::string> values) {
+  const std::vector<std::string_view> arguments(values.begin(), values.end());
+  return FormatCp932Numbered(format, arguments);
+}
+
 }  // namespace
 
 ConverterDialogBehaviour::ConverterDialogBehaviour(DialogFace& face, const FileSystem& files,
                                                    const LocalClock& clock)
-    : face_(face), mem_file_(files), point_table_(files, clock) {}
+    : face_(face), files_(files), mem_file_(files), point_table_(files, clock) {}
 
 void ConverterDialogBehaviour::Start(std::string_view current_folder,
                                      const GivenName& command_line) {
@@ -154,8 +187,82 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
     face_.FocusWholeText(PathField::Output);
     return;
   }
-  static_cast<void>(icon_number);
-  static_cast<void>(voice_row);
+
+  ImportChoices choices;
+  choices.icon_number = icon_number;
+  choices.voice_row = voice_row;
+  choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
+  const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
+  ImportRun run(files_, mem_file_, point_table_, face_);
+  const PreparedInput input = run.Prepare(input_path_, preparer);
+  // Nothing is written for a document that gives no point: an empty point file helps nobody.
+  const WrittenFiles written = input.Prepared() && !input.points.empty()
+                                   ? run.Write(input.points, output_path_)
+                                   : WrittenFiles{};
+  if (!TellImport(input, written)) return;
+  DoDataExchange(Exchange::TakeFromFields);
+  face_.CloseConverted();
+}
+
+bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const WrittenFiles& written) {
+  // The file layer's reason was told by the run; the file is named as a conversion names it.
+  if (input.status == PrepareStatus::NotRead) {
+    face_.Tell(InputNotReadMessage(input_path_));
+    return false;
+  }
+  if (!input.Prepared()) {
+    CoreMessage message = InputNotReadMessage(input_path_);
+    const bool kmz = ExtensionMatches(input_path_, kKmzExtension);
+    message.text += '\n';
+    message.text += kmz ? dialog_text::kKmzRefused.cp932
+                    : input.status == PrepareStatus::Unreadable
+                        ? dialog_text::kDocumentBroken.cp932
+                        : dialog_text::kDocumentOfAnotherFormat.cp932;
+    // The reader's words say where; no Japanese wording of every reader's findings exists.
+    if (!kmz && !input.failure_text.empty()) message.text += '\n' + ShownDetail(input.failure_text);
+    face_.Tell(message);
+    return false;
+  }
+  if (input.points.empty()) {
+    face_.Show(Numbered(dialog_text::kNoPointsFormat.cp932,
+                        {DisplayName(input_path_), std::to_string(input.skipped)}),
+               kReadFailedCaption, MessageIcon::Exclamation);
+    return false;
+  }
+  if (!written.complete) {
+    // The writer told why the failed file could not be written, when the file layer knew.
+    if (written.files > 0) {
+      face_.Show(Numbered(dialog_text::kPartlyWrittenFormat.cp932,
+                          {std::to_string(written.files), DisplayName(written.failed_output)}),
+                 kReadFailedCaption, MessageIcon::Exclamation);
+    }
+    return false;
+  }
+
+  std::string text =
+      written.files == 1
+          ? Numbered(dialog_text::kPointsWrittenFormat.cp932, {std::to_string(written.points)})
+          : Numbered(dialog_text::kPointsWrittenInFilesFormat.cp932,
+                     {std::to_string(written.points), std::to_string(written.files),
+                      ShownFileName(output_path_), ShownFileName(written.last_output),
+                      std::to_string(PointTable::kWrittenCapacity)});
+  const auto warned = std::ranges::count_if(
+      input.warnings, [](const PointWarning& warning) { return !warning.SkipsPoint(); });
+  if (input.skipped > 0) {
+    text +=
+        '\n' + Numbered(dialog_text::kPointsSkippedFormat.cp932, {std::to_string(input.skipped)});
+  }
+  if (warned > 0) {
+    text += '\n' + Numbered(dialog_text::kPointsWarnedFormat.cp932, {std::to_string(warned)});
+  }
+  if (input.skipped > 0 || warned > 0) {
+    text += '\n';
+    text += dialog_text::kDetailsByConverter.cp932;
+  }
+  const CoreMessage done = ConversionDoneMessage();
+  face_.Show(text + '\n' + done.text, done.caption,
+             input.skipped > 0 || warned > 0 ? MessageIcon::Exclamation : done.icon);
+  return true;
 }
 
 void ConverterDialogBehaviour::RepairOutput() {

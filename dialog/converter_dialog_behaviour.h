@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/dialog_face.h"
+#include "import/import_run.h"
 #include "memfile/mem_file.h"
 #include "platform/file_system.h"
 #include "platform/local_clock.h"
@@ -57,12 +58,15 @@ class ConverterDialogBehaviour {
   void RepairOutput();
   // The convert command for a document that points are brought in from.
   void ConvertDocument(int icon_number, int voice_row);
+  // Tells the user what the import of the input came to; true when everything is in place.
+  bool TellImport(const PreparedInput& input, const WrittenFiles& written);
   int SelectedVoiceRow() const;
   // The native name of what the user gave; std::nullopt after telling them it has none.
   std::optional<std::string> UsableName(const GivenName& name);
   FileNameRequest BrowseRequest(FileDialogKind kind) const;
 
   DialogFace& face_;
+  const FileSystem& files_;
   MemFile mem_file_;
   PointTable point_table_;
   std::string remembered_output_folder_;

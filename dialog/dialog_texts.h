@@ -29,6 +29,34 @@ inline constexpr JapaneseText kAlsoDocumentsFormat = kJapanese<"%s も選択で�
 inline constexpr JapaneseText kOutputIsInput = kJapanese<
     "出力ファイルが入力ファイルと同じです。\n"
     "入力ファイルを上書きしないよう、別の出力ファイル名を指定して下さい。">;
+// Points brought in from a document. A document that is read but gives nothing, after the
+// core's "ファイル %s の読み込みに失敗しました"; the reader's own words (English) follow.
+inline constexpr JapaneseText kDocumentBroken =
+    kJapanese<"壊れているか、読めない内容を含んでいます。">;
+inline constexpr JapaneseText kDocumentOfAnotherFormat =
+    kJapanese<"拡張子の示す形式のファイルではありません。">;
+inline constexpr JapaneseText kKmzRefused =
+    kJapanese<"KMZ (圧縮された KML) は読めません。地図を KML で書き出して下さい。">;
+// A document whose points are all skipped, or that holds none: nothing is written.
+inline constexpr JapaneseText kNoPointsFormat =
+    kJapanese<"ファイル %1 には変換できる地点がありません。\n読み飛ばした地点: %2 個">;
+// Before the core's completion notice. %1 points, %2 files, %3 and %4 the first and last file,
+// %5 the points a file holds.
+inline constexpr JapaneseText kPointsWrittenFormat =
+    kJapanese<"%1 個の地点をポイント ファイルに書き込みました。">;
+inline constexpr JapaneseText kPointsWrittenInFilesFormat = kJapanese<
+    "%1 個の地点を %2 個のポイント ファイル (%3 ～ %4) に書き込みました。\n"
+    "1 つのファイルには %5 個までしか入りません。">;
+inline constexpr JapaneseText kPointsSkippedFormat =
+    kJapanese<"%1 個の地点は、範囲外の位置などのため書き込んでいません。">;
+inline constexpr JapaneseText kPointsWarnedFormat =
+    kJapanese<"注意 %1 件 (名前の切り詰め、置き換えた文字など)。">;
+inline constexpr JapaneseText kDetailsByConverter =
+    kJapanese<"一つずつの内容は quorvane-convert で同じファイルを変換すると表示されます。">;
+// Some point files are in place, then one could not be written (the writer said why when it
+// could); %1 files in place, %2 the one that failed.
+inline constexpr JapaneseText kPartlyWrittenFormat =
+    kJapanese<"%1 個のポイント ファイルは書き込みましたが、\n%2 は書き込めませんでした。">;
 // A name that the user gave which has no native form (on Windows: a character that CP932
 // cannot hold). %1 is the name as the user wrote it; the face puts it in, since that name has
 // no CP932 form of its own.
