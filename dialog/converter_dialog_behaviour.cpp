@@ -1,7 +1,12 @@
 #include "dialog/converter_dialog_behaviour.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
+#include "text/cp932.h"
+#include "text/utf8.h"
+#include "platform/text_codec.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
@@ -12,10 +17,7 @@
 #include "dialog/dialog_texts.h"
 #include "import/point_document.h"
 #include "map/kml_reader.h"
-#include "platform/text_codec.h"
 #include "resources/resource_ids.h"
-#include "text/cp932.h"
-#include "text/utf8.h"
 
 namespace quorvane {
 
@@ -181,12 +183,7 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
     RepairOutput();
     return;
   }
-  if (SameFileName(input_path_, output_path_)) {
-    face_.Show(dialog_text::kOutputIsInput.cp932, dialog_text::kDropErrorCaption.cp932,
-               MessageIcon::Exclamation);
-    face_.FocusWholeText(PathField::Output);
-    return;
-  }
+  if (RefusedAsItsOwnOutput(1)) return;
 
   ImportChoices choices;
   choices.icon_number = icon_number;
@@ -195,6 +192,7 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
   const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
   ImportRun run(files_, mem_file_, point_table_, face_);
   const PreparedInput input = run.Prepare(input_path_, preparer);
+  if (input.Prepared() && RefusedAsItsOwnOutput(PointFileCount(input.points.size()))) return;
   // Nothing is written for a document that gives no point: an empty point file helps nobody.
   const WrittenFiles written = input.Prepared() && !input.points.empty()
                                    ? run.Write(input.points, output_path_)
@@ -202,6 +200,19 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
   if (!TellImport(input, written)) return;
   DoDataExchange(Exchange::TakeFromFields);
   face_.CloseConverted();
+}
+
+// A point file read back is never replaced by the point files made of it, the numbered ones
+// included: refused, with the output field selected for another name.
+bool ConverterDialogBehaviour::RefusedAsItsOwnOutput(int files) {
+  for (int n = 1; n <= files; ++n) {
+    if (!SameFileName(input_path_, NumberedOutput(output_path_, n))) continue;
+    face_.Show(dialog_text::kOutputIsInput.cp932, dialog_text::kDropErrorCaption.cp932,
+               MessageIcon::Exclamation);
+    face_.FocusWholeText(PathField::Output);
+    return true;
+  }
+  return false;
 }
 
 bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const WrittenFiles& written) {
@@ -382,7 +393,11 @@ std::string HelpText() {
   const std::string last_icon = std::to_string(kLastIcon);
   const std::string_view facts[] = {MemFile::kExtension, PointTable::kExtension, first_icon,
                                     last_icon};
-  return FormatCp932Numbered(dialog_text::kHelpFormat.cp932, facts);
+  const std::string capacity = std::to_string(PointTable::kWrittenCapacity);
+  const FileFilter documents = DocumentFilter();
+  const std::string_view document_facts[] = {documents.display, capacity};
+  return FormatCp932Numbered(dialog_text::kHelpFormat.cp932, facts) +
+         FormatCp932Numbered(dialog_text::kHelpDocumentsFormat.cp932, document_facts);
 }
 
 std::string JoinArguments(std::span<const std::string> arguments) {

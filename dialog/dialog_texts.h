@@ -76,4 +76,10 @@ inline constexpr JapaneseText kHelpFormat = kJapanese<
     "アイコンの番号 (%3から%4) と音声案内を選びます。\n4. "
     "「変換」を押すと変換します。終了のメッセージで OK を押すとプログラムは終わります。">;
 
+// Follows kHelpFormat: %1 is the documents' filter text, %2 the points a point file holds.
+inline constexpr JapaneseText kHelpDocumentsFormat = kJapanese<
+    "\n\n入力には %1 も使えます。アイコンや音声案内を持たない地点には、選んだものが使われます。"
+    "1 つのポイント ファイルには %2 個まで入り、それを超える地点は名前に -2、-3… "
+    "を付けたファイルに書き込みます。">;
+
 }  // namespace quorvane::dialog_text
