@@ -115,6 +115,9 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
   }
 
   if (IsImportedDocument(input)) {
+    if (!ExtensionMatches(output, PointTable::kExtension)) {
+      return fail(printed_output, WrongOutputTypeReason());
+    }
     PointImporter importer(options_, files_, mem_file_, table_, sink_);
     progress_.Erase();
     const ImportOutcome outcome = importer.Import(input, output);
@@ -167,6 +170,10 @@ void BatchConverter::ReportSuccess(std::string_view printed_input, std::string_v
 }
 
 int BatchConverter::MergeAll() {
+  if (!ExtensionMatches(*options_.output, PointTable::kExtension)) {
+    sink_.ReportAbout(PrintedName(*options_.output), WrongOutputTypeReason());
+    return kExitSomeFailed;
+  }
   std::vector<std::string> inputs;
   bool all_named = true;
   for (const std::string& argument : options_.inputs) {

@@ -1,8 +1,11 @@
 #include "cli/point_importer.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "cli/cli_messages.h"
+#include "cli/file_system_path.h"
 #include "cli/import_messages.h"
 #include "cli/stream_file_system.h"
 #include "conversion/sound_choice.h"
@@ -21,6 +24,15 @@ ImportChoices ChoicesOf(const CliOptions& options) {
   choices.strict = options.strict;
   choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
   return choices;
+}
+
+// Whether writing `output` would replace the file `input`: the same file under any name (a hard
+// link, another spelling of its folder, another case where names ignore it). An output that does
+// not exist yet is no input.
+bool SameFile(const std::string& input, const std::string& output) {
+  if (IsStandardInput(input) || output == kStandardOutputName) return false;
+  std::error_code error;
+  return std::filesystem::equivalent(FileSystemPath(input), FileSystemPath(output), error);
 }
 
 }  // namespace
@@ -56,6 +68,24 @@ bool PointImporter::Gather(const std::string& input, std::vector<PreparedPoint>&
   return prepared.skipped == 0;
 }
 
+bool PointImporter::ReplacesAnInput(const std::vector<std::string>& inputs, int files,
+                                    const std::string& output) {
+  for (int n = 1; n <= files; ++n) {
+    const std::string path = NumberedOutput(output, n);
+    for (const std::string& input : inputs) {
+      if (!SameFile(input, path)) continue;
+      // Even once its points are read, a point file written over itself is most likely a
+      // mistake, and the file may be the only copy of its points.
+      sink_.ReportAbout(PrintedName(input),
+                        "the output " + PrintedName(path) +
+                            " is this input itself; nothing was written (name another file "
+                            "with --output)");
+      return true;
+    }
+  }
+  return false;
+}
+
 void PointImporter::WriteOut(const std::vector<PreparedPoint>& points, const std::string& output,
                              std::string_view printed_source, ImportOutcome& outcome) {
   const int files = PointFileCount(points.size());
@@ -81,10 +111,18 @@ void PointImporter::WriteOut(const std::vector<PreparedPoint>& points, const std
 
 ImportOutcome PointImporter::Import(const std::string& input, const std::string& output) {
   ImportOutcome outcome;
+  // Said before the input is read where the first file is the input itself (a.pmf -> a.pmf).
+  if (ReplacesAnInput({input}, 1, output)) {
+    outcome.all_points = false;
+    return outcome;
+  }
   std::vector<PreparedPoint> points;
   bool read = false;
   outcome.all_points = Gather(input, points, read);
-  if (!read) return outcome;
+  if (!read || ReplacesAnInput({input}, PointFileCount(points.size()), output)) {
+    outcome.all_points = false;
+    return outcome;
+  }
   WriteOut(points, output, PrintedName(input), outcome);
   return outcome;
 }
@@ -92,10 +130,22 @@ ImportOutcome PointImporter::Import(const std::string& input, const std::string&
 ImportOutcome PointImporter::Merge(const std::vector<std::string>& inputs,
                                    const std::string& output) {
   ImportOutcome outcome;
+  if (ReplacesAnInput(inputs, 1, output)) {
+    outcome.all_points = false;
+    return outcome;
+  }
   std::vector<PreparedPoint> points;
+  bool any_read = false;
   for (const std::string& input : inputs) {
     bool read = false;
     if (!Gather(input, points, read)) outcome.all_points = false;
+    any_read = any_read || read;
+  }
+  // Every input is named with its reason already; an empty point file would only hide it.
+  if (!any_read) return outcome;
+  if (ReplacesAnInput(inputs, PointFileCount(points.size()), output)) {
+    outcome.all_points = false;
+    return outcome;
   }
   WriteOut(points, output, PrintedName(output), outcome);
   return outcome;

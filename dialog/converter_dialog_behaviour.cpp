@@ -38,11 +38,13 @@ const std::array<std::string_view, kVoiceGuidanceRows>& SoundNames() {
   return names;
 }
 
-// The filter of the documents points are brought in from: "*.gpx;*.kml;..." under its display
-// text, the patterns made from the one list of their extensions.
+// The filter of the documents points are brought in from: "*.geojson;*.json;..." under its
+// display text, the patterns made from the one list of their extensions. The zipped KML, which is
+// recognised only to say what to do instead, is not offered.
 FileFilter DocumentFilter() {
   std::string patterns;
-  for (const std::string_view extension : ReadPointDocumentExtensions()) {
+  for (const std::string_view extension : PointDocumentExtensions()) {
+    if (extension == kKmzExtension) continue;
     if (!patterns.empty()) patterns += ';';
     patterns += "*.";
     patterns += extension;

@@ -1,7 +1,5 @@
 #include "import/point_document.h"
 
-#include <vector>
-
 #include "import/point_file_reader.h"
 #include "map/csv_reader.h"
 #include "map/geojson_reader.h"
@@ -19,7 +17,6 @@ using Reader = ImportResult (*)(std::string_view);
 struct DocumentKind {
   std::string_view extension;
   Reader read;
-  bool refused = false;  // recognised only to say what to do instead
 };
 
 ImportResult RefuseKmz(std::string_view /*bytes*/) {
@@ -30,11 +27,11 @@ ImportResult RefuseKmz(std::string_view /*bytes*/) {
 }
 
 constexpr DocumentKind kKinds[] = {
-    {kGpxExtension, ReadGpx},
-    {kKmlExtension, ReadKml},
-    {kKmzExtension, RefuseKmz, true},
     {kGeoJsonExtension, ReadGeoJson},
     {kJsonExtension, ReadGeoJson},
+    {kGpxExtension, ReadGpx},
+    {kKmlExtension, ReadKml},
+    {kKmzExtension, RefuseKmz},
     {kCsvExtension, ReadCsv},
     {PointTable::kExtension, ReadPointFile},
 };
@@ -52,14 +49,9 @@ bool IsPointDocument(std::string_view native_name) {
   return KindOf(native_name) != nullptr;
 }
 
-std::span<const std::string_view> ReadPointDocumentExtensions() {
-  static const std::vector<std::string_view> extensions = [] {
-    std::vector<std::string_view> read;
-    for (const DocumentKind& kind : kKinds) {
-      if (!kind.refused) read.push_back(kind.extension);
-    }
-    return read;
-  }();
+std::vector<std::string_view> PointDocumentExtensions() {
+  std::vector<std::string_view> extensions;
+  for (const DocumentKind& kind : kKinds) extensions.push_back(kind.extension);
   return extensions;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include "map/imported_point.h"
 
@@ -11,9 +11,8 @@ namespace quorvane {
 // point file, and the zipped KML that is refused with a hint); the extension decides.
 [[nodiscard]] bool IsPointDocument(std::string_view native_name);
 
-// The extensions (without the dot) of the documents whose points are read, the most common
-// first, as a file dialog offers them; the refused zipped KML is not among them.
-[[nodiscard]] std::span<const std::string_view> ReadPointDocumentExtensions();
+// The extensions IsPointDocument knows, without their dots, in the order a list shows them.
+[[nodiscard]] std::vector<std::string_view> PointDocumentExtensions();
 
 // The points of a document, read by the reader its extension names.
 [[nodiscard]] ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes);

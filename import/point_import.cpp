@@ -1,5 +1,6 @@
 #include "import/point_import.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -41,35 +42,95 @@ std::optional<std::string> CharacterInCp932(char32_t code) {
   return std::nullopt;
 }
 
+bool HasControl(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// The CP932 form of a text's NFKC form, where it has one: a decomposed kana composed, ﬁ as fi.
+std::optional<std::string> NfkcInCp932(std::string_view utf8) {
+  const std::optional<std::string> normal = NfkcForm(utf8);
+  if (!normal || HasControl(*normal)) return std::nullopt;
+  std::optional<std::string> cp932 = Utf8ToCp932(*normal);
+  if (!cp932 || cp932->empty()) return std::nullopt;
+  return cp932;
+}
+
 struct Cp932Text {
   std::string text;
   std::vector<char32_t> unshown;  // the characters written as kUnshownCharacter
 };
 
-// Exactly, character by character where the whole has no CP932 form: each character itself or
-// its CP932 look-alike (U+2212 as －), else kUnshownCharacter. Control characters would break
-// the point file's lines and are never written.
+// The most characters taken together for their NFKC form: a base and its combining marks.
+constexpr std::size_t kMostComposed = 8;
+
+// Exactly where the whole has a CP932 form; else character by character: each character itself,
+// else its CP932 look-alike (U+2212 as －), else the CP932 form of its NFKC form, taken together
+// with the marks that follow it (か + U+3099 as が), else kUnshownCharacter. Control characters
+// would break the point file's lines and are never written.
 Cp932Text ToCp932(std::string_view utf8) {
   Cp932Text result;
-  bool has_control = false;
-  for (const char c : utf8) has_control = has_control || static_cast<unsigned char>(c) < 0x20;
-  if (!has_control) {
+  if (!HasControl(utf8)) {
     if (auto whole = Utf8ToCp932(utf8)) {
       result.text = std::move(*whole);
       return result;
     }
   }
+  struct Character {
+    Utf8Character decoded;
+    std::size_t start = 0;
+    std::optional<std::string> direct{};  // itself or its look-alike
+    std::optional<std::string> alone{};   // else the CP932 form of its own NFKC form
+    bool Writable() const { return decoded.valid && decoded.code >= 0x20; }
+    bool HasForm() const { return direct || alone; }
+  };
+  std::vector<Character> characters;
   for (std::size_t position = 0; position < utf8.size();) {
-    const Utf8Character character = DecodeUtf8At(utf8, position);
-    position += character.length;
-    if (character.valid && character.code >= 0x20) {
-      if (auto one = CharacterInCp932(character.code); one && !one->empty()) {
-        result.text += *one;
-        continue;
+    Character character{.decoded = DecodeUtf8At(utf8, position), .start = position};
+    if (character.Writable()) {
+      character.direct = CharacterInCp932(character.decoded.code);
+      if (!character.direct) {
+        character.alone = NfkcInCp932(utf8.substr(position, character.decoded.length));
       }
     }
-    result.text += kUnshownCharacter;
-    result.unshown.push_back(character.code);
+    position += character.decoded.length;
+    characters.push_back(std::move(character));
+  }
+  const auto text_of = [&](std::size_t first, std::size_t end) {
+    const std::size_t stop = end < characters.size() ? characters[end].start : utf8.size();
+    return utf8.substr(characters[first].start, stop - characters[first].start);
+  };
+  for (std::size_t k = 0; k < characters.size();) {
+    const Character& character = characters[k];
+    if (!character.Writable()) {
+      result.text += kUnshownCharacter;
+      result.unshown.push_back(character.decoded.code);
+      ++k;
+      continue;
+    }
+    // The characters after this one that have no form at all on their own may be its marks
+    // (U+3099): together with it they may have one. Any other character keeps its own form.
+    std::size_t end = k + 1;
+    while (end < characters.size() && end - k < kMostComposed && characters[end].Writable() &&
+           !characters[end].HasForm()) {
+      ++end;
+    }
+    bool composed = false;
+    for (; end > k + 1; --end) {
+      if (auto form = NfkcInCp932(text_of(k, end))) {
+        result.text += *form;
+        k = end;
+        composed = true;
+        break;
+      }
+    }
+    if (composed) continue;
+    if (character.HasForm()) {
+      result.text += character.direct ? *character.direct : *character.alone;
+    } else {
+      result.text += kUnshownCharacter;
+      result.unshown.push_back(character.decoded.code);
+    }
+    ++k;
   }
   return result;
 }

@@ -224,7 +224,7 @@ class FileSelectionTest : public QObject {
         answerer.seen[0].text,
         QStringLiteral("入力ファイルのファイルタイプが違います。\n"
                        "拡張子[.mem]のファイルを選択して下さい。\n"
-                       "地点データ (*.gpx;*.kml;*.geojson;*.json;*.csv;*.pmf) も選択できます。"));
+                       "地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) も選択できます。"));
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Error"));
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
     QCOMPARE(input_->text(), QStringLiteral("keep.mem"));
@@ -250,8 +250,8 @@ class FileSelectionTest : public QObject {
     dialog.findChild<QPushButton*>(ControlName(id::kBrowseInput))->click();
     QCOMPARE(offered,
              (QStringList{QStringLiteral("出力 ファイル (*.mem) (*.mem)"),
-                          QStringLiteral("地点データ (*.gpx;*.kml;*.geojson;*.json;*.csv;*.pmf) "
-                                         "(*.gpx *.kml *.geojson *.json *.csv *.pmf)"),
+                          QStringLiteral("地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) "
+                                         "(*.geojson *.json *.gpx *.kml *.csv *.pmf)"),
                           QStringLiteral("すべてのファイル (*.*) (*)")}));
   }
 

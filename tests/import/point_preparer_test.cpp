@@ -51,6 +51,14 @@ TEST(PointPreparer, NamesBecomeWhatCp932CanHold) {
       {"−5℃", "－5℃", {}, std::nullopt},               // U+2212 as its look-alike U+FF0D
       {"東京〜大阪", "東京～大阪", {}, std::nullopt},  // U+301C as U+FF5E
       {"a\tb", "a?b", {0x09}, std::nullopt},           // a control would break the line
+      // No form of their own: the CP932 form of their NFKC form.
+      {"か\u3099き\u3099", "がぎ", {}, std::nullopt},  // NFD kana, composed
+      {"ハ\u309Aン", "パン", {}, std::nullopt},
+      {"⑴ﬁ™²", "(1)fiTM2", {}, std::nullopt},
+      {"㋐𝐀", "アA", {}, std::nullopt},
+      {"①Ⅻ", "①XII", {}, std::nullopt},  // CP932 has ① itself, but no Ⅻ
+      {"½", "?", {0xBD}, std::nullopt},  // 1⁄2: its fraction slash has no form
+      {"😀\u3099", "??", {0x1F600, 0x3099}, std::nullopt},
       // 21 bytes, a two-byte character at bytes 20 and 21: cut before it, never inside.
       {"abcdefghijklmnopqrsあ", "abcdefghijklmnopqrsあ", {}, "abcdefghijklmnopqrs"},
   };
