@@ -21,7 +21,7 @@ inline constexpr JapaneseText kWrongDropType =
 // The dialog's refusals: a drop of another type, an output that would replace its input.
 inline constexpr JapaneseText kDropErrorCaption = kJapanese<"Error">;
 // Documents that points are brought in from. The open dialog's filter; %s is the list of their
-// patterns, "*.gpx;*.kml;...", which the filter also stands for.
+// patterns, "*.geojson;*.json;...", which the filter also stands for.
 inline constexpr JapaneseText kDocumentFilterFormat = kJapanese<"地点データ (%s)">;
 // Follows kWrongDropType on a line of its own; %s is the documents' filter text.
 inline constexpr JapaneseText kAlsoDocumentsFormat = kJapanese<"%s も選択できます。">;

@@ -179,6 +179,23 @@ TEST_F(ImportTest, SkippedAndChangedPointsAreCountedInTheCompletionMessage) {
   EXPECT_EQ(PointRecords(folder_ / "mixed.pmf").size(), 2u);
 }
 
+// The writer tells why, as for a memory-point file; the dialog stays for another try.
+TEST_F(ImportTest, AnOutputThatCannotBeWrittenIsToldByTheWriterAndTheDialogStays) {
+  WriteAllBytes(folder_ / "places.geojson", Collection(2));
+  files_.fail_replace_open = OpenFailureCause::SharingViolation;
+  Convert("places.geojson", "places.pmf");
+  const std::vector<ShownMessage> sharing{
+      {Sjis("ファイルの共有違反です"), std::nullopt, MessageIcon::Exclamation}};
+  EXPECT_EQ(face_.messages, sharing);
+  EXPECT_EQ(folder_.Listing(), std::vector<std::string>{"places.geojson"});
+  EXPECT_TRUE(StillOpen());
+
+  files_.fail_replace_open.reset();
+  behaviour_.OnConvert();
+  EXPECT_EQ(face_.closed_converted, 1);
+  EXPECT_EQ(PointRecords(folder_ / "places.pmf").size(), 2u);
+}
+
 struct RefusedCase {
   const char* name;
   std::string file;
