@@ -10,10 +10,10 @@
 
 #include "cli/cli_messages.h"
 #include "cli/quoted_name.h"
-#include "cli/sound_choice.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
 #include "conversion/point_building.h"
+#include "conversion/sound_choice.h"
 #include "import/point_document.h"
 #include "map/csv_reader.h"
 #include "map/geojson_reader.h"

@@ -7,8 +7,8 @@
 #include "cli/cli_messages.h"
 #include "cli/file_system_path.h"
 #include "cli/import_messages.h"
-#include "cli/sound_choice.h"
 #include "cli/stream_file_system.h"
+#include "conversion/sound_choice.h"
 #include "import/point_document.h"
 #include "pointfile/point_table.h"
 

@@ -1,14 +1,22 @@
 #include "dialog/converter_dialog_behaviour.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "text/cp932.h"
+#include "text/utf8.h"
+#include "platform/text_codec.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
 #include "conversion/point_building.h"
+#include "conversion/run_messages.h"
+#include "conversion/sound_choice.h"
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
+#include "import/point_document.h"
+#include "map/kml_reader.h"
 #include "resources/resource_ids.h"
 
 namespace quorvane {
@@ -30,11 +38,72 @@ const std::array<std::string_view, kVoiceGuidanceRows>& SoundNames() {
   return names;
 }
 
+// The filter of the documents points are brought in from: "*.geojson;*.json;..." under its
+// display text, the patterns made from the one list of their extensions. The zipped KML, which is
+// recognised only to say what to do instead, is not offered.
+FileFilter DocumentFilter() {
+  std::string patterns;
+  for (const std::string_view extension : PointDocumentExtensions()) {
+    if (extension == kKmzExtension) continue;
+    if (!patterns.empty()) patterns += ';';
+    patterns += "*.";
+    patterns += extension;
+  }
+  return {FormatCp932(dialog_text::kDocumentFilterFormat.cp932, patterns), patterns};
+}
+
+// The name as the native rules compare names: under the Windows rules, ASCII letters in one case
+// and '/' as '\'; the characters of a double-byte character are never touched.
+std::string ComparedName(std::string_view name) {
+  if (kNativePathStyle == PathStyle::Posix) return std::string(name);
+  std::string compared(name);
+  for (Cp932Scanner scan(name); !scan.AtEnd(); scan.Advance()) {
+    if (scan.CharacterLength() == 1 && name[scan.Position()] == '/') {
+      compared[scan.Position()] = '\\';
+    }
+  }
+  return FoldAsciiCase(compared, true);
+}
+
+// Whether two names spell one file. A relative and a full name of one file, or a link, are not
+// seen as one: the names the dialog derives are spelled as the input is.
+bool SameFileName(std::string_view a, std::string_view b) {
+  return ComparedName(a) == ComparedName(b);
+}
+
+// A reader's words (UTF-8) for a message box: a character without a CP932 form, or a control
+// character, is shown as '?'.
+std::string ShownDetail(std::string_view utf8) {
+  std::string shown;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Character character = DecodeUtf8At(utf8, at);
+    const std::size_t length = character.valid ? character.length : 1;
+    const std::optional<std::string> cp932 =
+        character.valid && character.code >= 0x20 && character.code != 0x7F
+            ? Utf8ToCp932(utf8.substr(at, length))
+            : std::nullopt;
+    shown += cp932 ? *cp932 : std::string(1, '?');
+    at += length;
+  }
+  return shown;
+}
+
+// The file name without its folder, as the completion message names the point files.
+std::string ShownFileName(std::string_view path) {
+  const PathParts parts = SplitPath(path);
+  return DisplayName(parts.base_name + parts.extension);
+}
+
+std::string Numbered(std::string_view format, std::initializer_list<std::string> values) {
+  const std::vector<std::string_view> arguments(values.begin(), values.end());
+  return FormatCp932Numbered(format, arguments);
+}
+
 }  // namespace
 
 ConverterDialogBehaviour::ConverterDialogBehaviour(DialogFace& face, const FileSystem& files,
                                                    const LocalClock& clock)
-    : face_(face), mem_file_(files), point_table_(files, clock) {}
+    : face_(face), files_(files), mem_file_(files), point_table_(files, clock) {}
 
 void ConverterDialogBehaviour::Start(std::string_view current_folder,
                                      const GivenName& command_line) {
@@ -86,6 +155,10 @@ void ConverterDialogBehaviour::OnConvert() {
   if (!DoDataExchange(Exchange::TakeFromFields)) return;
   const int icon_number = face_.IconPosition();
   const int voice_row = SelectedVoiceRow();
+  if (IsPointDocument(input_path_)) {
+    ConvertDocument(icon_number, voice_row);
+    return;
+  }
 
   ConversionRun run(mem_file_, point_table_, face_);
   switch (run.Run(input_path_, output_path_, icon_number, voice_row)) {
@@ -93,9 +166,7 @@ void ConverterDialogBehaviour::OnConvert() {
       face_.FocusWholeText(PathField::Input);
       break;
     case ConversionStatus::OutputTypeMismatch:
-      ApplyDerivedOutput();
-      DoDataExchange(Exchange::GiveToFields);
-      face_.FocusWholeText(PathField::Output);
+      RepairOutput();
       break;
     case ConversionStatus::ReadFailed:
     case ConversionStatus::WriteFailed:
@@ -105,6 +176,112 @@ void ConverterDialogBehaviour::OnConvert() {
       face_.CloseConverted();
       break;
   }
+}
+
+// The same order of tests as a run of a memory-point file: the output's type first, corrected
+// without a message; then the input, which its point file must not replace.
+void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
+  if (!ExtensionMatches(output_path_, PointTable::kExtension)) {
+    RepairOutput();
+    return;
+  }
+  if (RefusedAsItsOwnOutput(1)) return;
+
+  ImportChoices choices;
+  choices.icon_number = icon_number;
+  choices.voice_row = voice_row;
+  choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
+  const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
+  ImportRun run(files_, mem_file_, point_table_, face_);
+  const PreparedInput input = run.Prepare(input_path_, preparer);
+  if (input.Prepared() && RefusedAsItsOwnOutput(PointFileCount(input.points.size()))) return;
+  // Nothing is written for a document that gives no point: an empty point file helps nobody.
+  const WrittenFiles written = input.Prepared() && !input.points.empty()
+                                   ? run.Write(input.points, output_path_)
+                                   : WrittenFiles{};
+  if (!TellImport(input, written)) return;
+  DoDataExchange(Exchange::TakeFromFields);
+  face_.CloseConverted();
+}
+
+// A point file read back is never replaced by the point files made of it, the numbered ones
+// included: refused, with the output field selected for another name.
+bool ConverterDialogBehaviour::RefusedAsItsOwnOutput(int files) {
+  for (int n = 1; n <= files; ++n) {
+    if (!SameFileName(input_path_, NumberedOutput(output_path_, n))) continue;
+    face_.Show(dialog_text::kOutputIsInput.cp932, dialog_text::kDropErrorCaption.cp932,
+               MessageIcon::Exclamation);
+    face_.FocusWholeText(PathField::Output);
+    return true;
+  }
+  return false;
+}
+
+bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const WrittenFiles& written) {
+  // The file layer's reason was told by the run; the file is named as a conversion names it.
+  if (input.status == PrepareStatus::NotRead) {
+    face_.Tell(InputNotReadMessage(input_path_));
+    return false;
+  }
+  if (!input.Prepared()) {
+    CoreMessage message = InputNotReadMessage(input_path_);
+    const bool kmz = ExtensionMatches(input_path_, kKmzExtension);
+    message.text += '\n';
+    message.text += kmz ? dialog_text::kKmzRefused.cp932
+                    : input.status == PrepareStatus::Unreadable
+                        ? dialog_text::kDocumentBroken.cp932
+                        : dialog_text::kDocumentOfAnotherFormat.cp932;
+    // The reader's words say where; no Japanese wording of every reader's findings exists.
+    if (!kmz && !input.failure_text.empty()) message.text += '\n' + ShownDetail(input.failure_text);
+    face_.Tell(message);
+    return false;
+  }
+  if (input.points.empty()) {
+    face_.Show(Numbered(dialog_text::kNoPointsFormat.cp932,
+                        {DisplayName(input_path_), std::to_string(input.skipped)}),
+               kReadFailedCaption, MessageIcon::Exclamation);
+    return false;
+  }
+  if (!written.complete) {
+    // The writer told why the failed file could not be written, when the file layer knew.
+    if (written.files > 0) {
+      face_.Show(Numbered(dialog_text::kPartlyWrittenFormat.cp932,
+                          {std::to_string(written.files), DisplayName(written.failed_output)}),
+                 kReadFailedCaption, MessageIcon::Exclamation);
+    }
+    return false;
+  }
+
+  std::string text =
+      written.files == 1
+          ? Numbered(dialog_text::kPointsWrittenFormat.cp932, {std::to_string(written.points)})
+          : Numbered(dialog_text::kPointsWrittenInFilesFormat.cp932,
+                     {std::to_string(written.points), std::to_string(written.files),
+                      ShownFileName(output_path_), ShownFileName(written.last_output),
+                      std::to_string(PointTable::kWrittenCapacity)});
+  const auto warned = std::ranges::count_if(
+      input.warnings, [](const PointWarning& warning) { return !warning.SkipsPoint(); });
+  if (input.skipped > 0) {
+    text +=
+        '\n' + Numbered(dialog_text::kPointsSkippedFormat.cp932, {std::to_string(input.skipped)});
+  }
+  if (warned > 0) {
+    text += '\n' + Numbered(dialog_text::kPointsWarnedFormat.cp932, {std::to_string(warned)});
+  }
+  if (input.skipped > 0 || warned > 0) {
+    text += '\n';
+    text += dialog_text::kDetailsByConverter.cp932;
+  }
+  const CoreMessage done = ConversionDoneMessage();
+  face_.Show(text + '\n' + done.text, done.caption,
+             input.skipped > 0 || warned > 0 ? MessageIcon::Exclamation : done.icon);
+  return true;
+}
+
+void ConverterDialogBehaviour::RepairOutput() {
+  ApplyDerivedOutput();
+  DoDataExchange(Exchange::GiveToFields);
+  face_.FocusWholeText(PathField::Output);
 }
 
 // The list's row when the combo's text is that row's name; otherwise the row named by the typed
@@ -141,6 +318,8 @@ FileNameRequest ConverterDialogBehaviour::BrowseRequest(FileDialogKind kind) con
   request.title = std::string(open ? dialog_text::kInputDialogTitle.cp932
                                    : dialog_text::kOutputDialogTitle.cp932);
   request.filters = ParseFilterList(FormatCp932(dialog_text::kFilterFormat.cp932, extension));
+  // The documents points are brought in from come after the memory-point files, before all files.
+  if (open) request.filters.insert(request.filters.begin() + 1, DocumentFilter());
   request.default_extension = std::string(extension);
   request.initial_folder = open ? remembered_input_folder_ : remembered_output_folder_;
   request.confirm_overwrite = !open;
@@ -184,13 +363,15 @@ void ConverterDialogBehaviour::OnDropFiles(std::span<const GivenName> names) {
     input_path_ = FirstToken(*last);
   }
 
-  // The extension, lower-cased, is the input extension: the same test as the run's type test.
-  if (ExtensionMatches(input_path_, MemFile::kExtension)) {
+  // The extension, lower-cased, is the input extension or a document's: the same tests as the
+  // convert command's.
+  if (ExtensionMatches(input_path_, MemFile::kExtension) || IsPointDocument(input_path_)) {
     ApplyDerivedOutput();
     DoDataExchange(Exchange::GiveToFields);
     return;
   }
-  face_.Show(FormatCp932(dialog_text::kWrongDropType.cp932, MemFile::kExtension),
+  face_.Show(FormatCp932(dialog_text::kWrongDropType.cp932, MemFile::kExtension) + '\n' +
+                 FormatCp932(dialog_text::kAlsoDocumentsFormat.cp932, DocumentFilter().display),
              dialog_text::kDropErrorCaption.cp932, MessageIcon::Exclamation);
 }
 
@@ -214,7 +395,11 @@ std::string HelpText() {
   const std::string last_icon = std::to_string(kLastIcon);
   const std::string_view facts[] = {MemFile::kExtension, PointTable::kExtension, first_icon,
                                     last_icon};
-  return FormatCp932Numbered(dialog_text::kHelpFormat.cp932, facts);
+  const std::string capacity = std::to_string(PointTable::kWrittenCapacity);
+  const FileFilter documents = DocumentFilter();
+  const std::string_view document_facts[] = {documents.display, capacity};
+  return FormatCp932Numbered(dialog_text::kHelpFormat.cp932, facts) +
+         FormatCp932Numbered(dialog_text::kHelpDocumentsFormat.cp932, document_facts);
 }
 
 std::string JoinArguments(std::span<const std::string> arguments) {

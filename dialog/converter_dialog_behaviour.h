@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/local_clock.h"
 #include "dialog/dialog_face.h"
+#include "import/import_run.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"
 
@@ -53,12 +54,22 @@ class ConverterDialogBehaviour {
   // unchanged, when a field holds a name that has no native form.
   bool DoDataExchange(Exchange direction);
   void ApplyDerivedOutput();
+  // The convert command's correction of an output name of another type: derived and selected.
+  void RepairOutput();
+  // The convert command for a document that points are brought in from.
+  void ConvertDocument(int icon_number, int voice_row);
+  // True, after telling the user, when one of the first `files` point files of the output is the
+  // input.
+  bool RefusedAsItsOwnOutput(int files);
+  // Tells the user what the import of the input came to; true when everything is in place.
+  bool TellImport(const PreparedInput& input, const WrittenFiles& written);
   int SelectedVoiceRow() const;
   // The native name of what the user gave; std::nullopt after telling them it has none.
   std::optional<std::string> UsableName(const GivenName& name);
   FileNameRequest BrowseRequest(FileDialogKind kind) const;
 
   DialogFace& face_;
+  const FileSystem& files_;
   MemFile mem_file_;
   PointTable point_table_;
   std::string remembered_output_folder_;
@@ -68,7 +79,8 @@ class ConverterDialogBehaviour {
   int last_voice_row_ = 0;
 };
 
-// What F1 shows, CP932: dialog_text::kHelpFormat with the program's extensions and icon range.
+// What F1 shows, CP932: dialog_text::kHelpFormat with the program's extensions and icon range,
+// then kHelpDocumentsFormat with the documents points are brought in from.
 [[nodiscard]] std::string HelpText();
 
 // The one command-line text, for a platform that hands the arguments over split into words with

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -175,6 +176,10 @@ class FileSelectionTest : public QObject {
         << int(DropTarget::InputField) << QStringList{QStringLiteral("/地点/東京タワー.Mem")}
         << QStringLiteral("/地点/東京タワー.Mem") << QStringLiteral("/地点/東京タワー.pmf")
         << QStringLiteral("/地点/");
+    QTest::newRow("GPX document") << int(DropTarget::Dialog)
+                                  << QStringList{QStringLiteral("/地図/散歩.gpx")}
+                                  << QStringLiteral("/地図/散歩.gpx")
+                                  << QStringLiteral("/地図/散歩.pmf") << QStringLiteral("/地図/");
   }
   void dropsOfTheRightTypeSetBothFields() {
     QFETCH(int, target);
@@ -202,8 +207,8 @@ class FileSelectionTest : public QObject {
     QTest::newRow("txt") << QStringList{QStringLiteral("/data/points.txt")}
                          << QStringLiteral("/data/points.txt");
     QTest::newRow("the last of several")
-        << QStringList{QStringLiteral("/data/a.mem"), QStringLiteral("/data/b.pmf")}
-        << QStringLiteral("/data/b.pmf");
+        << QStringList{QStringLiteral("/data/a.gpx"), QStringLiteral("/data/b.txt")}
+        << QStringLiteral("/data/b.txt");
     QTest::newRow("comma cuts the name")
         << QStringList{QStringLiteral("/a,b/points.mem")} << QStringLiteral("/a");
   }
@@ -215,8 +220,11 @@ class FileSelectionTest : public QObject {
     output_->setText(QStringLiteral("keep.pmf"));
     QVERIFY(DropFiles(*input_, files));
     QCOMPARE(answerer.seen.size(), 1u);
-    QCOMPARE(answerer.seen[0].text, QStringLiteral("入力ファイルのファイルタイプが違います。\n"
-                                                   "拡張子[.mem]のファイルを選択して下さい。"));
+    QCOMPARE(
+        answerer.seen[0].text,
+        QStringLiteral("入力ファイルのファイルタイプが違います。\n"
+                       "拡張子[.mem]のファイルを選択して下さい。\n"
+                       "地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) も選択できます。"));
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Error"));
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
     QCOMPARE(input_->text(), QStringLiteral("keep.mem"));
@@ -225,6 +233,26 @@ class FileSelectionTest : public QObject {
     QVERIFY(dialog_->OutputPath().empty());
     QCOMPARE(dialog_->RememberedInputFolder(), current_);
     QCOMPARE(dialog_->RememberedOutputFolder(), current_);
+  }
+
+  // The window system's own file dialog, as Qt draws it: the documents points are brought in
+  // from are offered between the memory-point files and all files, by their patterns.
+  void theOpenDialogOffersTheDocuments() {
+    PlatformFileDialogs platform;
+    ConverterDialog dialog(std::vector<std::string>{},
+                           ConverterDialog::Services{platform, SystemFileSystem(), clock_});
+    dialog.show();
+    QStringList offered;
+    ModalAnswerer answerer;
+    answerer.on_dialog = [&offered](QDialog& shown) {
+      if (auto* chooser = qobject_cast<QFileDialog*>(&shown)) offered = chooser->nameFilters();
+    };
+    dialog.findChild<QPushButton*>(ControlName(id::kBrowseInput))->click();
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("出力 ファイル (*.mem) (*.mem)"),
+                          QStringLiteral("地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) "
+                                         "(*.geojson *.json *.gpx *.kml *.csv *.pmf)"),
+                          QStringLiteral("すべてのファイル (*.*) (*)")}));
   }
 
   void dropsWithoutLocalFilesAreNotTaken() {

@@ -31,6 +31,15 @@ class TextsTest : public QObject {
       for (const ControlTemplate& control : dialog->controls) texts.push_back(control.text);
     }
     for (const MenuEntry& entry : MainMenu()) texts.push_back(entry.text);
+    // Bringing points in from documents.
+    texts.insert(texts.end(),
+                 {dialog_text::kDocumentFilterFormat, dialog_text::kAlsoDocumentsFormat,
+                  dialog_text::kOutputIsInput, dialog_text::kDocumentBroken,
+                  dialog_text::kDocumentOfAnotherFormat, dialog_text::kKmzRefused,
+                  dialog_text::kNoPointsFormat, dialog_text::kPointsWrittenFormat,
+                  dialog_text::kPointsWrittenInFilesFormat, dialog_text::kPointsSkippedFormat,
+                  dialog_text::kPointsWarnedFormat, dialog_text::kDetailsByConverter,
+                  dialog_text::kPartlyWrittenFormat, dialog_text::kHelpDocumentsFormat});
     return texts;
   }
 

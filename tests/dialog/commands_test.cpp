@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, WindowCommandTest,
 // F1's text names the extensions and the icon range from the program's own facts.
 TEST(HelpTextTest, NamesTheExtensionsAndTheIconRange) {
   const std::string text = HelpText();
-  for (const JapaneseText part : {kJapanese<"(.mem) をポイント ファイル (.pmf)">,
-                                  kJapanese<"名に .mem ファイル">, kJapanese<"(1から31)">}) {
+  for (const JapaneseText part :
+       {kJapanese<"(.mem) をポイント ファイル (.pmf)">, kJapanese<"名に .mem ファイル">,
+        kJapanese<"(1から31)">, kJapanese<"地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf)">,
+        kJapanese<"には 200 個まで">}) {
     EXPECT_NE(text.find(part.cp932), std::string::npos) << part.readable;
   }
   EXPECT_EQ(text.find('%'), std::string::npos);

@@ -24,12 +24,16 @@ TEST_F(FileSelectionTest, BrowseInputAsksWithTheInputTitleFiltersAndFolder) {
   const FileNameRequest& request = face_.requests[0];
   EXPECT_EQ(request.kind, FileDialogKind::Open);
   EXPECT_EQ(request.title, Sjis("入力 ファイル指定"));
-  ASSERT_EQ(request.filters.size(), 2u);
+  ASSERT_EQ(request.filters.size(), 3u);
   // The one format serves both dialogs, so the input's filter also says 出力.
   EXPECT_EQ(request.filters[0].display, Sjis("出力 ファイル (*.mem)"));
   EXPECT_EQ(request.filters[0].pattern, "*.mem");
-  EXPECT_EQ(request.filters[1].display, Sjis("すべてのファイル (*.*)"));
-  EXPECT_EQ(request.filters[1].pattern, "*.*");
+  // The documents points are brought in from; the refused KMZ is not offered.
+  EXPECT_EQ(request.filters[1].display,
+            Sjis("地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf)"));
+  EXPECT_EQ(request.filters[1].pattern, "*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf");
+  EXPECT_EQ(request.filters[2].display, Sjis("すべてのファイル (*.*)"));
+  EXPECT_EQ(request.filters[2].pattern, "*.*");
   EXPECT_EQ(request.default_extension, "mem");
   EXPECT_EQ(request.initial_folder, kCurrentFolder);
   EXPECT_FALSE(request.confirm_overwrite);
@@ -175,30 +179,39 @@ TEST_P(RightTypeDropTest, SetsBothFieldsAndTheFolders) {
   EXPECT_TRUE(face_.focus_moves.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RightTypeDropTest,
-                         testing::Values(DropCase{"UpperCaseExtension",
-                                                  {"/data/route/POINTS.MEM"},
-                                                  "/data/route/POINTS.MEM",
-                                                  "/data/route/POINTS.pmf",
-                                                  "/data/route/"},
-                                         DropCase{"SeveralKeepTheLast",
-                                                  {"/a/one.mem", "/a/two.txt", "/b/three.mem"},
-                                                  "/b/three.mem",
-                                                  "/b/three.pmf",
-                                                  "/b/"},
-                                         DropCase{"BlankInTheName",
-                                                  {"/my data/my points.mem"},
-                                                  "/my data/my points.mem",
-                                                  "/my data/my points.pmf",
-                                                  "/my data/"},
-                                         DropCase{"JapaneseName",
-                                                  {"/地点/東京タワー.Mem"},
-                                                  "/地点/東京タワー.Mem",
-                                                  "/地点/東京タワー.pmf",
-                                                  "/地点/"}),
-                         [](const testing::TestParamInfo<DropCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RightTypeDropTest,
+    testing::Values(
+        DropCase{"UpperCaseExtension",
+                 {"/data/route/POINTS.MEM"},
+                 "/data/route/POINTS.MEM",
+                 "/data/route/POINTS.pmf",
+                 "/data/route/"},
+        DropCase{"SeveralKeepTheLast",
+                 {"/a/one.mem", "/a/two.txt", "/b/three.mem"},
+                 "/b/three.mem",
+                 "/b/three.pmf",
+                 "/b/"},
+        DropCase{"BlankInTheName",
+                 {"/my data/my points.mem"},
+                 "/my data/my points.mem",
+                 "/my data/my points.pmf",
+                 "/my data/"},
+        DropCase{"JapaneseName",
+                 {"/地点/東京タワー.Mem"},
+                 "/地点/東京タワー.Mem",
+                 "/地点/東京タワー.pmf",
+                 "/地点/"},
+        // Documents points are brought in from.
+        DropCase{
+            "Kml", {"/地図/My Places.KML"}, "/地図/My Places.KML", "/地図/My Places.pmf", "/地図/"},
+        DropCase{
+            "GpxAfterAMem", {"/a/one.mem", "/b/walk.gpx"}, "/b/walk.gpx", "/b/walk.pmf", "/b/"},
+        // Refused when converted, with what to do instead.
+        DropCase{"Kmz", {"/m/places.kmz"}, "/m/places.kmz", "/m/places.pmf", "/m/"},
+        // Its own name, refused when converted.
+        DropCase{"PointFile", {"/p/old.pmf"}, "/p/old.pmf", "/p/old.pmf", "/p/"}),
+    [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 struct WrongDropCase {
   const char* name;
@@ -215,7 +228,8 @@ TEST_P(WrongTypeDropTest, WarnsAndLeavesTheFields) {
   face_.Type(PathField::Output, "keep.pmf");
   behaviour_.OnDropFiles(c.files);
   const std::vector<ShownMessage> warning{
-      {Sjis("入力ファイルのファイルタイプが違います。\n拡張子[.mem]のファイルを選択して下さい。"),
+      {Sjis("入力ファイルのファイルタイプが違います。\n拡張子[.mem]のファイルを選択して下さい。\n"
+            "地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) も選択できます。"),
        "Error", MessageIcon::Exclamation}};
   EXPECT_EQ(face_.messages, warning);
   EXPECT_EQ(face_.input_field.native, "keep.mem");
@@ -231,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WrongDropCase{"Txt", {NativeName("/data/points.txt")}, "/data/points.txt"},
         WrongDropCase{"TheLastOfSeveral",
-                      {NativeName("/data/a.mem"), NativeName("/data/b.pmf")},
-                      "/data/b.pmf"},
+                      {NativeName("/data/a.mem"), NativeName("/data/b.pmf.txt")},
+                      "/data/b.pmf.txt"},
         WrongDropCase{"CommaCutsTheName", {NativeName("/a,b/points.mem")}, "/a"},
         WrongDropCase{"NoExtension", {NativeName("/data/points")}, "/data/points"},
         WrongDropCase{

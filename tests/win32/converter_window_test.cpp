@@ -18,6 +18,7 @@
 #include "conversion/conversion_run.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_texts.h"
+#include "import/import_run.h"
 #include "memfile/mem_file.h"
 #include "pointfile/point_table.h"
 #include "resources/resource_ids.h"
@@ -60,6 +61,24 @@ std::vector<unsigned char> ExpectedPointFile(const std::filesystem::path& input,
   const std::filesystem::path reference = folder / L"reference.pmf";
   EXPECT_EQ(run.Run(NativeName(input), NativeName(reference), icon, voice_row),
             ConversionStatus::Done);
+  return ReadAllBytes(reference);
+}
+
+// What the import run writes for a document with these choices: the dialog must write the same
+// bytes.
+std::vector<unsigned char> ExpectedImport(const std::filesystem::path& input, int icon,
+                                          int voice_row, const TempFolder& folder) {
+  MemFile mem_file(SystemFileSystem());
+  PointTable table(SystemFileSystem(), clock);
+  RecordingMessageSink sink;
+  ImportRun run(SystemFileSystem(), mem_file, table, sink);
+  ImportChoices choices;
+  choices.icon_number = icon;
+  choices.voice_row = voice_row;
+  const PreparedInput prepared = run.Prepare(
+      NativeName(input), PointPreparer(std::move(choices), TokyoDatum::WithEmbeddedGrid()));
+  const std::filesystem::path reference = folder / L"reference.pmf";
+  EXPECT_TRUE(run.Write(prepared.points, NativeName(reference)).complete);
   return ReadAllBytes(reference);
 }
 
@@ -235,6 +254,44 @@ TEST(Win32Dialog, ConvertsWhatTheUserTypedAndPickedAndConfirmsIt) {
   EXPECT_EQ(dialog.WaitForEnd(), IDOK);
 }
 
+// A typed GPX: the first press derives its point file's name, the second brings its waypoints in
+// with the icon and sound chosen, and the completion message counts them.
+TEST(Win32Dialog, ConvertsATypedGpx) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / L"地図");
+  const std::filesystem::path input = folder / L"地図" / L"散歩.gpx";
+  WriteAllBytes(input,
+                "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+                "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+                "<wpt lat=\"35.6586\" lon=\"139.7454\"><name>東京タワー</name></wpt>\n"
+                "<wpt lat=\"35.6812\" lon=\"139.7671\"><name>Tokyo Station</name></wpt>\n"
+                "</gpx>\n");
+  const std::filesystem::path output = folder / L"地図" / L"散歩.pmf";
+
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  dialog.Type(id::kInputField, input.wstring());
+  dialog.Type(id::kIconNumberField, L"9");
+  ::SendMessageW(dialog.Item(id::kVoiceCombo), CB_SETCURSEL, 3, 0);
+  dialog.Click(id::kOk);
+  for (int i = 0; i < 2000 && dialog.Text(id::kOutputField).empty(); ++i) ::Sleep(10);
+  EXPECT_EQ(dialog.Text(id::kOutputField), output.wstring());
+  EXPECT_FALSE(std::filesystem::exists(output));
+
+  dialog.Click(id::kOk);
+  const std::optional<ShownBox> done = dialog.WaitForBox();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->caption, L"終了");
+  ASSERT_EQ(done->texts.size(), 1u);
+  EXPECT_EQ(done->texts[0],
+            L"2 個の地点をポイント "
+            L"ファイルに書き込みました。\n変換が終了しました。\nOKボタンを押して下さい。");
+  ASSERT_TRUE(std::filesystem::exists(output));
+  EXPECT_EQ(ReadAllBytes(output), ExpectedImport(input, 9, 3, folder));
+  dialog.Answer(*done);
+  EXPECT_EQ(dialog.WaitForEnd(), IDOK);
+}
+
 // The icon number comes from the spin: the last number from 1 to 31 that its field held.
 TEST(Win32Dialog, TheIconNumberIsTheLastValidOneInItsField) {
   struct Case {
@@ -324,7 +381,8 @@ TEST(Win32Dialog, DroppedFilesSetTheInputOrAreRefused) {
   EXPECT_EQ(box->caption, L"Error");
   ASSERT_EQ(box->texts.size(), 1u);
   EXPECT_EQ(box->texts[0],
-            L"入力ファイルのファイルタイプが違います。\n拡張子[.mem]のファイルを選択して下さい。");
+            L"入力ファイルのファイルタイプが違います。\n拡張子[.mem]のファイルを選択して下さい。\n"
+            L"地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) も選択できます。");
   EXPECT_TRUE(box->has_icon);
   dialog.Answer(*box);
   EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\ソ\\POINTS.MEM");
@@ -343,7 +401,9 @@ TEST(Win32Dialog, TheFileDialogsAskWithTheTitlesAndFiltersAndTheirAnswersAreUsed
   ASSERT_TRUE(chooser);
   EXPECT_EQ(chooser->caption, L"入力 ファイル指定");
   EXPECT_EQ(FilterTexts(chooser->window),
-            (std::vector<std::wstring>{L"出力 ファイル (*.mem)", L"すべてのファイル (*.*)"}));
+            (std::vector<std::wstring>{L"出力 ファイル (*.mem)",
+                                       L"地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf)",
+                                       L"すべてのファイル (*.*)"}));
   TypeFileName(chooser->window, input.wstring());
   dialog.Answer(*chooser);
   EXPECT_EQ(dialog.Text(id::kInputField), input.wstring());

@@ -1,4 +1,4 @@
-#include "cli/sound_choice.h"
+#include "conversion/sound_choice.h"
 
 #include <algorithm>
 #include <string>
