@@ -90,6 +90,17 @@ std::string Shown(std::string_view cp932) {
   return Cp932ToUtf8(cp932).value_or(std::string(cp932));
 }
 
+void WarnIfCut(std::string_view cp932, std::string_view what, const std::string& label,
+               std::vector<ImportWarning>& warnings) {
+  if (cp932.size() <= PointTable::kTextLimit) return;
+  const std::string_view kept =
+      cp932.substr(0, CharacterBoundaryPrefix(cp932, PointTable::kTextLimit));
+  warnings.push_back({label + ": " + std::string(what) + " is longer than " +
+                          std::to_string(PointTable::kTextLimit) +
+                          " bytes; the navigation shows \"" + Shown(kept) + '"',
+                      false});
+}
+
 // A text of the point as the table takes it, with the warnings of what changed on the way.
 std::string TableText(std::string_view utf8, std::string_view what, const std::string& label,
                       std::vector<ImportWarning>& warnings) {
@@ -101,15 +112,7 @@ std::string TableText(std::string_view utf8, std::string_view what, const std::s
                             " has no CP932 form; \"?\" is written in its place",
                         false});
   }
-  if (cp932.text.size() > PointTable::kTextLimit) {
-    const std::string_view kept =
-        std::string_view(cp932.text)
-            .substr(0, CharacterBoundaryPrefix(cp932.text, PointTable::kTextLimit));
-    warnings.push_back({label + ": " + std::string(what) + " is longer than " +
-                            std::to_string(PointTable::kTextLimit) +
-                            " bytes; the navigation shows \"" + Shown(kept) + '"',
-                        false});
-  }
+  WarnIfCut(cp932.text, what, label, warnings);
   return cp932.text;
 }
 
@@ -149,8 +152,9 @@ std::string UnitsText(double degrees) {
 }  // namespace
 
 std::string PointLabel(const ImportedPoint& point) {
+  const std::string name = point.cp932_texts ? Shown(point.name) : point.name;
   return std::string(point.kind) + ' ' + std::to_string(point.where) +
-         (point.name.empty() ? std::string() : " \"" + point.name + '"');
+         (name.empty() ? std::string() : " \"" + name + '"');
 }
 
 std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
@@ -182,9 +186,18 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
     prepared.latitude_dms = UnitsText(tokyo.latitude);
   }
 
-  prepared.name = TableText(point.name, "name", label, warnings);
-  prepared.extra_text = TableText(point.extra_text, "second text", label, warnings);
-  if (!point.digits.empty()) {
+  if (point.cp932_texts) {
+    // A point file read back: its bytes as they are, which no round trip through Unicode keeps.
+    prepared.name = point.name;
+    prepared.extra_text = point.extra_text;
+    prepared.digits = point.digits;
+    WarnIfCut(prepared.name, "name", label, warnings);
+    WarnIfCut(prepared.extra_text, "second text", label, warnings);
+  } else {
+    prepared.name = TableText(point.name, "name", label, warnings);
+    prepared.extra_text = TableText(point.extra_text, "second text", label, warnings);
+  }
+  if (!point.cp932_texts && !point.digits.empty()) {
     if (auto digits = DigitsOnly(point.digits)) {
       prepared.digits = std::move(*digits);
     } else {
