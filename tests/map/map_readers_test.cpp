@@ -53,6 +53,95 @@ TEST(GeoJsonReader, TakesPointsAndEachPositionOfAMultiPointAndPassesOverTheRest)
   EXPECT_TRUE(result.notices[1].point_skipped);
 }
 
+// The reader holds one feature at a time; these are the shapes where the order of members or
+// what is passed over could change what it finds.
+TEST(GeoJsonReader, FindsTheSameWhateverTheOrderOfMembers) {
+  const struct {
+    const char* what;
+    std::string_view text;
+    std::vector<std::string> names;
+    std::vector<std::string> notices;
+  } cases[] = {
+      {"the collection's type after its features",
+       R"({"features": [{"properties": {"name": "a"}, "type": "Feature",
+           "geometry": {"coordinates": [139, 35], "type": "Point"}}],
+           "bbox": [1, 2, 3, 4], "type": "FeatureCollection"})",
+       {"a"},
+       {}},
+      {"a document that is one Feature",
+       R"({"type": "Feature", "id": {"x": [1]}, "geometry": {"type": "Point",
+           "coordinates": [139, 35]}, "properties": {"name": "one", "tags": {"a": [1, {}]}}})",
+       {"one"},
+       {}},
+      {"a geometry's type after coordinates that are no point's",
+       R"({"type": "FeatureCollection", "features": [
+           {"type": "Feature", "properties": {"name": "line"},
+            "geometry": {"coordinates": [[139, 35], [140, 36]], "type": "LineString"}},
+           {"type": "Feature", "properties": {"name": "polygon"},
+            "geometry": {"type": "Polygon", "coordinates": [[[139, 35], [140, 36], [139, 35]]]}},
+           {"type": "Feature", "properties": {"name": "p"},
+            "geometry": {"type": "Point", "coordinates": [139, 35]}}]})",
+       {"p"},
+       {"feature 1 \"line\": passed over, its geometry is LineString, not a point",
+        "feature 2 \"polygon\": passed over, its geometry is Polygon, not a point"}},
+      {"a MultiPoint with a position nested too deep",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature",
+           "geometry": {"coordinates": [[[139, 35]], [135, 34], [136, [35]]],
+                        "type": "MultiPoint"}, "properties": {"name": "m"}}]})",
+       {"m"},
+       {"feature 1 \"m\": a position of its MultiPoint is skipped, no longitude and latitude",
+        "feature 1 \"m\": a position of its MultiPoint is skipped, no longitude and latitude"}},
+      {"features that are no objects",
+       R"({"type": "FeatureCollection", "features": [[{"type": "Feature"}], 7, null,
+           {"type": "Feature", "geometry": {"type": "Point", "coordinates": [139, 35]}}]})",
+       {""},
+       {"feature 1: skipped, no object", "feature 2: skipped, no object",
+        "feature 3: skipped, no object"}},
+      {"features named twice: the last counts",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties":
+           {"name": "first"}, "geometry": {"type": "Point", "coordinates": [139, 35]}}],
+           "features": []})",
+       {},
+       {}},
+  };
+  for (const auto& each : cases) {
+    const ImportResult result = ReadGeoJson(each.text);
+    ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << result.failure_text;
+    std::vector<std::string> names, notices;
+    for (const ImportedPoint& point : result.points) names.push_back(point.name);
+    for (const ImportNotice& notice : result.notices) notices.push_back(notice.text);
+    EXPECT_EQ(names, each.names) << each.what;
+    EXPECT_EQ(notices, each.notices) << each.what;
+  }
+}
+
+TEST(GeoJsonReader, RefusesWhatIsNoGeoJson) {
+  const struct {
+    std::string_view text;
+    ImportFailure failure;
+    std::string failure_text;
+  } cases[] = {
+      {R"({"type": "FeatureCollection", "features": [{"type": "Feature")",
+       ImportFailure::Unreadable, "no well-formed JSON"},
+      {R"({"type": "FeatureCollection", "features": []} {})", ImportFailure::Unreadable,
+       "no well-formed JSON"},
+      {R"([{"type": "FeatureCollection", "features": []}])", ImportFailure::NotThisFormat,
+       "no GeoJSON document (not a JSON object)"},
+      {R"({"type": ["FeatureCollection"], "features": []})", ImportFailure::NotThisFormat,
+       "no GeoJSON document (no FeatureCollection or Feature)"},
+      {R"({"type": "FeatureCollection", "features": {"a": 1}})", ImportFailure::NotThisFormat,
+       "no GeoJSON document (its FeatureCollection has no features)"},
+      {R"({"type": "FeatureCollection"})", ImportFailure::NotThisFormat,
+       "no GeoJSON document (its FeatureCollection has no features)"},
+  };
+  for (const auto& each : cases) {
+    const ImportResult result = ReadGeoJson(each.text);
+    EXPECT_EQ(result.failure, each.failure) << each.text;
+    EXPECT_EQ(result.failure_text, each.failure_text) << each.text;
+    EXPECT_TRUE(result.points.empty()) << each.text;
+  }
+}
+
 struct CsvRowsCase {
   const char* what;
   std::string_view text;
