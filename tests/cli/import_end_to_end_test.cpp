@@ -115,8 +115,8 @@ class ImportEndToEnd : public testing::Test {
 };
 
 // .mem -> dump -> import gives the point file that .mem -> .pmf gives, with the same icon and
-// sound: from GeoJSON through the dump's own Tokyo-datum texts, from GPX through the inverse
-// datum transformation.
+// sound: from GeoJSON and CSV through the dump's own Tokyo-datum texts, from GPX through the
+// inverse datum transformation; and the point file read back gives itself.
 TEST_F(ImportEndToEnd, DumpsReadBackToThePointFileOfTheMemoryPointFile) {
   std::mt19937 random(20261212);
   for (int round = 0; round < 12; ++round) {
@@ -124,7 +124,7 @@ TEST_F(ImportEndToEnd, DumpsReadBackToThePointFileOfTheMemoryPointFile) {
     RandomPoints(random).WriteTo(work_.Path() / "points.mem");
     ASSERT_EQ(Run({"-i", "7", "-s", "00DC", "points.mem"}).exit_status, 0);
     const PointFileContents expected = ContentsOf(work_.Path() / "points.pmf");
-    for (const std::string format : {"geojson", "gpx"}) {
+    for (const std::string format : {"geojson", "gpx", "csv"}) {
       SCOPED_TRACE(format);
       const std::string dump = "dump." + format;
       ASSERT_EQ(Run({"--dump", "--format", format, "-o", dump, "points.mem"}).exit_status, 0);
@@ -133,6 +133,11 @@ TEST_F(ImportEndToEnd, DumpsReadBackToThePointFileOfTheMemoryPointFile) {
       EXPECT_EQ(imported.err, "");
       EXPECT_EQ(ContentsOf(work_.Path() / "back.pmf"), expected);
     }
+    // The point file itself, read back with other choices: its own icon and sound stay.
+    const ProcessResult again = Run({"-i", "3", "-s", "0", "-o", "again.pmf", "points.pmf"});
+    ASSERT_EQ(again.exit_status, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(ContentsOf(work_.Path() / "again.pmf"), expected);
   }
 }
 
