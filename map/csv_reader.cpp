@@ -2,7 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>

@@ -9,8 +9,15 @@ namespace {
 constexpr char kQuote = '"';
 constexpr char kSeparator = ',';
 
-bool EndsField(char c) {
-  return c == kSeparator || c == '\r' || c == '\n';
+// The line ends in a piece of text: CR LF, LF or a lone CR, as records end.
+int LineEnds(std::string_view text) {
+  int count = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\n' || (text[k] == '\r' && (k + 1 == text.size() || text[k + 1] != '\n'))) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 }  // namespace
@@ -22,11 +29,7 @@ bool CsvRows::TakeQuoted(std::string& field) {
     if (quote == std::string_view::npos) return false;
     const std::string_view chunk = text_.substr(position_, quote - position_);
     field.append(chunk);
-    line_ += static_cast<int>(std::count(chunk.begin(), chunk.end(), '\n'));
-    // A CR LF inside the field counts one line, a lone CR one more.
-    for (std::size_t k = 0; k < chunk.size(); ++k) {
-      if (chunk[k] == '\r' && (k + 1 == chunk.size() || chunk[k + 1] != '\n')) ++line_;
-    }
+    line_ += LineEnds(chunk);
     position_ = quote + 1;
     if (position_ < text_.size() && text_[position_] == kQuote) {
       field.push_back(kQuote);
@@ -37,18 +40,17 @@ bool CsvRows::TakeQuoted(std::string& field) {
   }
 }
 
-bool CsvRows::TakeLineEnd() {
-  if (position_ >= text_.size()) return false;
+void CsvRows::TakeLineEnd() {
+  if (position_ >= text_.size()) return;
   if (text_[position_] == '\r') {
     ++position_;
     if (position_ < text_.size() && text_[position_] == '\n') ++position_;
   } else if (text_[position_] == '\n') {
     ++position_;
   } else {
-    return false;
+    return;
   }
   ++line_;
-  return true;
 }
 
 CsvRows::Step CsvRows::Next(CsvRow& row) {
@@ -66,9 +68,7 @@ CsvRows::Step CsvRows::Next(CsvRow& row) {
       }
     }
     // Unquoted text, or what follows a closing quote, up to the end of the field.
-    const std::size_t end = std::find_if(text_.begin() + static_cast<std::ptrdiff_t>(position_),
-                                         text_.end(), EndsField) -
-                            text_.begin();
+    const std::size_t end = std::min(text_.find_first_of(",\r\n", position_), text_.size());
     field.append(text_.substr(position_, end - position_));
     position_ = end;
     row.fields.push_back(std::move(field));

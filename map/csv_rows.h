@@ -34,8 +34,8 @@ class CsvRows {
   // Appends the quoted field that starts at the quote at position_; false when it is never
   // closed.
   [[nodiscard]] bool TakeQuoted(std::string& field);
-  // Consumes the line end at position_, if there is one; true when there was.
-  bool TakeLineEnd();
+  // Consumes the line end at position_, if there is one.
+  void TakeLineEnd();
 
   std::string_view text_;
   std::size_t position_ = 0;
