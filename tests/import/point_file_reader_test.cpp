@@ -214,9 +214,9 @@ TEST(PointPreparer, TakesCp932TextsAsTheyAreAndCutsThemLikeTheTable) {
   point.cp932_texts = true;
   point.where = 4;
   point.kind = "line";
-  // 19 bytes of ASCII and a two-byte character across byte 20; ≒ as NEC's double (87 90), which
-  // Unicode would give back as 81 E0.
-  point.name = std::string(19, 'A') + "\x87\x90";
+  // 19 bytes of ASCII and 東 across byte 20; ≒ as NEC's double (87 90), which Unicode would give
+  // back as 81 E0, and which not every platform's codec shows.
+  point.name = std::string(19, 'A') + "\x93\x8C";
   point.extra_text = "\x87\x90";
   point.digits = "0123456789";
   point.longitude_dms = "139.41.30.254";
@@ -230,7 +230,7 @@ TEST(PointPreparer, TakesCp932TextsAsTheyAreAndCutsThemLikeTheTable) {
   EXPECT_EQ(prepared->digits, "0123456789");
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].text,
-            "line 4 \"AAAAAAAAAAAAAAAAAAA≒\": name is longer than 20 bytes; the navigation shows "
+            "line 4 \"AAAAAAAAAAAAAAAAAAA東\": name is longer than 20 bytes; the navigation shows "
             "\"AAAAAAAAAAAAAAAAAAA\"");
 }
 
