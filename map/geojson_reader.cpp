@@ -250,8 +250,9 @@ class FeatureReader : public nlohmann::json_sax<Json> {
     }
     // A position's numbers are the deepest a point has: an array or object inside one is kept
     // as a null, so that a MultiPoint keeps the count of its positions.
-    if (depth > 2 && is_container)
+    if (depth > 2 && is_container) {
       return {.place = Place::Hold, .owner = frame.node, .as_null = true};
+    }
     return {Place::Hold, frame.node, false, depth};
   }
 
