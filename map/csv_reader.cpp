@@ -1,11 +1,370 @@
 #include "map/csv_reader.h"
 
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/csv_rows.h"
+#include "text/utf8.h"
+
 namespace quorvane {
 
-ImportResult ReadCsv(std::string_view /*text*/) {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// What a column of the header row holds, and the spellings that name it (compared with ASCII
+// letters folded to lower case, blanks around trimmed).
+enum class Role {
+  Name,
+  Longitude,
+  Latitude,
+  Wkt,
+  ExtraText,
+  Description,
+  Digits,
+  Phone,
+  Tel,
+  Icon,
+  Sound,
+  LongitudeDms,
+  LatitudeDms,
+  Count,
+};
+
+struct Spelling {
+  std::string_view text;
+  Role role;
+};
+
+// The decimal columns of Quorvane's own dump (longitude_deg) count as longitude and latitude.
+constexpr Spelling kSpellings[] = {
+    {"name", Role::Name},
+    {"名前", Role::Name},
+    {"名称", Role::Name},
+    {"x", Role::Longitude},
+    {"lon", Role::Longitude},
+    {"lng", Role::Longitude},
+    {"long", Role::Longitude},
+    {"longitude", Role::Longitude},
+    {"longitude_deg", Role::Longitude},
+    {"経度", Role::Longitude},
+    {"y", Role::Latitude},
+    {"lat", Role::Latitude},
+    {"latitude", Role::Latitude},
+    {"latitude_deg", Role::Latitude},
+    {"緯度", Role::Latitude},
+    {"wkt", Role::Wkt},
+    {"extra_text", Role::ExtraText},
+    {"description", Role::Description},
+    {"digits", Role::Digits},
+    {"phone", Role::Phone},
+    {"tel", Role::Tel},
+    {"icon", Role::Icon},
+    {"sound", Role::Sound},
+    {"longitude_dms", Role::LongitudeDms},
+    {"latitude_dms", Role::LatitudeDms},
+};
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// ASCII letters to lower case; the bytes of other characters (UTF-8) stay as they are.
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// The column of each role in the header row; the first of a repeated spelling counts.
+class Columns {
+ public:
+  explicit Columns(const std::vector<std::string>& header) {
+    for (std::size_t k = 0; k < header.size(); ++k) {
+      const std::string spelled = AsciiLower(Trimmed(header[k]));
+      for (const Spelling& spelling : kSpellings) {
+        auto& column = columns_[static_cast<std::size_t>(spelling.role)];
+        if (spelling.text == spelled && !column) column = k;
+      }
+    }
+  }
+
+  [[nodiscard]] bool Has(Role role) const {
+    return columns_[static_cast<std::size_t>(role)].has_value();
+  }
+
+  // The role's field of a row; empty when the row is too short or there is no such column.
+  [[nodiscard]] std::string_view Field(const CsvRow& row, Role role) const {
+    const auto column = columns_[static_cast<std::size_t>(role)];
+    if (!column || *column >= row.fields.size()) return {};
+    return row.fields[*column];
+  }
+
+  // The first role's field that is not blank.
+  [[nodiscard]] std::string FirstField(const CsvRow& row, std::initializer_list<Role> roles) const {
+    for (const Role role : roles) {
+      if (!Trimmed(Field(row, role)).empty()) return std::string(Field(row, role));
+    }
+    return {};
+  }
+
+ private:
+  std::array<std::optional<std::size_t>, static_cast<std::size_t>(Role::Count)> columns_;
+};
+
+std::optional<double> Degrees(std::string_view text, double limit) {
+  text = Trimmed(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (!(value >= -limit && value <= limit)) return std::nullopt;
+  return value;
+}
+
+constexpr double kLongitudeLimit = 180.0;
+constexpr double kLatitudeLimit = 90.0;
+
+// A WKT text as far as a point needs it: "POINT (lon lat)", also with Z, M or ZM and their
+// values, or "POINT EMPTY"; any other geometry is named by its keyword.
+struct WktGeometry {
+  enum class Kind { Point, EmptyPoint, OtherGeometry, Unreadable } kind = Kind::Unreadable;
+  GeoPoint position;
+  std::string keyword;  // upper case, for OtherGeometry
+};
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string_view TakeWord(std::string_view& text) {
+  text = Trimmed(text);
+  std::size_t length = 0;
+  while (length < text.size() && IsAsciiLetter(text[length])) ++length;
+  const std::string_view word = text.substr(0, length);
+  text.remove_prefix(length);
+  text = Trimmed(text);
+  return word;
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+WktGeometry ReadWkt(std::string_view text) {
+  WktGeometry geometry;
+  const std::string keyword = AsciiUpper(TakeWord(text));
+  if (keyword.empty()) return geometry;
+  if (keyword != "POINT") {
+    geometry.kind = WktGeometry::Kind::OtherGeometry;
+    geometry.keyword = keyword;
+    return geometry;
+  }
+  std::string dimensions = AsciiUpper(TakeWord(text));
+  if (dimensions == "EMPTY" && text.empty()) {
+    geometry.kind = WktGeometry::Kind::EmptyPoint;
+    return geometry;
+  }
+  if (!dimensions.empty() && dimensions != "Z" && dimensions != "M" && dimensions != "ZM") {
+    return geometry;
+  }
+  if (AsciiUpper(text) == "EMPTY") {
+    geometry.kind = WktGeometry::Kind::EmptyPoint;
+    return geometry;
+  }
+  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return geometry;
+  std::string_view values = text.substr(1, text.size() - 2);
+  std::vector<std::string_view> numbers;
+  while (!(values = Trimmed(values)).empty()) {
+    const std::size_t end = values.find_first_of(" \t");
+    numbers.push_back(values.substr(0, end));
+    values.remove_prefix(end == std::string_view::npos ? values.size() : end);
+  }
+  const std::size_t expected = 2 + dimensions.size();
+  if (numbers.size() != expected) return geometry;
+  const auto longitude = Degrees(numbers[0], kLongitudeLimit);
+  const auto latitude = Degrees(numbers[1], kLatitudeLimit);
+  if (!longitude || !latitude) return geometry;
+  geometry.kind = WktGeometry::Kind::Point;
+  geometry.position = {*longitude, *latitude};
+  return geometry;
+}
+
+std::string Quoted(std::string_view text) {
+  return '"' + std::string(text) + '"';
+}
+
+std::string JoinedHeader(const std::vector<std::string>& header) {
+  std::string joined;
+  for (const std::string& field : header) {
+    if (!joined.empty()) joined += ", ";
+    joined += Quoted(field);
+  }
+  return joined;
+}
+
+ImportResult Failed(ImportFailure failure, std::string text) {
   ImportResult result;
-  result.failure = ImportFailure::NotThisFormat;
-  result.failure_text = "CSV is not read yet";
+  result.failure = failure;
+  result.failure_text = std::move(text);
+  return result;
+}
+
+// The line of the first byte that is no UTF-8; none when all of the text is.
+std::optional<int> FirstLineThatIsNoUtf8(std::string_view text) {
+  int line = 1;
+  for (std::size_t position = 0; position < text.size();) {
+    const Utf8Character character = DecodeUtf8At(text, position);
+    if (!character.valid) return line;
+    if (text[position] == '\n') ++line;
+    position += character.length;
+  }
+  return std::nullopt;
+}
+
+class RowReader {
+ public:
+  explicit RowReader(const Columns& columns) : columns_(columns) {}
+
+  // One data row into `result`: a point, or a notice of why it is not one.
+  void Take(const CsvRow& row, ImportResult& result) const {
+    ImportedPoint point;
+    point.where = row.line;
+    point.kind = "line";
+    point.name = std::string(columns_.Field(row, Role::Name));
+    point.extra_text = columns_.FirstField(row, {Role::ExtraText, Role::Description});
+    point.digits = columns_.FirstField(row, {Role::Digits, Role::Phone, Role::Tel});
+    if (const auto icon = Trimmed(columns_.Field(row, Role::Icon)); !icon.empty()) {
+      point.icon = std::string(icon);
+    }
+    if (const auto sound = Trimmed(columns_.Field(row, Role::Sound)); !sound.empty()) {
+      point.sound = std::string(sound);
+    }
+    const std::string longitude_dms(columns_.Field(row, Role::LongitudeDms));
+    const std::string latitude_dms(columns_.Field(row, Role::LatitudeDms));
+    const bool has_dms = IsDmsText(longitude_dms) && IsDmsText(latitude_dms);
+    if (has_dms) {
+      point.longitude_dms = longitude_dms;
+      point.latitude_dms = latitude_dms;
+    }
+
+    std::string problem;
+    bool skipped = true;
+    if (const auto position = Position(row, problem, skipped)) {
+      point.position = *position;
+    } else if (!has_dms) {
+      // A dump's own Tokyo-datum texts stand for the point also where the table has no
+      // position for it (a stored pair that is no place on earth).
+      const std::string label = std::string(point.kind) + ' ' + std::to_string(row.line) +
+                                (point.name.empty() ? "" : ' ' + Quoted(point.name));
+      result.notices.push_back({row.line, label + ": " + problem, skipped});
+      return;
+    }
+    result.points.push_back(std::move(point));
+  }
+
+ private:
+  std::optional<GeoPoint> Position(const CsvRow& row, std::string& problem, bool& skipped) const {
+    const std::string_view longitude = columns_.Field(row, Role::Longitude);
+    const std::string_view latitude = columns_.Field(row, Role::Latitude);
+    const std::string_view wkt = Trimmed(columns_.Field(row, Role::Wkt));
+    const bool has_pair = columns_.Has(Role::Longitude) && columns_.Has(Role::Latitude) &&
+                          (!Trimmed(longitude).empty() || !Trimmed(latitude).empty());
+    if (has_pair) {
+      const auto x = Degrees(longitude, kLongitudeLimit);
+      const auto y = Degrees(latitude, kLatitudeLimit);
+      if (!x) problem = "skipped, its longitude " + Quoted(longitude) + " is no number of degrees";
+      if (x && !y) {
+        problem = "skipped, its latitude " + Quoted(latitude) + " is no number of degrees";
+      }
+      if (!x || !y) return std::nullopt;
+      return GeoPoint{*x, *y};
+    }
+    if (wkt.empty()) {
+      problem = "skipped, it has no longitude and latitude";
+      return std::nullopt;
+    }
+    const WktGeometry geometry = ReadWkt(wkt);
+    switch (geometry.kind) {
+      case WktGeometry::Kind::Point:
+        return geometry.position;
+      case WktGeometry::Kind::EmptyPoint:
+        problem = "skipped, its WKT point is empty";
+        break;
+      case WktGeometry::Kind::OtherGeometry:
+        problem = "passed over, its geometry is " + geometry.keyword + ", not a point";
+        skipped = false;
+        break;
+      case WktGeometry::Kind::Unreadable:
+        problem = "skipped, its WKT " + Quoted(wkt) + " is no point of longitude and latitude";
+        break;
+    }
+    return std::nullopt;
+  }
+
+  const Columns& columns_;
+};
+
+bool IsBlank(const CsvRow& row) {
+  for (const std::string& field : row.fields) {
+    if (!Trimmed(field).empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ImportResult ReadCsv(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (const auto line = FirstLineThatIsNoUtf8(text)) {
+    return Failed(ImportFailure::Unreadable,
+                  "line " + std::to_string(*line) +
+                      " is no UTF-8 text; save the table as UTF-8 (\"CSV UTF-8\")");
+  }
+  CsvRows rows(text);
+  CsvRow header;
+  CsvRows::Step step = CsvRows::Step::Row;
+  // Blank lines before the header row are passed over.
+  while ((step = rows.Next(header)) == CsvRows::Step::Row && IsBlank(header)) {
+  }
+  if (step == CsvRows::Step::End) return Failed(ImportFailure::NotThisFormat, "no header row");
+  if (step == CsvRows::Step::Unclosed) {
+    return Failed(ImportFailure::Unreadable,
+                  "line " + std::to_string(header.line) + ": a quoted field is never closed");
+  }
+  const Columns columns(header.fields);
+  if (!columns.Has(Role::Name)) {
+    return Failed(ImportFailure::NotThisFormat,
+                  "no name column; the header row has: " + JoinedHeader(header.fields));
+  }
+  if (!(columns.Has(Role::Longitude) && columns.Has(Role::Latitude)) && !columns.Has(Role::Wkt)) {
+    return Failed(ImportFailure::NotThisFormat,
+                  "no longitude and latitude columns and no WKT column; the header row has: " +
+                      JoinedHeader(header.fields));
+  }
+
+  ImportResult result;
+  const RowReader reader(columns);
+  CsvRow row;
+  while ((step = rows.Next(row)) == CsvRows::Step::Row) {
+    if (!IsBlank(row)) reader.Take(row, result);
+  }
+  if (step == CsvRows::Step::Unclosed) {
+    return Failed(ImportFailure::Unreadable,
+                  "line " + std::to_string(row.line) + ": a quoted field is never closed");
+  }
   return result;
 }
 

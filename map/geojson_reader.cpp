@@ -1,8 +1,10 @@
 #include "map/geojson_reader.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -44,6 +46,7 @@ std::string FeatureLabel(int where, const std::string& name) {
   return "feature " + std::to_string(where) + (name.empty() ? "" : " \"" + name + '"');
 }
 
+// One feature, held as an object of its "properties" and "geometry" members only.
 void TakeFeature(const Json& feature, int where, ImportResult& result) {
   static const Json kNoProperties = Json::object();
   const auto found_properties = feature.find("properties");
@@ -118,45 +121,238 @@ ImportResult NotGeoJson(std::string text) {
   return result;
 }
 
+bool IsPointType(const std::string& type) {
+  return type == "Point" || type == "MultiPoint";
+}
+
+// The events of the JSON parser (nlohmann's SAX interface) made into features one at a time:
+// of the document only its type, and of the feature being read only its properties and
+// geometry, are held as JSON values; every other member is passed over as it is read. So the
+// memory a document takes is that of its largest feature, not a tree of the whole document,
+// which takes many times the size of its text. The coordinates of a geometry that is known to be
+// no point are not kept, nor anything nested deeper than a MultiPoint's positions.
+class FeatureReader : public nlohmann::json_sax<Json> {
+ public:
+  // What the document was found to be, once the parser is through.
+  [[nodiscard]] ImportResult Result() && {
+    if (broken_) {
+      ImportResult result;
+      result.failure = ImportFailure::Unreadable;
+      result.failure_text = "no well-formed JSON";
+      return result;
+    }
+    if (!top_is_object_) return NotGeoJson("no GeoJSON document (not a JSON object)");
+    if (top_type_ == "Feature") {
+      ImportResult result;
+      TakeFeature(top_feature_, 1, result);
+      return result;
+    }
+    if (top_type_ != "FeatureCollection") {
+      return NotGeoJson("no GeoJSON document (no FeatureCollection or Feature)");
+    }
+    if (!features_is_array_) {
+      return NotGeoJson("no GeoJSON document (its FeatureCollection has no features)");
+    }
+    return std::move(result_);
+  }
+
+  bool null() override { return Value(Json()); }
+  bool boolean(bool value) override { return Value(Json(value)); }
+  bool number_integer(number_integer_t value) override { return Value(Json(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Value(Json(value)); }
+  bool number_float(number_float_t value, const string_t& /*text*/) override {
+    return Value(Json(value));
+  }
+  bool string(string_t& value) override { return Value(Json(std::move(value))); }
+  bool binary(binary_t& /*value*/) override { return Value(Json()); }
+  bool start_object(std::size_t /*elements*/) override { return Open(Json::object()); }
+  bool start_array(std::size_t /*elements*/) override { return Open(Json::array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& key) override {
+    if (skipped_depth_ == 0 && !frames_.empty()) frames_.back().key = std::move(key);
+    return true;
+  }
+  bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/,
+                   const nlohmann::detail::exception& /*error*/) override {
+    broken_ = true;
+    return false;
+  }
+
+ private:
+  enum class Role {
+    Document,  // the top object
+    Features,  // the array of its features
+    Feature,   // one of them, held in feature_
+    Held,      // an object or array inside a held member, at `node`
+  };
+  struct Frame {
+    Role role = Role::Document;
+    Json* node = nullptr;       // for Feature and Held
+    std::string key{};          // of the member being read, in an object
+    bool geometry = false;      // the geometry object itself
+    int coordinates_depth = 0;  // 1 for the coordinates array, 2 for a position in it
+  };
+
+  // What happens to a value read where the parser now is.
+  enum class Place { Skip, Hold, Document, DocumentType, Features, Feature };
+  struct Destination {
+    Place place = Place::Skip;
+    Json* owner = nullptr;  // the object or array a held value goes into
+    bool geometry = false;
+    int coordinates_depth = 0;
+    bool as_null = false;  // a container held as a null, its content passed over
+  };
+
+  static bool HeldMember(const std::string& key) {
+    return key == "properties" || key == "geometry";
+  }
+
+  Destination WhereNext(bool is_object, bool is_container) {
+    if (frames_.empty()) {
+      top_is_object_ = is_object;
+      return {is_object ? Place::Document : Place::Skip};
+    }
+    Frame& frame = frames_.back();
+    switch (frame.role) {
+      case Role::Document:
+        if (frame.key == "type") return {Place::DocumentType};
+        if (frame.key == "features") {
+          features_is_array_ = is_container && !is_object;
+          return {features_is_array_ ? Place::Features : Place::Skip};
+        }
+        if (HeldMember(frame.key)) {
+          return {Place::Hold, &top_feature_, frame.key == "geometry" && is_object};
+        }
+        return {Place::Skip};
+      case Role::Features:
+        ++where_;
+        if (is_object) return {Place::Feature};
+        result_.notices.push_back(
+            {where_, "feature " + std::to_string(where_) + ": skipped, no object", true});
+        return {Place::Skip};
+      case Role::Feature:
+        if (HeldMember(frame.key)) {
+          return {Place::Hold, frame.node, frame.key == "geometry" && is_object};
+        }
+        return {Place::Skip};
+      case Role::Held:
+        break;
+    }
+    int depth = frame.coordinates_depth > 0 ? frame.coordinates_depth + 1 : 0;
+    if (frame.geometry && frame.key == "coordinates") {
+      const auto type = frame.node->find("type");
+      if (type != frame.node->end() && type->is_string() &&
+          !IsPointType(type->get_ref<const std::string&>())) {
+        return {Place::Skip};
+      }
+      depth = 1;
+    }
+    // A position's numbers are the deepest a point has: an array or object inside one is kept
+    // as a null, so that a MultiPoint keeps the count of its positions.
+    if (depth > 2 && is_container) {
+      return {.place = Place::Hold, .owner = frame.node, .as_null = true};
+    }
+    return {Place::Hold, frame.node, false, depth};
+  }
+
+  Json* Insert(Json& owner, Json value) {
+    if (owner.is_object()) {
+      Json& member = owner[frames_.back().key];
+      member = std::move(value);
+      return &member;
+    }
+    owner.push_back(std::move(value));
+    return &owner.back();
+  }
+
+  bool Value(Json value) {
+    if (skipped_depth_ > 0) return true;
+    const Destination destination = WhereNext(false, false);
+    if (destination.place == Place::Hold) Insert(*destination.owner, std::move(value));
+    if (destination.place == Place::DocumentType) {
+      top_type_ = value.is_string() ? value.get<std::string>() : std::string();
+    }
+    return true;
+  }
+
+  bool Open(Json container) {
+    if (skipped_depth_ > 0) {
+      ++skipped_depth_;
+      return true;
+    }
+    const Destination destination = WhereNext(container.is_object(), true);
+    switch (destination.place) {
+      case Place::DocumentType:
+        top_type_.clear();
+        skipped_depth_ = 1;
+        break;
+      case Place::Skip:
+        skipped_depth_ = 1;
+        break;
+      case Place::Document:
+        frames_.push_back({.role = Role::Document});
+        break;
+      case Place::Features:
+        // Of a member named twice, the last counts, as in a tree of the document.
+        result_ = ImportResult();
+        where_ = 0;
+        frames_.push_back({.role = Role::Features});
+        break;
+      case Place::Feature:
+        feature_ = Json::object();
+        frames_.push_back({.role = Role::Feature, .node = &feature_});
+        break;
+      case Place::Hold:
+        if (destination.as_null) {
+          Insert(*destination.owner, Json());
+          skipped_depth_ = 1;
+          break;
+        }
+        frames_.push_back({Role::Held,
+                           Insert(*destination.owner, std::move(container)),
+                           {},
+                           destination.geometry,
+                           destination.coordinates_depth});
+        break;
+    }
+    return true;
+  }
+
+  bool Close() {
+    if (skipped_depth_ > 0) {
+      --skipped_depth_;
+      return true;
+    }
+    if (frames_.empty()) return true;
+    const Role role = frames_.back().role;
+    frames_.pop_back();
+    if (role == Role::Feature) {
+      TakeFeature(feature_, where_, result_);
+      feature_ = Json();
+    }
+    return true;
+  }
+
+  std::vector<Frame> frames_;
+  int skipped_depth_ = 0;  // containers open inside a value that is passed over
+  bool broken_ = false;
+  bool top_is_object_ = false;
+  bool features_is_array_ = false;
+  std::string top_type_;
+  Json top_feature_ = Json::object();  // a document that is itself a Feature
+  Json feature_;
+  int where_ = 0;
+  ImportResult result_;
+};
+
 }  // namespace
 
 ImportResult ReadGeoJson(std::string_view text) {
-  // Without exceptions: a broken document is a discarded value.
-  const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (document.is_discarded()) {
-    ImportResult result;
-    result.failure = ImportFailure::Unreadable;
-    result.failure_text = "no well-formed JSON";
-    return result;
-  }
-  if (!document.is_object()) return NotGeoJson("no GeoJSON document (not a JSON object)");
-  const auto type = document.find("type");
-  const std::string type_name =
-      type != document.end() && type->is_string() ? type->get<std::string>() : "";
-
-  ImportResult result;
-  if (type_name == "Feature") {
-    TakeFeature(document, 1, result);
-    return result;
-  }
-  if (type_name != "FeatureCollection") {
-    return NotGeoJson("no GeoJSON document (no FeatureCollection or Feature)");
-  }
-  const auto features = document.find("features");
-  if (features == document.end() || !features->is_array()) {
-    return NotGeoJson("no GeoJSON document (its FeatureCollection has no features)");
-  }
-  int where = 0;
-  for (const Json& feature : *features) {
-    ++where;
-    if (!feature.is_object()) {
-      result.notices.push_back(
-          {where, "feature " + std::to_string(where) + ": skipped, no object", true});
-      continue;
-    }
-    TakeFeature(feature, where, result);
-  }
-  return result;
+  FeatureReader reader;
+  // Without exceptions: a broken document ends in parse_error, which the reader remembers.
+  static_cast<void>(Json::sax_parse(text.begin(), text.end(), &reader));
+  return std::move(reader).Result();
 }
 
 }  // namespace quorvane

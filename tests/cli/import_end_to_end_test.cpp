@@ -139,12 +139,13 @@ TEST_P(RoundTrip, ReadsBackToThePointFileOfTheMemoryPointFile) {
     RandomPoints(random).WriteTo(work_.Path() / "points.mem");
     ASSERT_EQ(Run({"-i", "7", "-s", "00DC", "points.mem"}).exit_status, 0);
     const PointFileContents expected = ContentsOf(work_.Path() / "points.pmf");
+    // The point file itself is read back with other choices: its own icon and sound stay.
     std::string document = "points.pmf";
-    std::vector<std::string> arguments = {"-o", "back.pmf"};
+    std::vector<std::string> arguments = {"-i", "3", "-s", "0", "-o", "back.pmf"};
     if (format != "pmf") {
       document = "dump." + format;
       ASSERT_EQ(Run({"--dump", "--format", format, "-o", document, "points.mem"}).exit_status, 0);
-      arguments.insert(arguments.begin(), {"-i", "7", "-s", "00DC"});
+      arguments = {"-i", "7", "-s", "00DC", "-o", "back.pmf"};
     }
     if (!ReaderTakes(work_.Path() / document)) {
       GTEST_SKIP() << "reader not present: the reader of ." << format << " refuses the document";
