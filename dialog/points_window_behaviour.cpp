@@ -14,6 +14,7 @@
 #include "map/gpx_dump_writer.h"
 #include "map/kml_dump_writer.h"
 #include "memfile/mem_file.h"
+#include "memfile/read_messages.h"
 #include "paths/path_rules.h"
 #include "platform/whole_file.h"
 #include "pointfile/point_table.h"
@@ -56,7 +57,6 @@ constexpr JapaneseText kWarningCount = kJapanese<"　警告 %s 件">;
 constexpr JapaneseText kFileCount = kJapanese<"　ポイント ファイル %s 個に分けて書き出します">;
 
 constexpr JapaneseText kNoInput = kJapanese<"入力ファイル名を指定すると、その地点が表示されます。">;
-constexpr JapaneseText kReadFailed = kJapanese<"読み込みに失敗しました。">;
 
 constexpr JapaneseText kMapCaption = kJapanese<"地図で開く">;
 constexpr JapaneseText kNoTemporaryFolder =
@@ -103,6 +103,13 @@ std::string MethodText(const std::optional<GeoPosition>& position) {
 // A text as the navigation shows it: cut to the point file's field as the point table cuts it.
 std::string NavigationText(std::string_view cp932) {
   return std::string(cp932.substr(0, CharacterBoundaryPrefix(cp932, PointTable::kTextLimit)));
+}
+
+// The dialog's text for a name without a native form, without the name: the window cannot show
+// a name that CP932 cannot hold.
+std::string UnusableNameText() {
+  const std::array<std::string_view, 1> no_name = {""};
+  return FormatCp932Numbered(dialog_text::kUnusableName.cp932, no_name);
 }
 
 std::string JoinWarnings(const std::vector<std::string>& warnings) {
@@ -242,7 +249,7 @@ void PointsWindowBehaviour::Refresh(const PointsInput& input) {
     face_.SetMessage(message);
   };
   if (!input.name.native) {
-    fail(FormatCp932Numbered(dialog_text::kUnusableName.cp932, {}));
+    fail(UnusableNameText());
     return;
   }
   const std::string& path = *input.name.native;
@@ -257,7 +264,7 @@ void PointsWindowBehaviour::Refresh(const PointsInput& input) {
   MemFile mem_file(files_);
   HeldMessages messages;
   if (mem_file.Read(path, messages) != 0) {
-    fail(messages.texts.empty() ? std::string(kReadFailed.cp932) : messages.texts.front());
+    fail(messages.texts.empty() ? std::string(read_messages::kReadFailed.cp932) : messages.texts.front());
     return;
   }
   int left_after_gap = 0;
@@ -421,7 +428,7 @@ void PointsWindowBehaviour::Export(int first_filter) {
   const std::optional<SaveChoice> choice = face_.AskSaveName(request);
   if (!choice) return;
   if (!choice->name.native) {
-    face_.Show(FormatCp932Numbered(dialog_text::kUnusableName.cp932, {}), std::nullopt,
+    face_.Show(UnusableNameText(), std::nullopt,
                MessageIcon::Exclamation);
     return;
   }
