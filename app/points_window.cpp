@@ -136,6 +136,8 @@ PointsWindow::PointsWindow(QWidget* owner, Services services)
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
+  // Tab leaves the table for the buttons, as in a list; the arrows move between the rows.
+  table_->setTabKeyNavigation(false);
   table_->setAlternatingRowColors(true);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionsClickable(true);
