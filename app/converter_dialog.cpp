@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/app_texts.h"
@@ -155,6 +157,16 @@ void ConverterDialog::ShowPointsWindow() {
   if (points_window_ == nullptr) {
     points_window_ =
         new PointsWindow(this, PointsWindow::Services{file_dialogs_, files_, desktop_opener_});
+    // Below the dialog rather than over it, so that the input field it follows stays in view;
+    // kept on the screen.
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    QRect placed(QPoint(frame.left(), frame.bottom() + 1), points_window_->size());
+    placed.moveRight(std::min(placed.right(), screen.right()));
+    placed.moveBottom(std::min(placed.bottom(), screen.bottom()));
+    placed.moveLeft(std::max(placed.left(), screen.left()));
+    placed.moveTop(std::max(placed.top(), screen.top()));
+    points_window_->move(placed.topLeft());
   }
   RefreshPoints();
   points_window_->show();

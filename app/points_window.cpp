@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -185,9 +186,12 @@ PointsWindow::PointsWindow(QWidget* owner, Services services)
   setTabOrder(open_on_map_, export_);
   setTabOrder(export_, close_);
 
-  // Wide enough for the columns of a point, in the font's own measure so that it follows DPI.
+  // Wide enough for the columns of a point, in the font's own measure so that it follows DPI,
+  // but never wider than the screen.
   const int character = fontMetrics().averageCharWidth();
-  resize(character * 150, fontMetrics().height() * 24);
+  const QRect screen = this->screen()->availableGeometry();
+  resize(std::min(character * 200, screen.width() * 9 / 10),
+         std::min(fontMetrics().height() * 24, screen.height() / 2));
 
   behaviour_.Start();
   table_->setFocus();

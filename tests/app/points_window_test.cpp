@@ -46,7 +46,8 @@ class PointsWindowTest : public QObject {
   QString WriteMem(const char* file, const std::vector<std::string>& names) {
     MemImageBuilder image;
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-      const std::uint32_t units = (139u * 3600u + static_cast<std::uint32_t>(i) * 60u) * 256u;
+      // A coordinate word holds the whole arc-seconds above its low ten bits.
+      const std::uint32_t units = (139u * 3600u + static_cast<std::uint32_t>(i) * 60u) << 10;
       image.Present(i)
           .Name(i, names[static_cast<std::size_t>(i)])
           .Longitude(

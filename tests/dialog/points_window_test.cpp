@@ -22,17 +22,18 @@ constexpr int kRoadSurfaceRow = 1;  // a row of the sound list other than 設定
 
 // Entry i at longitude 139° + i minutes, latitude 35°, named after `names[i]`.
 MemImageBuilder NamedPoints(const std::vector<std::string>& names) {
+  // A coordinate word holds the whole arc-seconds above its low ten bits.
+  const auto word = [](std::uint32_t seconds) {
+    const std::uint32_t value = seconds << 10;
+    return std::array<std::uint8_t, 4>{
+        static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+        static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+  };
   MemImageBuilder image;
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    const std::uint32_t longitude = (139u * 3600u + static_cast<std::uint32_t>(i) * 60u) * 256u;
-    const std::uint32_t latitude = 35u * 3600u * 256u;
-    const auto word = [](std::uint32_t units) {
-      return std::array<std::uint8_t, 4>{
-          static_cast<std::uint8_t>(units >> 24), static_cast<std::uint8_t>(units >> 16),
-          static_cast<std::uint8_t>(units >> 8), static_cast<std::uint8_t>(units)};
-    };
     image.Present(i).Name(i, names[static_cast<std::size_t>(i)]);
-    image.Longitude(i, word(longitude)).Latitude(i, word(latitude));
+    image.Longitude(i, word(139u * 3600u + static_cast<std::uint32_t>(i) * 60u));
+    image.Latitude(i, word(35u * 3600u));
   }
   return image;
 }
