@@ -324,5 +324,101 @@ TEST_F(MapTest, AFailedExportTellsWhatAFailedPointFileTells) {
   EXPECT_TRUE(face_.messages.empty());
 }
 
+// A GeoJSON document of points, each feature given as its properties and coordinates.
+std::string GeoJson(const std::vector<std::string>& features) {
+  std::string text = R"({"type":"FeatureCollection","features":[)";
+  for (std::size_t i = 0; i < features.size(); ++i) {
+    if (i > 0) text += ',';
+    text += features[i];
+  }
+  return text + "]}";
+}
+
+std::string PointFeature(const std::string& properties, double longitude, double latitude) {
+  return R"({"type":"Feature","properties":{)" + properties +
+         R"(},"geometry":{"type":"Point","coordinates":[)" + std::to_string(longitude) + ',' +
+         std::to_string(latitude) + "]}}";
+}
+
+TEST_F(PointsWindowTest, ListsADocumentsPointsBesideTheirWarningsAndItsSkippedOnes) {
+  const std::string document = GeoJson({
+      PointFeature(R"("name":"東京タワー","icon":7)", 139.745433, 35.658581),
+      R"({"type":"Feature","properties":{"name":"道"},"geometry":{"type":"LineString","coordinates":[[139,35],[139.1,35.1]]}})",
+      PointFeature(R"("name":"とても長い名前の地点でございます")", 139.7, 35.6),
+      PointFeature(R"("name":"Paris")", 2.35, 48.85),
+      PointFeature(R"("name":"😀カフェ")", 139.7, 35.7),
+  });
+  WriteAllBytes(folder_ / "plan.geojson", document);
+  behaviour_.Refresh({quorvane::NativeName(NativeName(folder_ / "plan.geojson")), 5, 0});
+  EXPECT_EQ(face_.message, "");
+  ASSERT_EQ(face_.rows.size(), 4u);  // the line is no point
+
+  EXPECT_EQ(face_.Column(PointsColumn::Number), (std::vector<std::string>{"1", "2", "", "3"}));
+  EXPECT_EQ(Cell(0, PointsColumn::Name), Sjis("東京タワー"));
+  EXPECT_EQ(Cell(0, PointsColumn::Icon), "7");  // the point's own
+  EXPECT_EQ(Cell(0, PointsColumn::Warnings), "");
+  // Taken to the Tokyo datum and back, a point lies where it was given.
+  EXPECT_NEAR(std::stod(Cell(0, PointsColumn::Wgs84Longitude)), 139.745433, 0.00001);
+  EXPECT_NEAR(std::stod(Cell(0, PointsColumn::Wgs84Latitude)), 35.658581, 0.00001);
+
+  EXPECT_EQ(Cell(1, PointsColumn::Name), Sjis("とても長い名前の地点"));
+  EXPECT_EQ(Cell(1, PointsColumn::Icon), "5");  // the dialog's
+  EXPECT_EQ(Cell(1, PointsColumn::Warnings),
+            Sjis("名称が 20 バイトを超えるため「とても長い名前の地点」に短縮"));
+
+  EXPECT_EQ(Cell(2, PointsColumn::Name), "Paris");
+  EXPECT_EQ(Cell(2, PointsColumn::Icon), "");
+  EXPECT_EQ(Cell(2, PointsColumn::Warnings),
+            Sjis("日本の範囲 (経度 122〜154、緯度 20〜46) の外のため除外"));
+
+  EXPECT_EQ(Cell(3, PointsColumn::Name), Sjis("?カフェ"));
+  EXPECT_EQ(Cell(3, PointsColumn::Warnings),
+            Sjis("名称の U+1F600 は Shift_JIS (CP932) で表せないため「?」に置換"));
+
+  // Three points are written; the reader's notice of the line counts among the warnings.
+  EXPECT_EQ(face_.count_line.substr(0, face_.count_line.find(Sjis("件")) + 2),
+            Sjis("3 地点　警告 4 件"));
+
+  // A map holds the written points only.
+  face_.temporary_folder = NativeName(folder_.Path());
+  behaviour_.OnOpenOnMap();
+  ASSERT_EQ(face_.opened.size(), 1u);
+  const std::vector<unsigned char> kml = ReadAllBytes(face_.opened[0]);
+  const std::string text(kml.begin(), kml.end());
+  int placemarks = 0;
+  for (std::size_t at = text.find("<Placemark>"); at != std::string::npos;
+       at = text.find("<Placemark>", at + 1))
+    ++placemarks;
+  EXPECT_EQ(placemarks, 3);
+}
+
+TEST_F(PointsWindowTest, ADocumentOfMoreThan200PointsSaysHowManyPointFiles) {
+  for (const int count : {200, 201, 401}) {
+    std::vector<std::string> features;
+    for (int i = 0; i < count; ++i) {
+      features.push_back(
+          PointFeature(R"("name":"p)" + std::to_string(i) + '"', 139.0 + i * 0.001, 35.0));
+    }
+    WriteAllBytes(folder_ / "many.geojson", GeoJson(features));
+    behaviour_.Refresh({quorvane::NativeName(NativeName(folder_ / "many.geojson")), 1, 0});
+    EXPECT_EQ(face_.rows.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(face_.count_line, PointsCountLine(count, 0)) << count;
+  }
+  EXPECT_NE(face_.count_line.find(Sjis("ポイント ファイル 3 個")), std::string::npos);
+}
+
+TEST_F(PointsWindowTest, ABrokenDocumentShowsTheReadersWordsInsideTheWindow) {
+  WriteAllBytes(folder_ / "broken.geojson", R"({"type":"FeatureCollection","features":[)");
+  Refresh(NamedPoints({"a"}));
+  behaviour_.Refresh({quorvane::NativeName(NativeName(folder_ / "broken.geojson")), 1, 0});
+  EXPECT_TRUE(face_.rows.empty());
+  EXPECT_NE(face_.message, "");
+  EXPECT_FALSE(face_.map_commands);
+  EXPECT_TRUE(face_.messages.empty());
+
+  behaviour_.Refresh({quorvane::NativeName(NativeName(folder_ / "missing.gpx")), 1, 0});
+  EXPECT_EQ(face_.message, Sjis("ファイルが見つかりませんでした。"));
+}
+
 }  // namespace
 }  // namespace quorvane::test_support
