@@ -17,7 +17,7 @@ namespace {
 constexpr JapaneseText kNameText = kJapanese<"名称">;
 constexpr JapaneseText kExtraText = kJapanese<"補足">;
 constexpr JapaneseText kOutsideArea =
-    kJapanese<"日本の範囲 (経度 %1〜%2、緯度 %3〜%4) の外のため除外">;
+    kJapanese<"日本の範囲 (経度 %1-%2、緯度 %3-%4) の外のため除外">;
 constexpr JapaneseText kNoTokyoPosition = kJapanese<"日本測地系に変換できないため除外">;
 constexpr JapaneseText kCharacterRefused =
     kJapanese<"%1の %2 は Shift_JIS (CP932) で表せないため除外">;
