@@ -8,7 +8,6 @@
 #include "cli/file_system_path.h"
 #include "cli/import_messages.h"
 #include "cli/stream_file_system.h"
-#include "conversion/sound_choice.h"
 #include "import/point_document.h"
 #include "pointfile/point_table.h"
 
@@ -22,7 +21,6 @@ ImportChoices ChoicesOf(const CliOptions& options) {
   choices.icon_number = options.icon_number;
   choices.voice_row = options.voice_row;
   choices.strict = options.strict;
-  choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
   return choices;
 }
 

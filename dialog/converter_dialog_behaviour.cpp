@@ -190,7 +190,6 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
   ImportChoices choices;
   choices.icon_number = icon_number;
   choices.voice_row = voice_row;
-  choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
   const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
   ImportRun run(files_, mem_file_, point_table_, face_);
   const PreparedInput input = run.Prepare(input_path_, preparer);

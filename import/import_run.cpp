@@ -86,8 +86,11 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
     if (notice.point_skipped) ++input.skipped;
   }
   input.points.reserve(document.points.size());
+  input.trace.reserve(document.points.size());
   for (const ImportedPoint& point : document.points) {
+    const std::size_t first_warning = input.warnings.size();
     std::optional<PreparedPoint> prepared = preparer.Prepare(point, input.warnings);
+    input.trace.push_back({first_warning, prepared.has_value()});
     if (prepared) {
       input.points.push_back(std::move(*prepared));
     } else {

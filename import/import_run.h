@@ -31,6 +31,14 @@ struct PreparedInput {
   std::vector<PreparedPoint> points;
   std::vector<PointWarning> warnings;  // in the order of the document
   int skipped = 0;                     // points of the input that are not among `points`
+  // A document's points in its order, for a face that shows each beside its warnings: where the
+  // point's warnings begin in `warnings` (they end where the next point's begin), and whether it
+  // is among `points` (in the same order) or skipped. Empty for a memory-point file.
+  struct TracedPoint {
+    std::size_t first_warning = 0;
+    bool prepared = false;
+  };
+  std::vector<TracedPoint> trace;
 
   [[nodiscard]] bool Prepared() const { return status == PrepareStatus::Prepared; }
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conversion/point_building.h"
+#include "conversion/sound_choice.h"
 #include "map/datum.h"
 #include "map/imported_point.h"
 #include "map/tokyo_datum.h"
@@ -26,7 +27,7 @@ struct ImportChoices {
   // skipped instead of written with it.
   bool strict = false;
   // The sound list's rule for a sound's name or code: its row, or none.
-  std::function<std::optional<int>(std::string_view)> resolve_sound;
+  std::function<std::optional<int>(std::string_view)> resolve_sound = ResolveSound;
 };
 
 // Written in place of a character that has no CP932 form, not even a look-alike or an NFKC one.

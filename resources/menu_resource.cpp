@@ -9,6 +9,8 @@ namespace quorvane {
 namespace {
 
 constexpr std::array kMainMenu{
+    MenuEntry{1, true, kJapanese<"表示(&V)">, 0},
+    MenuEntry{2, false, kJapanese<"地点一覧(&L)…\tCtrl+L">, resource_id::kPointsWindowCommand},
     MenuEntry{1, true, kJapanese<"ヘルプ">, 0},
     MenuEntry{2, false, kJapanese<"バーション">, resource_id::kVersionCommand},
 };

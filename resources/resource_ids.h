@@ -26,5 +26,6 @@ inline constexpr int kVoiceCombo = 1022;
 // Commands.
 inline constexpr int kAboutCommand = 16;  // the window-menu item; 16 to 31 all open the box
 inline constexpr int kVersionCommand = 32774;
+inline constexpr int kPointsWindowCommand = 32775;  // 表示 → 地点一覧, Ctrl+L
 
 }  // namespace quorvane::resource_id

@@ -38,6 +38,8 @@ std::string Quoted(std::string_view utf8) {
       out += "\\\\";
     } else if (c == '\n') {
       out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
     } else {
       out += c;
     }

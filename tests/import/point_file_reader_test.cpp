@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "conversion/sound_choice.h"
 #include "conversion/point_building.h"
 #include "conversion/voice_guidance_table.h"
 #include "import/point_import.h"
@@ -193,7 +192,6 @@ TEST(PointFileReader, ReadsBackToTheSamePointFile) {
     ImportChoices choices;
     choices.icon_number = icon == kLastIcon ? kFirstIcon : icon + 1;
     choices.voice_row = (voice_row + 1) % kVoiceGuidanceRows;
-    choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
     const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
     std::vector<PreparedPoint> prepared;
     for (const ImportedPoint& point : read.points) {

@@ -467,10 +467,17 @@ TEST(Win32Dialog, TheSystemMenuAndTheWindowMenuOpenTheAboutBox) {
 
   HMENU bar = ::GetMenu(dialog.Window());
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(::GetMenuItemCount(bar), 1);
+  ASSERT_EQ(::GetMenuItemCount(bar), 2);
   ::GetMenuStringW(bar, 0, text, 128, MF_BYPOSITION);
+  EXPECT_STREQ(text, L"表示(&V)");
+  HMENU view = ::GetSubMenu(bar, 0);
+  ASSERT_EQ(::GetMenuItemCount(view), 1);
+  ::GetMenuStringW(view, 0, text, 128, MF_BYPOSITION);
+  EXPECT_STREQ(text, L"地点一覧(&L)…\tCtrl+L");
+  EXPECT_EQ(::GetMenuItemID(view, 0), static_cast<UINT>(id::kPointsWindowCommand));
+  ::GetMenuStringW(bar, 1, text, 128, MF_BYPOSITION);
   EXPECT_STREQ(text, L"ヘルプ");
-  HMENU help = ::GetSubMenu(bar, 0);
+  HMENU help = ::GetSubMenu(bar, 1);
   ASSERT_EQ(::GetMenuItemCount(help), 1);
   ::GetMenuStringW(help, 0, text, 128, MF_BYPOSITION);
   EXPECT_STREQ(text, L"バーション");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "text/japanese_text.h"
+
+// Fixed texts of the points window that the faces show themselves; the behaviour words the
+// rest beside the code that shows them.
+namespace quorvane::points_window_text {
+
+inline constexpr JapaneseText kTitle = kJapanese<"地点一覧">;
+inline constexpr JapaneseText kOpenOnMapButton = kJapanese<"地図で開く(&M)">;
+inline constexpr JapaneseText kExportButton = kJapanese<"書き出し(&E)…">;
+inline constexpr JapaneseText kCloseButton = kJapanese<"閉じる">;
+
+}  // namespace quorvane::points_window_text
