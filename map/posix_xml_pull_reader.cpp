@@ -54,15 +54,21 @@ struct XmlPullReader::Parser {
     if (!error || error->level != XML_ERR_FATAL || parser->fatal) return;
     parser->fatal = true;
     parser->failure.line = error->line;
+    parser->code = error->code;
+    // The first line of the message: some go on with the bytes they stopped at.
     std::string_view message = error->message ? error->message : "";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) {
-      message.remove_suffix(1);
-    }
+    message = message.substr(0, message.find('\n'));
+    while (!message.empty() && message.back() == ' ') message.remove_suffix(1);
     parser->failure.reason = std::string(message);
   }
 
   XmlEvent Fail() {
     if (!fatal && failure.reason.empty()) failure.reason = "the parser stopped";
+    // A document cut short ends with elements still open, which the reader calls content after
+    // the end of the document.
+    if (code == XML_ERR_DOCUMENT_END && open_elements > 0) {
+      failure.reason = "the document ends before its elements are closed";
+    }
     // libxml2 parses a little ahead of the node it gives, so a DOCTYPE whose entities the first
     // elements use can stop it (an entity loop, a billion laughs) before its node is given:
     // then the document being built tells that it had one, and it is refused as such.
@@ -81,6 +87,8 @@ struct XmlPullReader::Parser {
   xmlTextReaderPtr reader = nullptr;
   std::optional<XmlEvent> done;
   bool fatal = false;
+  int code = 0;              // libxml2's xmlParserErrors of the first fatal error
+  int open_elements = 0;     // started and not yet ended
   bool end_pending = false;  // an empty element's EndElement is still to come
   std::string_view name;
   std::string_view text;
@@ -121,9 +129,11 @@ XmlEvent XmlPullReader::Next() {
       case kElement:
         p.name = View(xmlTextReaderConstLocalName(p.reader));
         p.end_pending = xmlTextReaderIsEmptyElement(p.reader) == 1;
+        if (!p.end_pending) ++p.open_elements;
         return XmlEvent::StartElement;
       case kEndElement:
         p.name = View(xmlTextReaderConstLocalName(p.reader));
+        --p.open_elements;
         return XmlEvent::EndElement;
       case XML_READER_TYPE_TEXT:
       case XML_READER_TYPE_CDATA:

@@ -1,0 +1,199 @@
+// The pull reader over XmlLite, the XML reader that is part of Windows. mingw-w64 has its header
+// but no import library, so xmllite.dll is loaded from the system folder by its full name.
+#include <windows.h>
+// Before xmllite.h, which uses IStream and IMalloc.
+#include <objidl.h>
+#include <shlwapi.h>
+#include <xmllite.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "map/xml_pull_reader.h"
+#include "platform/wide_text.h"
+
+namespace quorvane {
+
+namespace {
+
+using CreateXmlReaderFunction = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
+
+struct ReleaseInterface {
+  void operator()(IUnknown* object) const { object->Release(); }
+};
+struct FreeModule {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+
+// The system's own copy, never one that lies beside the program or in the current folder.
+HMODULE LoadXmlLite() {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  const std::wstring path = std::wstring(folder, length) + L"\\xmllite.dll";
+  return LoadLibraryW(path.c_str());
+}
+
+std::string Utf8(const wchar_t* text, UINT length) {
+  return WideToUtf8(std::wstring_view(text, length)).value_or(std::string());
+}
+
+// XmlLite gives codes, not words: the common ones in words, any other as its code.
+std::string Reason(HRESULT code) {
+  switch (static_cast<unsigned long>(code)) {
+    case MX_E_INPUTEND:
+      return "the document ends before it is complete";
+    case MX_E_ENCODING:
+    case MX_E_ENCODINGSWITCH:
+    case MX_E_ENCODINGSIGNATURE:
+    case WC_E_XMLCHARACTER:
+      return "a character is not in the document's encoding";
+    case WC_E_ELEMENTMATCH:
+      return "an end tag does not match its start tag";
+    case WC_E_ENTITYCONTENT:
+    case WC_E_UNDECLAREDENTITY:
+      return "an entity is not declared";
+    case WC_E_ROOTELEMENT:
+      return "no root element, or more than one";
+    default:
+      break;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "XmlLite error 0x%08lX", static_cast<unsigned long>(code));
+  return text;
+}
+
+}  // namespace
+
+struct XmlPullReader::Parser {
+  std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule> library;
+  std::unique_ptr<IStream, ReleaseInterface> stream;
+  std::unique_ptr<IXmlReader, ReleaseInterface> reader;
+  std::optional<XmlEvent> done;
+  bool end_pending = false;  // an empty element's EndElement is still to come
+  std::string name;
+  std::string text;
+  XmlFailure failure;
+
+  XmlEvent Fail(HRESULT code) {
+    UINT line = 0;
+    if (reader && SUCCEEDED(reader->GetLineNumber(&line))) failure.line = static_cast<int>(line);
+    failure.doctype = static_cast<unsigned long>(code) == WC_E_DTDPROHIBITED;
+    failure.reason = Reason(code);
+    done = XmlEvent::Failed;
+    return XmlEvent::Failed;
+  }
+
+  // The reader over a copy of the document in a stream in memory; none when Windows lacks any
+  // part of it.
+  HRESULT Open(std::string_view document) {
+    library.reset(LoadXmlLite());
+    if (!library) return HRESULT_FROM_WIN32(GetLastError());
+    // GetProcAddress gives every function as one type; through void (*)() to the real one.
+    const auto create = reinterpret_cast<CreateXmlReaderFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "CreateXmlReader")));
+    if (!create) return HRESULT_FROM_WIN32(GetLastError());
+    if (document.size() > MAXUINT) return E_OUTOFMEMORY;
+    stream.reset(SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
+                                   static_cast<UINT>(document.size())));
+    if (!stream) return E_OUTOFMEMORY;
+    void* made = nullptr;
+    HRESULT status = create(__uuidof(IXmlReader), &made, nullptr);
+    if (FAILED(status)) return status;
+    reader.reset(static_cast<IXmlReader*>(made));
+    // A DOCTYPE is an error of the document, before anything that it declares is read.
+    status = reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
+    if (FAILED(status)) return status;
+    return reader->SetInput(stream.get());
+  }
+};
+
+XmlPullReader::XmlPullReader(std::string_view text) : parser_(std::make_unique<Parser>()) {
+  if (const HRESULT status = parser_->Open(text); FAILED(status)) {
+    parser_->reader.reset();
+    parser_->Fail(status);
+    parser_->failure.reason = "XmlLite could not be started: " + parser_->failure.reason;
+  }
+}
+
+XmlPullReader::~XmlPullReader() = default;
+
+XmlEvent XmlPullReader::Next() {
+  Parser& p = *parser_;
+  if (p.done) return *p.done;
+  if (p.end_pending) {
+    p.end_pending = false;
+    return XmlEvent::EndElement;
+  }
+  while (true) {
+    XmlNodeType type = XmlNodeType_None;
+    const HRESULT status = p.reader->Read(&type);
+    if (FAILED(status)) return p.Fail(status);
+    if (status == S_FALSE) {
+      p.done = XmlEvent::End;
+      return XmlEvent::End;
+    }
+    const wchar_t* value = nullptr;
+    UINT length = 0;
+    switch (type) {
+      case XmlNodeType_Element:
+      case XmlNodeType_EndElement:
+        if (FAILED(p.reader->GetLocalName(&value, &length))) return p.Fail(E_FAIL);
+        p.name = Utf8(value, length);
+        if (type == XmlNodeType_EndElement) return XmlEvent::EndElement;
+        p.end_pending = p.reader->IsEmptyElement();
+        return XmlEvent::StartElement;
+      case XmlNodeType_Text:
+      case XmlNodeType_CDATA:
+      case XmlNodeType_Whitespace:
+        if (FAILED(p.reader->GetValue(&value, &length))) return p.Fail(E_FAIL);
+        p.text = Utf8(value, length);
+        return XmlEvent::Text;
+      case XmlNodeType_DocumentType:
+        return p.Fail(static_cast<HRESULT>(WC_E_DTDPROHIBITED));
+      default:  // comments, processing instructions, the XML declaration
+        break;
+    }
+  }
+}
+
+std::string_view XmlPullReader::LocalName() const {
+  return parser_->name;
+}
+
+std::optional<std::string> XmlPullReader::Attribute(std::string_view local_name) {
+  Parser& p = *parser_;
+  if (p.done) return std::nullopt;
+  std::optional<std::string> found;
+  for (HRESULT more = p.reader->MoveToFirstAttribute(); more == S_OK;
+       more = p.reader->MoveToNextAttribute()) {
+    const wchar_t* text = nullptr;
+    UINT length = 0;
+    // Namespace declarations (xmlns, xmlns:gpx) are no attributes of the element.
+    if (FAILED(p.reader->GetNamespaceUri(&text, &length)) ||
+        std::wstring_view(text, length) == L"http://www.w3.org/2000/xmlns/") {
+      continue;
+    }
+    if (FAILED(p.reader->GetLocalName(&text, &length)) || Utf8(text, length) != local_name) {
+      continue;
+    }
+    if (SUCCEEDED(p.reader->GetValue(&text, &length))) found = Utf8(text, length);
+    break;
+  }
+  p.reader->MoveToElement();
+  return found;
+}
+
+std::string_view XmlPullReader::Text() const {
+  return parser_->text;
+}
+
+const XmlFailure* XmlPullReader::Failure() const {
+  return parser_->done == XmlEvent::Failed ? &parser_->failure : nullptr;
+}
+
+}  // namespace quorvane
