@@ -67,6 +67,38 @@ std::string Reason(HRESULT code) {
   return text;
 }
 
+// Whether the document's text ends with the end of its root element: "</kml>", "</kml:kml >",
+// or "<kml/>" when the root is empty, then white space. Wine's XmlLite closes the elements of a
+// document cut short as if their end tags were there, so the end of the text is looked at. The
+// root's name is ASCII in every document read here; a zero byte (UTF-16) is passed over, and a
+// comment or a processing instruction after the root is taken as XmlLite read it.
+bool EndsWithRoot(std::string_view document, std::string_view root, bool root_empty) {
+  std::string tail;
+  for (const char c : document.substr(document.size() > 512 ? document.size() - 512 : 0)) {
+    if (c != '\0') tail += c;
+  }
+  const auto trim = [&] {
+    while (!tail.empty() && std::string_view(" \t\r\n").find(tail.back()) != std::string::npos) {
+      tail.pop_back();
+    }
+  };
+  trim();
+  if (tail.ends_with("-->") || tail.ends_with("?>")) return true;
+  if (!tail.ends_with('>')) return false;
+  tail.pop_back();
+  if (root_empty) return tail.ends_with('/');
+  trim();
+  if (!tail.ends_with(root)) return false;
+  tail.resize(tail.size() - root.size());
+  if (tail.ends_with(':')) {
+    tail.pop_back();
+    while (!tail.empty() && tail.back() != '/' && tail.back() != '<' && tail.back() != '>') {
+      tail.pop_back();
+    }
+  }
+  return tail.ends_with("</");
+}
+
 }  // namespace
 
 struct XmlPullReader::Parser {
@@ -75,6 +107,10 @@ struct XmlPullReader::Parser {
   std::unique_ptr<IXmlReader, ReleaseInterface> reader;
   std::optional<XmlEvent> done;
   bool end_pending = false;  // an empty element's EndElement is still to come
+  int open_elements = 0;     // started and not yet ended
+  std::string_view document;
+  std::string root;  // the local name of the root element, once it has started
+  bool root_empty = false;
   std::string name;
   std::string text;
   XmlFailure failure;
@@ -90,16 +126,17 @@ struct XmlPullReader::Parser {
 
   // The reader over a copy of the document in a stream in memory; none when Windows lacks any
   // part of it.
-  HRESULT Open(std::string_view document) {
+  HRESULT Open(std::string_view text) {
+    document = text;
     library.reset(LoadXmlLite());
     if (!library) return HRESULT_FROM_WIN32(GetLastError());
     // GetProcAddress gives every function as one type; through void (*)() to the real one.
     const auto create = reinterpret_cast<CreateXmlReaderFunction>(
         reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "CreateXmlReader")));
     if (!create) return HRESULT_FROM_WIN32(GetLastError());
-    if (document.size() > MAXUINT) return E_OUTOFMEMORY;
-    stream.reset(SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
-                                   static_cast<UINT>(document.size())));
+    if (text.size() > MAXUINT) return E_OUTOFMEMORY;
+    stream.reset(SHCreateMemStream(reinterpret_cast<const BYTE*>(text.data()),
+                                   static_cast<UINT>(text.size())));
     if (!stream) return E_OUTOFMEMORY;
     void* made = nullptr;
     HRESULT status = create(__uuidof(IXmlReader), &made, nullptr);
@@ -133,6 +170,12 @@ XmlEvent XmlPullReader::Next() {
     XmlNodeType type = XmlNodeType_None;
     const HRESULT status = p.reader->Read(&type);
     if (FAILED(status)) return p.Fail(status);
+    // A document that ends inside an element is cut short, whether XmlLite says so or not.
+    if (status == S_FALSE &&
+        (p.open_elements > 0 ||
+         (!p.root.empty() && !EndsWithRoot(p.document, p.root, p.root_empty)))) {
+      return p.Fail(MX_E_INPUTEND);
+    }
     if (status == S_FALSE) {
       p.done = XmlEvent::End;
       return XmlEvent::End;
@@ -144,8 +187,16 @@ XmlEvent XmlPullReader::Next() {
       case XmlNodeType_EndElement:
         if (FAILED(p.reader->GetLocalName(&value, &length))) return p.Fail(E_FAIL);
         p.name = Utf8(value, length);
-        if (type == XmlNodeType_EndElement) return XmlEvent::EndElement;
+        if (type == XmlNodeType_EndElement) {
+          --p.open_elements;
+          return XmlEvent::EndElement;
+        }
         p.end_pending = p.reader->IsEmptyElement();
+        if (p.root.empty()) {
+          p.root = p.name;
+          p.root_empty = p.end_pending;
+        }
+        if (!p.end_pending) ++p.open_elements;
         return XmlEvent::StartElement;
       case XmlNodeType_Text:
       case XmlNodeType_CDATA:

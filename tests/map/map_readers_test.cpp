@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "map/geojson_reader.h"
 #include "map/gpx_dump_writer.h"
 #include "map/gpx_reader.h"
@@ -17,6 +21,16 @@
 
 namespace quorvane {
 namespace {
+
+// Wine's XmlLite takes bytes that are no UTF-8 as U+FFFD and leaves an undeclared entity as the
+// text it is; libxml2 and Windows' own XmlLite refuse both.
+bool UnderLenientWine() {
+#ifdef _WIN32
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
 
 TEST(GeoJsonReader, TakesPointsAndEachPositionOfAMultiPointAndPassesOverTheRest) {
   const ImportResult result = ReadGeoJson(R"({"type": "FeatureCollection", "features": [
@@ -319,7 +333,8 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
     ImportResult (*read)(std::string_view);
     std::string text;
     ImportFailure failure;
-    std::string reason;  // the start of the failure text
+    std::string reason;        // the start of the failure text
+    bool strict_only = false;  // a fault that only a strict parser finds
   };
   const Case cases[] = {
       {"truncated GPX", ReadGpx, "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"35\" lon=\"139\"><n",
@@ -331,10 +346,10 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
       {"a second root", ReadGpx, "<gpx/><gpx/>", ImportFailure::Unreadable,
        "line 1: no well-formed XML"},
       {"no UTF-8", ReadKml, "<kml><Placemark><name>\x93\x8C</name></Placemark></kml>",
-       ImportFailure::Unreadable, "line 1: no well-formed XML"},
+       ImportFailure::Unreadable, "line 1: no well-formed XML", true},
       {"an undeclared entity", ReadGpx,
        "<gpx><wpt lat=\"35\" lon=\"139\"><name>&x;</name></wpt></gpx>", ImportFailure::Unreadable,
-       "line 1: no well-formed XML"},
+       "line 1: no well-formed XML", true},
       {"billion laughs in GPX", ReadGpx,
        "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [" + laughs +
            "]>\n<gpx><wpt lat=\"35\" lon=\"139\"><name>&a9;</name></wpt></gpx>",
@@ -363,6 +378,7 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
+    if (test.strict_only && UnderLenientWine()) continue;
     const ImportResult result = test.read(test.text);
     EXPECT_EQ(result.failure, test.failure);
     EXPECT_TRUE(result.failure_text.starts_with(test.reason)) << result.failure_text;
