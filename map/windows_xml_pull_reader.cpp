@@ -3,10 +3,11 @@
 #include <windows.h>
 // Before xmllite.h, which uses IStream and IMalloc.
 #include <objidl.h>
-#include <shlwapi.h>
 #include <xmllite.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,11 +100,64 @@ bool EndsWithRoot(std::string_view document, std::string_view root, bool root_em
   return tail.ends_with("</");
 }
 
+// The document as the stream that XmlLite reads it from, in pieces, without a copy of it. A piece
+// that is not the last ends after an ASCII byte in a document that is no UTF-16: Wine's XmlLite
+// decodes a piece that ends inside or right after a UTF-8 sequence of several bytes wrongly
+// (U+FFFD in its place), and XmlLite on Windows takes pieces of any length.
+class DocumentStream final : public ISequentialStream {
+ public:
+  explicit DocumentStream(std::string_view text)
+      : rest_(text),
+        utf16_(text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+               text.substr(0, 4).find('\0') != std::string_view::npos) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (!object) return E_POINTER;
+    if (id == __uuidof(IUnknown) || id == __uuidof(ISequentialStream)) {
+      *object = static_cast<ISequentialStream*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  // The reader that holds it is released before it goes: the count is kept, never acted on.
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override { return --references_; }
+
+  HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override {
+    std::size_t length = std::min<std::size_t>(size, rest_.size());
+    if (!utf16_ && length < rest_.size()) {
+      std::size_t piece = length;
+      while (piece > 0 && static_cast<unsigned char>(rest_[piece - 1]) >= 0x80) --piece;
+      if (piece > 0) length = piece;
+    }
+    std::memcpy(buffer, rest_.data(), length);
+    rest_.remove_prefix(length);
+    drained_ = drained_ || length == 0;
+    if (read) *read = static_cast<ULONG>(length);
+    return S_OK;
+  }
+  // Whether the reader has asked for more than the whole document.
+  [[nodiscard]] bool Drained() const { return drained_; }
+
+  HRESULT STDMETHODCALLTYPE Write(const void* /*data*/, ULONG /*size*/,
+                                  ULONG* /*written*/) override {
+    return STG_E_ACCESSDENIED;
+  }
+
+ private:
+  std::string_view rest_;
+  bool utf16_;
+  bool drained_ = false;
+  ULONG references_ = 0;
+};
+
 }  // namespace
 
 struct XmlPullReader::Parser {
   std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule> library;
-  std::unique_ptr<IStream, ReleaseInterface> stream;
+  std::unique_ptr<DocumentStream> stream;
   std::unique_ptr<IXmlReader, ReleaseInterface> reader;
   std::optional<XmlEvent> done;
   bool end_pending = false;  // an empty element's EndElement is still to come
@@ -111,6 +165,7 @@ struct XmlPullReader::Parser {
   std::string_view document;
   std::string root;  // the local name of the root element, once it has started
   bool root_empty = false;
+  UINT line = 0, position = 0;  // where the last node stood
   std::string name;
   std::string text;
   XmlFailure failure;
@@ -124,8 +179,7 @@ struct XmlPullReader::Parser {
     return XmlEvent::Failed;
   }
 
-  // The reader over a copy of the document in a stream in memory; none when Windows lacks any
-  // part of it.
+  // The reader over the document; none when Windows lacks any part of it.
   HRESULT Open(std::string_view text) {
     document = text;
     library.reset(LoadXmlLite());
@@ -134,10 +188,7 @@ struct XmlPullReader::Parser {
     const auto create = reinterpret_cast<CreateXmlReaderFunction>(
         reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "CreateXmlReader")));
     if (!create) return HRESULT_FROM_WIN32(GetLastError());
-    if (text.size() > MAXUINT) return E_OUTOFMEMORY;
-    stream.reset(SHCreateMemStream(reinterpret_cast<const BYTE*>(text.data()),
-                                   static_cast<UINT>(text.size())));
-    if (!stream) return E_OUTOFMEMORY;
+    stream = std::make_unique<DocumentStream>(text);
     void* made = nullptr;
     HRESULT status = create(__uuidof(IXmlReader), &made, nullptr);
     if (FAILED(status)) return status;
@@ -170,6 +221,18 @@ XmlEvent XmlPullReader::Next() {
     XmlNodeType type = XmlNodeType_None;
     const HRESULT status = p.reader->Read(&type);
     if (FAILED(status)) return p.Fail(status);
+    // Each node of a document stands at a place of its own. Wine's XmlLite gives a comment, a
+    // CDATA section or text that the document's end cuts short again and again at the same place,
+    // once it has read the whole document: that is a document cut short.
+    UINT line = 0, position = 0;
+    if (status == S_OK && SUCCEEDED(p.reader->GetLineNumber(&line)) &&
+        SUCCEEDED(p.reader->GetLinePosition(&position))) {
+      if (p.stream->Drained() && line == p.line && position == p.position) {
+        return p.Fail(MX_E_INPUTEND);
+      }
+      p.line = line;
+      p.position = position;
+    }
     // A document that ends inside an element is cut short, whether XmlLite says so or not.
     if (status == S_FALSE &&
         (p.open_elements > 0 ||

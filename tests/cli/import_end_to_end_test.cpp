@@ -124,7 +124,7 @@ TEST_F(ImportEndToEnd, DumpsReadBackToThePointFileOfTheMemoryPointFile) {
     RandomPoints(random).WriteTo(work_.Path() / "points.mem");
     ASSERT_EQ(Run({"-i", "7", "-s", "00DC", "points.mem"}).exit_status, 0);
     const PointFileContents expected = ContentsOf(work_.Path() / "points.pmf");
-    for (const std::string format : {"geojson", "gpx"}) {
+    for (const std::string format : {"geojson", "gpx", "kml"}) {
       SCOPED_TRACE(format);
       const std::string dump = "dump." + format;
       ASSERT_EQ(Run({"--dump", "--format", format, "-o", dump, "points.mem"}).exit_status, 0);
