@@ -171,8 +171,10 @@ struct XmlPullReader::Parser {
   XmlFailure failure;
 
   XmlEvent Fail(HRESULT code) {
-    UINT line = 0;
-    if (reader && SUCCEEDED(reader->GetLineNumber(&line))) failure.line = static_cast<int>(line);
+    UINT at_line = 0;
+    if (reader && SUCCEEDED(reader->GetLineNumber(&at_line))) {
+      failure.line = static_cast<int>(at_line);
+    }
     failure.doctype = static_cast<unsigned long>(code) == WC_E_DTDPROHIBITED;
     failure.reason = Reason(code);
     done = XmlEvent::Failed;
@@ -180,15 +182,15 @@ struct XmlPullReader::Parser {
   }
 
   // The reader over the document; none when Windows lacks any part of it.
-  HRESULT Open(std::string_view text) {
-    document = text;
+  HRESULT Open(std::string_view content) {
+    document = content;
     library.reset(LoadXmlLite());
     if (!library) return HRESULT_FROM_WIN32(GetLastError());
     // GetProcAddress gives every function as one type; through void (*)() to the real one.
     const auto create = reinterpret_cast<CreateXmlReaderFunction>(
         reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "CreateXmlReader")));
     if (!create) return HRESULT_FROM_WIN32(GetLastError());
-    stream = std::make_unique<DocumentStream>(text);
+    stream = std::make_unique<DocumentStream>(content);
     void* made = nullptr;
     HRESULT status = create(__uuidof(IXmlReader), &made, nullptr);
     if (FAILED(status)) return status;
@@ -224,14 +226,14 @@ XmlEvent XmlPullReader::Next() {
     // Each node of a document stands at a place of its own. Wine's XmlLite gives a comment, a
     // CDATA section or text that the document's end cuts short again and again at the same place,
     // once it has read the whole document: that is a document cut short.
-    UINT line = 0, position = 0;
-    if (status == S_OK && SUCCEEDED(p.reader->GetLineNumber(&line)) &&
-        SUCCEEDED(p.reader->GetLinePosition(&position))) {
-      if (p.stream->Drained() && line == p.line && position == p.position) {
+    UINT node_line = 0, node_position = 0;
+    if (status == S_OK && SUCCEEDED(p.reader->GetLineNumber(&node_line)) &&
+        SUCCEEDED(p.reader->GetLinePosition(&node_position))) {
+      if (p.stream->Drained() && node_line == p.line && node_position == p.position) {
         return p.Fail(MX_E_INPUTEND);
       }
-      p.line = line;
-      p.position = position;
+      p.line = node_line;
+      p.position = node_position;
     }
     // A document that ends inside an element is cut short, whether XmlLite says so or not.
     if (status == S_FALSE &&
