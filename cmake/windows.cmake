@@ -25,16 +25,14 @@ file(CREATE_LINK ${QUORVANE_CLI11_HEADERS} ${cli11_include}/CLI SYMBOLIC)
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${cli11_include})
 
-# The JSON and XML readers of the map floor are header-only too: their headers alone, likewise.
+# The JSON reader of the map floor is header-only too: its headers alone, likewise. XML is read
+# with XmlLite, which is part of Windows.
 set(QUORVANE_NLOHMANN_JSON_HEADERS /usr/include/nlohmann CACHE PATH "nlohmann/json headers")
-set(QUORVANE_RAPIDXML_HEADERS /usr/include/rapidxml CACHE PATH "RapidXml headers")
 set(readers_include ${CMAKE_BINARY_DIR}/readers-include)
 file(MAKE_DIRECTORY ${readers_include})
 file(CREATE_LINK ${QUORVANE_NLOHMANN_JSON_HEADERS} ${readers_include}/nlohmann SYMBOLIC)
-file(CREATE_LINK ${QUORVANE_RAPIDXML_HEADERS} ${readers_include}/rapidxml SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${readers_include})
-set(RAPIDXML_INCLUDE_DIR ${readers_include})
 
 # Tests run in a Wine prefix of their own inside the build folder, with a Japanese locale built
 # there too (so that Wine's ANSI code page is 932). scripts/test-windows.sh makes both and keeps

@@ -1,5 +1,5 @@
-// GPX documents of arbitrary bytes: parse errors end as a failure, never as an exception that
-// leaves the reader.
+// GPX documents of arbitrary bytes, through the platform's XML pull reader: whatever it makes of
+// them, broken or hostile, ends as a failure or as points that keep every map reader's promises.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

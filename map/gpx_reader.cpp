@@ -1,12 +1,12 @@
 #include "map/gpx_reader.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstddef>
 #include <optional>
-#include <rapidxml/rapidxml.hpp>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "map/xml_pull_reader.h"
 
 namespace quorvane {
 
@@ -15,55 +15,16 @@ namespace {
 // What Quorvane's own GPX dump names as its creator: there, cmt holds the digits.
 constexpr std::string_view kOwnCreator = "quorvane-convert";
 
-// Comments and processing instructions are skipped; the DOCTYPE is kept as a node only so that
-// its presence can be refused. rapidxml expands only the five predefined entities and character
-// references, never one a DOCTYPE declares.
-constexpr int kParseFlags = rapidxml::parse_doctype_node | rapidxml::parse_validate_closing_tags;
-
-std::string_view NameOf(const rapidxml::xml_base<char>* node) {
-  return {node->name(), node->name_size()};
-}
-
-std::string_view ValueOf(const rapidxml::xml_base<char>* node) {
-  return {node->value(), node->value_size()};
-}
-
-// The element's name without a namespace prefix ("gpx:wpt" is a wpt).
-std::string_view LocalName(const rapidxml::xml_node<char>* node) {
-  const std::string_view name = NameOf(node);
-  const std::size_t colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-const rapidxml::xml_node<char>* Child(const rapidxml::xml_node<char>* parent,
-                                      std::string_view name) {
-  for (auto* child = parent->first_node(); child; child = child->next_sibling()) {
-    if (child->type() == rapidxml::node_element && LocalName(child) == name) return child;
-  }
-  return nullptr;
-}
-
-// The text of a child element (its character data and CDATA sections), trimmed.
-std::string ChildText(const rapidxml::xml_node<char>* parent, std::string_view name) {
-  const auto* child = Child(parent, name);
-  if (!child) return {};
-  std::string text;
-  for (auto* part = child->first_node(); part; part = part->next_sibling()) {
-    if (part->type() == rapidxml::node_data || part->type() == rapidxml::node_cdata) {
-      text += ValueOf(part);
-    }
-  }
+std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
+  return std::string(text.substr(first, last - first + 1));
 }
 
-std::optional<double> Degrees(const rapidxml::xml_node<char>* node, std::string_view name,
-                              double limit) {
-  const auto* attribute = node->first_attribute(name.data(), name.size());
+std::optional<double> Degrees(const std::optional<std::string>& attribute, double limit) {
   if (!attribute) return std::nullopt;
-  std::string_view text = ValueOf(attribute);
+  std::string_view text = *attribute;
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -78,21 +39,70 @@ std::string PointLabel(std::string_view kind, int where) {
   return std::string(kind) + ' ' + std::to_string(where);
 }
 
-int LineOf(const std::vector<char>& buffer, const char* at) {
-  const char* begin = buffer.data();
-  if (at < begin || at > begin + buffer.size()) return 0;
-  return 1 + static_cast<int>(std::count(begin, at, '\n'));
+bool Finished(XmlEvent event) {
+  return event == XmlEvent::End || event == XmlEvent::Failed;
 }
 
-// One wpt or rtept into `result`: a point, or a notice of why it was skipped.
-void TakePoint(const rapidxml::xml_node<char>* node, std::string_view kind, int where,
-               bool own_dump, ImportResult& result) {
-  const std::optional<double> latitude = Degrees(node, "lat", 90.0);
-  const std::optional<double> longitude = Degrees(node, "lon", 180.0);
+// Passes over the rest of the element whose start was the last event, to its end.
+void SkipElement(XmlPullReader& xml) {
+  for (int depth = 1; depth > 0;) {
+    const XmlEvent event = xml.Next();
+    if (Finished(event)) return;
+    if (event == XmlEvent::StartElement) ++depth;
+    if (event == XmlEvent::EndElement) --depth;
+  }
+}
+
+// The text of the element whose start was the last event, its character data and CDATA
+// sections, trimmed; the text of elements inside it is not part of it.
+std::string ElementText(XmlPullReader& xml) {
+  std::string text;
+  while (true) {
+    const XmlEvent event = xml.Next();
+    if (Finished(event) || event == XmlEvent::EndElement) break;
+    if (event == XmlEvent::Text) text += xml.Text();
+    if (event == XmlEvent::StartElement) SkipElement(xml);
+  }
+  return Trimmed(text);
+}
+
+// The texts of a waypoint or route point that become the point's.
+struct PointTexts {
+  std::string name, comment, description, symbol;
+};
+
+PointTexts ReadPointTexts(XmlPullReader& xml) {
+  PointTexts texts;
+  while (true) {
+    const XmlEvent event = xml.Next();
+    if (Finished(event) || event == XmlEvent::EndElement) break;
+    if (event != XmlEvent::StartElement) continue;
+    const std::string_view name = xml.LocalName();
+    std::string* field = name == "name"   ? &texts.name
+                         : name == "cmt"  ? &texts.comment
+                         : name == "desc" ? &texts.description
+                         : name == "sym"  ? &texts.symbol
+                                          : nullptr;
+    if (field) {
+      *field = ElementText(xml);
+    } else {
+      SkipElement(xml);
+    }
+  }
+  return texts;
+}
+
+// One wpt or rtept, whose start was the last event, into `result`: a point, or a notice of why
+// it was skipped.
+void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_dump,
+               ImportResult& result) {
+  const std::optional<double> latitude = Degrees(xml.Attribute("lat"), 90.0);
+  const std::optional<double> longitude = Degrees(xml.Attribute("lon"), 180.0);
+  PointTexts texts = ReadPointTexts(xml);
   ImportedPoint point;
   point.where = where;
   point.kind = kind;
-  point.name = ChildText(node, "name");
+  point.name = std::move(texts.name);
   if (!latitude || !longitude) {
     result.notices.push_back(
         {where,
@@ -102,91 +112,117 @@ void TakePoint(const rapidxml::xml_node<char>* node, std::string_view kind, int 
     return;
   }
   point.position = {*longitude, *latitude};
-  const std::string comment = ChildText(node, "cmt");
-  point.extra_text = ChildText(node, "desc");
+  point.extra_text = std::move(texts.description);
   if (own_dump) {
-    point.digits = comment;
+    point.digits = std::move(texts.comment);
   } else if (point.extra_text.empty()) {
-    point.extra_text = comment;
+    point.extra_text = std::move(texts.comment);
   }
   // A symbol is an icon only as a number; the names other programs give ("Flag, Blue") are not.
-  if (std::string symbol = ChildText(node, "sym");
-      !symbol.empty() && symbol.find_first_not_of("0123456789") == std::string::npos) {
-    point.icon = std::move(symbol);
+  if (!texts.symbol.empty() && texts.symbol.find_first_not_of("0123456789") == std::string::npos) {
+    point.icon = std::move(texts.symbol);
   }
   result.points.push_back(std::move(point));
 }
 
-ImportResult ReadDocument(std::vector<char>& buffer) {
+ImportResult Failed(ImportFailure failure, std::string text) {
   ImportResult result;
-  rapidxml::xml_document<char> document;
-  try {
-    document.parse<kParseFlags>(buffer.data());
-  } catch (const rapidxml::parse_error& error) {
-    result.failure = ImportFailure::Unreadable;
-    result.failure_text = "line " + std::to_string(LineOf(buffer, error.where<char>())) +
-                          ": no well-formed XML (" + error.what() + ')';
-    return result;
-  }
-  const rapidxml::xml_node<char>* root = nullptr;
-  for (auto* node = document.first_node(); node; node = node->next_sibling()) {
-    if (node->type() == rapidxml::node_doctype) {
-      result.failure = ImportFailure::Unreadable;
-      result.failure_text = "a DOCTYPE declaration is refused (its entities are never expanded)";
-      return result;
-    }
-    if (node->type() == rapidxml::node_element && !root) root = node;
-  }
-  if (!root || LocalName(root) != "gpx") {
-    result.failure = ImportFailure::NotThisFormat;
-    result.failure_text = "no GPX document (its first element is not gpx)";
-    return result;
-  }
-  const auto* creator = root->first_attribute("creator");
-  const bool own_dump = creator && ValueOf(creator) == kOwnCreator;
-
-  int waypoints = 0;
-  int tracks = 0;
-  for (auto* node = root->first_node(); node; node = node->next_sibling()) {
-    if (node->type() != rapidxml::node_element) continue;
-    if (LocalName(node) == "wpt") {
-      TakePoint(node, "waypoint", ++waypoints, own_dump, result);
-    } else if (LocalName(node) == "trk") {
-      ++tracks;
-    }
-  }
-  if (tracks > 0) {
-    result.notices.push_back({0,
-                              std::to_string(tracks) +
-                                  (tracks == 1 ? " track was" : " tracks were") +
-                                  " passed over: only waypoints become points",
-                              false});
-  }
-  if (waypoints > 0) return result;
-
-  int route_points = 0;
-  for (auto* route = root->first_node(); route; route = route->next_sibling()) {
-    if (route->type() != rapidxml::node_element || LocalName(route) != "rte") continue;
-    for (auto* node = route->first_node(); node; node = node->next_sibling()) {
-      if (node->type() == rapidxml::node_element && LocalName(node) == "rtept") {
-        TakePoint(node, "route point", ++route_points, own_dump, result);
-      }
-    }
-  }
-  if (route_points > 0) {
-    result.notices.push_back(
-        {0, "the file has no waypoint: its route points were taken instead", false});
-  }
+  result.failure = failure;
+  result.failure_text = std::move(text);
   return result;
 }
+
+// What the children of the gpx element give: waypoints, and route points in their own result
+// until it is known that the file has no waypoint. Track points, by far the most elements of a
+// recorded GPX, are passed over as they are read.
+class GpxContent {
+ public:
+  explicit GpxContent(bool own_dump) : own_dump_(own_dump) {}
+
+  void Take(XmlPullReader& xml) {
+    const std::string_view name = xml.LocalName();
+    if (name == "wpt") {
+      TakePoint(xml, "waypoint", ++waypoints_, own_dump_, result_);
+      routes_ = {};
+    } else if (name == "rte") {
+      TakeRoute(xml);
+    } else {
+      if (name == "trk") ++tracks_;
+      SkipElement(xml);
+    }
+  }
+
+  ImportResult Result() && {
+    if (tracks_ > 0) {
+      result_.notices.push_back({0,
+                                 std::to_string(tracks_) +
+                                     (tracks_ == 1 ? " track was" : " tracks were") +
+                                     " passed over: only waypoints become points",
+                                 false});
+    }
+    if (waypoints_ > 0 || route_points_ == 0) return std::move(result_);
+    for (ImportedPoint& point : routes_.points) result_.points.push_back(std::move(point));
+    for (ImportNotice& notice : routes_.notices) result_.notices.push_back(std::move(notice));
+    result_.notices.push_back(
+        {0, "the file has no waypoint: its route points were taken instead", false});
+    return std::move(result_);
+  }
+
+ private:
+  void TakeRoute(XmlPullReader& xml) {
+    while (true) {
+      const XmlEvent event = xml.Next();
+      if (Finished(event) || event == XmlEvent::EndElement) return;
+      if (event != XmlEvent::StartElement) continue;
+      if (xml.LocalName() == "rtept") {
+        ++route_points_;
+        // Once the file has shown a waypoint, its route points are only counted.
+        if (waypoints_ == 0) {
+          TakePoint(xml, "route point", route_points_, own_dump_, routes_);
+          continue;
+        }
+      }
+      SkipElement(xml);
+    }
+  }
+
+  bool own_dump_;
+  int waypoints_ = 0;
+  int route_points_ = 0;
+  int tracks_ = 0;
+  ImportResult result_;
+  ImportResult routes_;
+};
 
 }  // namespace
 
 ImportResult ReadGpx(std::string_view text) {
-  // rapidxml parses in place and needs the text ended by a NUL.
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
-  return ReadDocument(buffer);
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    return Failed(ImportFailure::NotThisFormat, "no GPX document (the file is empty)");
+  }
+  XmlPullReader xml(text);
+  XmlEvent event = xml.Next();
+  while (event == XmlEvent::Text) event = xml.Next();
+  if (event == XmlEvent::StartElement && xml.LocalName() != "gpx") {
+    return Failed(ImportFailure::NotThisFormat, "no GPX document (its first element is not gpx)");
+  }
+  std::optional<GpxContent> content;
+  if (event == XmlEvent::StartElement) {
+    const std::optional<std::string> creator = xml.Attribute("creator");
+    content.emplace(creator == kOwnCreator);
+    while (true) {
+      event = xml.Next();
+      if (Finished(event) || event == XmlEvent::EndElement) break;
+      if (event == XmlEvent::StartElement) content->Take(xml);
+    }
+    // Whatever follows the gpx element: only the parser's check that nothing does.
+    while (!Finished(event)) event = xml.Next();
+  }
+  if (const XmlFailure* failure = xml.Failure()) {
+    return Failed(ImportFailure::Unreadable, XmlFailureText(*failure));
+  }
+  if (!content) return Failed(ImportFailure::NotThisFormat, "no GPX document (it has no element)");
+  return std::move(*content).Result();
 }
 
 }  // namespace quorvane

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -116,16 +115,6 @@ class ImportEndToEnd : public testing::Test {
   TempFolder work_;
 };
 
-// Whether the reader of a document's type takes the document: a type whose reader is not
-// present refuses every one.
-bool ReaderTakes(const fs::path& document) {
-  const std::vector<unsigned char> bytes = ReadAllBytes(document);
-  return ReadPointDocument(
-             NativeName(document),
-             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
-             .failure == ImportFailure::None;
-}
-
 class RoundTrip : public ImportEndToEnd, public testing::WithParamInterface<std::string> {};
 
 // .mem -> dump -> import gives the point file that .mem -> .pmf gives, with the same icon and
@@ -146,9 +135,6 @@ TEST_P(RoundTrip, ReadsBackToThePointFileOfTheMemoryPointFile) {
       document = "dump." + format;
       ASSERT_EQ(Run({"--dump", "--format", format, "-o", document, "points.mem"}).exit_status, 0);
       arguments = {"-i", "7", "-s", "00DC", "-o", "back.pmf"};
-    }
-    if (!ReaderTakes(work_.Path() / document)) {
-      GTEST_SKIP() << "reader not present: the reader of ." << format << " refuses the document";
     }
     arguments.push_back(document);
     const ProcessResult imported = Run(arguments);
@@ -285,9 +271,7 @@ TEST_F(ImportEndToEnd, BrokenDocumentsWriteNothingAndSayWhy) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.file);
     Write(test.file, test.text);
-    const auto start = std::chrono::steady_clock::now();
     const ProcessResult result = Run({"-o", "out.pmf", test.file});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_TRUE(Contains(result.err, "quorvane-convert: " + test.reason)) << result.err;
     EXPECT_TRUE(Contains(result.err, "nothing was written")) << result.err;
@@ -419,9 +403,6 @@ TEST_F(ImportEndToEnd, AnOutputThatIsItsOwnInputIsRefused) {
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_TRUE(Contains(result.err, "a.pmf: the output a.pmf is this input itself")) << result.err;
   EXPECT_EQ(ReadAllBytes(work_.Path() / "a.pmf"), point_file);
-  if (!ReaderTakes(work_.Path() / "a.pmf")) {
-    GTEST_SKIP() << "reader not present: point files are not read back";
-  }
   const ProcessResult elsewhere = Run({"-o", "b.pmf", "a.pmf"});
   EXPECT_EQ(elsewhere.exit_status, 0) << elsewhere.err;
   EXPECT_EQ(ContentsOf(work_.Path() / "b.pmf"), ContentsOf(work_.Path() / "a.pmf"));

@@ -84,12 +84,6 @@ TEST_P(OtherTools, TheirDocumentsGiveThePointFileOfThePointSet) {
   if (converted.exit_status == -1) GTEST_SKIP() << GetParam().tool << " is not installed";
   ASSERT_EQ(converted.exit_status, 0) << converted.err;
   const std::string document = "out." + GetParam().format;
-  const std::vector<unsigned char> bytes = ReadAllBytes(work / document);
-  if (ReadPointDocument(document, std::string(bytes.begin(), bytes.end())).failure !=
-      ImportFailure::None) {
-    GTEST_SKIP() << "reader not present: the reader of ." << GetParam().format << " refuses what "
-                 << GetParam().tool << " wrote";
-  }
   const ProcessResult imported = RunConverter({"-o", "out.pmf", document}, work.Path());
   EXPECT_EQ(imported.exit_status, 0) << imported.err;
   EXPECT_EQ(NamesAndPositions(work / "out.pmf"), expected);

@@ -2,18 +2,38 @@
 // point takes from it, and what is passed over with a notice.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "map/csv_dump_writer.h"
 #include "map/csv_reader.h"
 #include "map/csv_rows.h"
 #include "map/geojson_reader.h"
+#include "map/gpx_dump_writer.h"
 #include "map/gpx_reader.h"
+#include "map/kml_dump_writer.h"
+#include "map/kml_reader.h"
 
 namespace quorvane {
 namespace {
+
+// Wine's XmlLite takes bytes that are no UTF-8 as U+FFFD and leaves an undeclared entity as the
+// text it is; libxml2 and Windows' own XmlLite refuse both.
+bool UnderLenientWine() {
+#ifdef _WIN32
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
 
 TEST(GeoJsonReader, TakesPointsAndEachPositionOfAMultiPointAndPassesOverTheRest) {
   const ImportResult result = ReadGeoJson(R"({"type": "FeatureCollection", "features": [
@@ -379,6 +399,344 @@ TEST(GpxReader, RefusesWhatIsNoGpxOrDeclaresEntities) {
       "lon=\"139\"><name>&x;</name></wpt></gpx>");
   EXPECT_EQ(external.failure, ImportFailure::Unreadable);
   EXPECT_TRUE(external.points.empty());
+}
+
+TEST(GpxReader, TakesWaypointsWhereverTheyStandAndNeverTrackPoints) {
+  // Streamed in document order: route points and a track before the first waypoint are still
+  // not taken once a waypoint follows.
+  const ImportResult result = ReadGpx(
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+      "<gpx creator=\"phone\" xmlns=\"http://www.topografix.com/GPX/1/1\">\r\n"
+      "<rte><rtept lat=\"34\" lon=\"135\"><name>r</name></rtept></rte>\r\n"
+      "<trk><trkseg><trkpt lat=\"35\" lon=\"139\"><ele>4.5</ele><time>2026-12-13T00:00:00Z</time>"
+      "</trkpt><trkpt lat=\"35.1\" lon=\"139.1\"/></trkseg></trk>\r\n"
+      "<wpt lat=\"35.5\" lon=\"139.5\"><name>a\r\n</name><link href=\"x\"><text>no</text></link>"
+      "<desc>d</desc></wpt>\r\n"
+      "<trk><trkseg/></trk><wpt lat=\"36\" lon=\"140\"/>\r\n</gpx>\r\n");
+  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.points.size(), 2u);
+  EXPECT_EQ(result.points[0].name, "a");
+  EXPECT_EQ(result.points[0].extra_text, "d");
+  EXPECT_EQ(result.points[0].kind, "waypoint");
+  EXPECT_DOUBLE_EQ(result.points[1].position.longitude, 140.0);
+  EXPECT_EQ(result.points[1].where, 2);
+  ASSERT_EQ(result.notices.size(), 1u);
+  EXPECT_EQ(result.notices[0].text, "2 tracks were passed over: only waypoints become points");
+}
+
+TEST(GpxReader, ReadsUtf16) {
+  const std::u16string text =
+      u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><gpx><wpt lat=\"35\" lon=\"139\">"
+      u"<name>東京</name></wpt></gpx>";
+  std::string bytes;
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  const ImportResult result = ReadGpx(bytes);
+  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.points.size(), 1u);
+  EXPECT_EQ(result.points[0].name, "東京");
+}
+
+// What a reader of KML takes from a placemark, and what it tells about the rest.
+struct ExpectedPoint {
+  std::string name, extra_text, digits;
+  double longitude = 0.0, latitude = 0.0;
+};
+
+struct KmlCase {
+  std::string_view what;
+  std::string document;
+  std::vector<ExpectedPoint> points;
+  std::vector<std::string> notices;
+};
+
+TEST(KmlReader, TakesPlacemarksWithAPointFromTheDocumentsOfOtherPrograms) {
+  const KmlCase cases[] = {
+      {"Google My Maps: a layer as a Folder, the description HTML in CDATA, a phone in "
+       "ExtendedData",
+       R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+  <Document>
+    <name>旅行</name>
+    <Style id="icon-1899-0288D1-normal"><IconStyle><scale>1</scale></IconStyle></Style>
+    <Folder>
+      <name>レイヤ 1</name>
+      <Placemark>
+        <name>東京タワー</name>
+        <description><![CDATA[展望台<br>9:00〜23:00<br><b>休み</b>: なし &amp; 年中無休]]></description>
+        <styleUrl>#icon-1899-0288D1</styleUrl>
+        <ExtendedData>
+          <Data name="tel">
+            <value>03-3433-5111</value>
+          </Data>
+        </ExtendedData>
+        <Point>
+          <coordinates>
+            139.7454316,35.6585805,0
+          </coordinates>
+        </Point>
+      </Placemark>
+      <Placemark>
+        <name>ルート</name>
+        <LineString><tessellate>1</tessellate><coordinates>139,35,0 139.1,35.1,0</coordinates></LineString>
+      </Placemark>
+    </Folder>
+  </Document>
+</kml>
+)",
+       {{"東京タワー", "展望台 9:00〜23:00 休み: なし & 年中無休", "03-3433-5111", 139.7454316,
+         35.6585805}},
+       {"placemark 2 \"ルート\": passed over, its geometry is LineString, not a point"}},
+      {"GDAL's ogr2ogr: fields as SimpleData of a SchemaData, a Schema before the folder",
+       R"(<?xml version="1.0" encoding="utf-8" ?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+<Document id="root_doc">
+<Schema name="points" id="points">
+	<SimpleField name="extra_text" type="string"></SimpleField>
+	<SimpleField name="digits" type="string"></SimpleField>
+</Schema>
+<Folder><name>points</name>
+  <Placemark>
+	<name>大阪城</name>
+	<ExtendedData><SchemaData schemaUrl="#points">
+		<SimpleData name="extra_text">天守閣</SimpleData>
+		<SimpleData name="digits">0669410546</SimpleData>
+	</SchemaData></ExtendedData>
+      <Point><coordinates>135.5258,34.6873</coordinates></Point>
+  </Placemark>
+  <Placemark>
+	<ExtendedData><SchemaData schemaUrl="#points">
+		<SimpleData name="Name">名前だけ</SimpleData>
+		<SimpleData name="Description">&lt;p&gt;説明&lt;/p&gt;</SimpleData>
+		<SimpleData name="Phone">06-1234-5678</SimpleData>
+	</SchemaData></ExtendedData>
+      <Point><coordinates>135.5, 34.6</coordinates></Point>
+  </Placemark>
+</Folder>
+</Document></kml>
+)",
+       {{"大阪城", "天守閣", "0669410546", 135.5258, 34.6873},
+        {"名前だけ", "説明", "06-1234-5678", 135.5, 34.6}},
+       {}},
+      {"a kml: prefix, folders in folders, KML's own phoneNumber, CR LF and a BOM",
+       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"
+       "<kml:kml xmlns:kml=\"http://www.opengis.net/kml/2.2\">\r\n"
+       "<kml:Document><kml:Folder><kml:Folder><kml:Placemark>\r\n"
+       "<kml:name> 奥 </kml:name><kml:phoneNumber>tel:+81-3-0000</kml:phoneNumber>\r\n"
+       "<kml:Point><kml:coordinates>\r\n\t+139.5 , 35.25 , 12.5\r\n</kml:coordinates>"
+       "</kml:Point>\r\n</kml:Placemark></kml:Folder></kml:Folder>\r\n"
+       "<kml:Placemark><kml:name>top</kml:name><kml:Point><kml:coordinates>140,36"
+       "</kml:coordinates></kml:Point></kml:Placemark></kml:Document></kml:kml>\r\n",
+       {{"奥", "", "tel:+81-3-0000", 139.5, 35.25}, {"top", "", "", 140.0, 36.0}},
+       {}},
+      {"geometries that are no point, and points without a position",
+       R"(<kml><Document>
+  <Placemark><name>area</name><Polygon><outerBoundaryIs><LinearRing><coordinates>
+    139,35 139.1,35 139.1,35.1 139,35</coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>
+  <Placemark><name>lines</name><MultiGeometry><LineString><coordinates>139,35 140,36</coordinates>
+    </LineString></MultiGeometry></Placemark>
+  <Placemark><name>both</name><MultiGeometry><Point><coordinates>139,35</coordinates></Point>
+    <LineString><coordinates>139,35 140,36</coordinates></LineString>
+    <Point><coordinates>140,36</coordinates></Point></MultiGeometry></Placemark>
+  <Placemark><name>bare</name></Placemark>
+  <Placemark><name>empty</name><Point><coordinates/></Point></Placemark>
+  <Placemark><name>words</name><Point><coordinates>east,north</coordinates></Point></Placemark>
+  <Placemark><name>far</name><Point><coordinates>200,35</coordinates></Point></Placemark>
+  <Placemark><name>two</name><Point><coordinates>139,35 140,36</coordinates></Point></Placemark>
+  <Placemark><name>flat</name><Point><coordinates>139.25</coordinates></Point></Placemark>
+  <GroundOverlay><name>photo</name></GroundOverlay>
+</Document></kml>)",
+       {{"both", "", "", 139.0, 35.0}, {"both", "", "", 140.0, 36.0}},
+       {"placemark 1 \"area\": passed over, its geometry is Polygon, not a point",
+        "placemark 2 \"lines\": passed over, its geometry is LineString, not a point",
+        "placemark 3 \"both\": its LineString is passed over, only its points are taken",
+        "placemark 4 \"bare\": skipped, it has no geometry",
+        "placemark 5 \"empty\": skipped, its coordinates are no longitude and latitude",
+        "placemark 6 \"words\": skipped, its coordinates are no longitude and latitude",
+        "placemark 7 \"far\": skipped, its coordinates are no longitude and latitude",
+        "placemark 8 \"two\": skipped, its coordinates are no longitude and latitude",
+        "placemark 9 \"flat\": skipped, its coordinates are no longitude and latitude"}},
+  };
+  for (const KmlCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    const ImportResult result = ReadKml(test.document);
+    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.points.size(), test.points.size());
+    for (std::size_t k = 0; k < test.points.size(); ++k) {
+      const ImportedPoint& point = result.points[k];
+      const ExpectedPoint& expected = test.points[k];
+      EXPECT_EQ(point.kind, "placemark");
+      EXPECT_EQ(point.name, expected.name);
+      EXPECT_EQ(point.extra_text, expected.extra_text);
+      EXPECT_EQ(point.digits, expected.digits);
+      EXPECT_DOUBLE_EQ(point.position.longitude, expected.longitude);
+      EXPECT_DOUBLE_EQ(point.position.latitude, expected.latitude);
+      EXPECT_FALSE(point.longitude_dms) << "only Quorvane's own dump carries DMS texts";
+    }
+    std::vector<std::string> notices;
+    for (const ImportNotice& notice : result.notices) notices.push_back(notice.text);
+    EXPECT_EQ(notices, test.notices);
+  }
+}
+
+// A description is HTML; as a second text it is the text a browser shows, on one line.
+TEST(KmlReader, TakesTheDescriptionAsPlainText) {
+  struct Case {
+    std::string_view description;  // as it stands in the document
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {"<![CDATA[<div>営業時間<br/>10:00〜</div><p>定休日 &amp; 祝日</p>]]>",
+       "営業時間 10:00〜 定休日 & 祝日"},
+      {"<![CDATA[<b>東</b>京<script type=\"x\">alert('<p>')</script><STYLE>p{}</STYLE>]]>", "東京"},
+      {"&lt;font color=&quot;red&quot;&gt;赤&lt;/font&gt;", "赤"},
+      {"<![CDATA[A&nbsp;&nbsp;B &#x3042;&#12354; &bogus; &#xD800; x&y]]>",
+       "A B ああ &bogus; &#xD800; x&y"},
+      {"<![CDATA[<!-- memo -->\n  two\n\n  lines  ]]>", "two lines"},
+      {"a &lt; b, 1&lt;2, x&lt;-y", "a < b, 1<2, x<-y"},
+      {"<![CDATA[<a href=\"https://example.invalid/?a=1&b=2\">地図</a>]]>", "地図"},
+      {"raw <b>HTML</b> elements", "raw HTML elements"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.description);
+    const ImportResult result =
+        ReadKml("<kml><Placemark><description>" + std::string(test.description) +
+                "</description><Point><coordinates>139,35</coordinates></Point></Placemark></kml>");
+    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.points.size(), 1u);
+    EXPECT_EQ(result.points[0].extra_text, test.text);
+  }
+}
+
+// Broken, hostile and foreign documents: each is refused as a whole, quickly, with its reason.
+TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
+  std::string laughs = "<!ENTITY a0 \"lol\">";
+  for (int k = 1; k < 10; ++k) {
+    laughs += "<!ENTITY a" + std::to_string(k) + " \"";
+    for (int n = 0; n < 10; ++n) laughs += "&a" + std::to_string(k - 1) + ";";
+    laughs += "\">";
+  }
+  std::string quadratic = "<!ENTITY big \"" + std::string(50000, 'x') + "\">";
+  std::string references;
+  for (int k = 0; k < 50000; ++k) references += "&big;";
+  struct Case {
+    std::string_view what;
+    ImportResult (*read)(std::string_view);
+    std::string text;
+    ImportFailure failure;
+    std::string reason;        // the start of the failure text
+    bool strict_only = false;  // a fault that only a strict parser finds
+  };
+  const Case cases[] = {
+      {"truncated GPX", ReadGpx, "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"35\" lon=\"139\"><n",
+       ImportFailure::Unreadable, "line 3: no well-formed XML"},
+      {"truncated KML", ReadKml, "<kml>\r\n<Document>\r\n<Placemark><name>a</name>",
+       ImportFailure::Unreadable, "line 3: no well-formed XML"},
+      {"a comment cut short", ReadGpx, "<gpx><!-- x>", ImportFailure::Unreadable,
+       "line 1: no well-formed XML"},
+      {"CDATA cut short", ReadKml, "<kml><Placemark><name><![CDATA[ x>", ImportFailure::Unreadable,
+       "line 1: no well-formed XML"},
+      {"text cut short", ReadGpx, "<gpx>\n<wpt>&amp", ImportFailure::Unreadable,
+       "line 2: no well-formed XML"},
+      {"tags that do not match", ReadKml, "<kml><Placemark></Document></kml>",
+       ImportFailure::Unreadable, "line 1: no well-formed XML"},
+      {"a second root", ReadGpx, "<gpx/><gpx/>", ImportFailure::Unreadable,
+       "line 1: no well-formed XML"},
+      {"no UTF-8", ReadKml, "<kml><Placemark><name>\x93\x8C</name></Placemark></kml>",
+       ImportFailure::Unreadable, "line 1: no well-formed XML", true},
+      {"an undeclared entity", ReadGpx,
+       "<gpx><wpt lat=\"35\" lon=\"139\"><name>&x;</name></wpt></gpx>", ImportFailure::Unreadable,
+       "line 1: no well-formed XML", true},
+      {"billion laughs in GPX", ReadGpx,
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [" + laughs +
+           "]>\n<gpx><wpt lat=\"35\" lon=\"139\"><name>&a9;</name></wpt></gpx>",
+       ImportFailure::Unreadable, "a DOCTYPE declaration is refused"},
+      {"billion laughs in KML", ReadKml,
+       "<!DOCTYPE kml [" + laughs + "]><kml><Placemark><name>&a9;&a9;</name></Placemark></kml>",
+       ImportFailure::Unreadable, "a DOCTYPE declaration is refused"},
+      {"quadratic blow-up", ReadKml,
+       "<!DOCTYPE kml [" + quadratic + "]><kml><Placemark><name>" + references +
+           "</name></Placemark></kml>",
+       ImportFailure::Unreadable, "a DOCTYPE declaration is refused"},
+      {"an external entity", ReadKml,
+       "<!DOCTYPE kml [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><kml><Placemark><name>&x;"
+       "</name><Point><coordinates>139,35</coordinates></Point></Placemark></kml>",
+       ImportFailure::Unreadable, "a DOCTYPE declaration is refused"},
+      {"an external DTD", ReadGpx, "<!DOCTYPE gpx SYSTEM \"http://example.invalid/gpx.dtd\"><gpx/>",
+       ImportFailure::Unreadable, "a DOCTYPE declaration is refused"},
+      {"a harmless DOCTYPE", ReadKml, "<!DOCTYPE kml><kml/>", ImportFailure::Unreadable,
+       "a DOCTYPE declaration is refused"},
+      {"KML given as GPX", ReadGpx, "<kml><Placemark/></kml>", ImportFailure::NotThisFormat,
+       "no GPX document"},
+      {"GPX given as KML", ReadKml, "<?xml version=\"1.0\"?><gpx/>", ImportFailure::NotThisFormat,
+       "no KML document"},
+      {"an empty GPX", ReadGpx, "", ImportFailure::NotThisFormat, "no GPX document"},
+      {"a blank KML", ReadKml, " \r\n", ImportFailure::NotThisFormat, "no KML document"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    if (test.strict_only && UnderLenientWine()) continue;
+    const ImportResult result = test.read(test.text);
+    EXPECT_EQ(result.failure, test.failure);
+    EXPECT_TRUE(result.failure_text.starts_with(test.reason)) << result.failure_text;
+    EXPECT_TRUE(result.points.empty());
+  }
+}
+
+// Quorvane's own dumps read back to the very texts they were made from; KML's also to the
+// Tokyo-datum texts, and its description is the text as it is, never taken for HTML.
+TEST(XmlReaders, ReadQuorvanesOwnDumpsBack) {
+  std::vector<DumpedPoint> points(3);
+  points[0] = {1,
+               "東京タワー",
+               "<b>memo</b> & 'x'",
+               "0312345678",
+               "139.44.49.123",
+               " 35.39.29.456",
+               GeoPosition{139.745431234, 35.658580567, std::nullopt}};
+  points[1] = {2,
+               "ｶﾌｪ A&B",
+               "",
+               "",
+               "135.30.00.000",
+               " 34.41.14.000",
+               GeoPosition{135.5, 34.6872, std::nullopt}};
+  points[2] = {3,
+               "a<br>b",
+               "&lt;",
+               "1",
+               "141.21.00.004",
+               " 43.03.00.000",
+               GeoPosition{141.35, 43.05, std::nullopt}};
+  std::ostringstream kml, gpx;
+  KmlDumpWriter kml_writer(kml);
+  GpxDumpWriter gpx_writer(gpx, "icon 5");
+  for (DumpWriter* writer : std::initializer_list<DumpWriter*>{&kml_writer, &gpx_writer}) {
+    writer->Begin();
+    writer->Points("points.mem", points);
+    writer->End();
+  }
+  for (const bool is_kml : {true, false}) {
+    SCOPED_TRACE(is_kml ? "KML" : "GPX");
+    const ImportResult result = is_kml ? ReadKml(kml.str()) : ReadGpx(gpx.str());
+    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    EXPECT_TRUE(result.notices.empty());
+    ASSERT_EQ(result.points.size(), points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const ImportedPoint& read = result.points[k];
+      EXPECT_EQ(read.name, points[k].name);
+      EXPECT_EQ(read.extra_text, points[k].extra_text);
+      EXPECT_EQ(read.digits, points[k].digits);
+      EXPECT_DOUBLE_EQ(read.position.longitude, points[k].position->longitude);
+      EXPECT_DOUBLE_EQ(read.position.latitude, points[k].position->latitude);
+      if (is_kml) {
+        EXPECT_EQ(read.longitude_dms, points[k].longitude_dms);
+        EXPECT_EQ(read.latitude_dms, points[k].latitude_dms);
+      }
+    }
+  }
 }
 
 }  // namespace

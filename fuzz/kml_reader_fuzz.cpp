@@ -1,0 +1,14 @@
+// KML documents of arbitrary bytes, through the platform's XML pull reader: whatever it makes of
+// them, broken or hostile, ends as a failure or as points that keep every map reader's promises.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "map/kml_reader.h"
+#include "map_reader_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  quorvane::fuzzing::CheckImportResult(quorvane::ReadKml(text));
+  return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The one XML parser of the map floor, a pull reader over a document held in memory: the readers
+// of GPX and KML walk it one event at a time, so that a document of any size is read in memory
+// that grows with its points, not with its elements. Each platform has its own behind this
+// header: libxml2's xmlTextReader on Linux (posix_xml_pull_reader.cpp), XmlLite on Windows
+// (windows_xml_pull_reader.cpp). Neither ever loads anything from the network or a file, and a
+// DOCTYPE is refused whatever it declares: no entity of a document is ever expanded.
+namespace quorvane {
+
+enum class XmlEvent {
+  StartElement,  // LocalName() and Attribute(); an empty element (<a/>) has its EndElement too
+  EndElement,    // LocalName()
+  Text,          // character data, CDATA and white space: Text(); one run may come in parts
+  End,           // the document is complete and well-formed
+  Failed,        // Failure() tells why; End and Failed repeat once reached
+};
+
+struct XmlFailure {
+  bool doctype = false;  // a DOCTYPE declaration, refused whatever it declares
+  int line = 0;          // the line where the document stops being well-formed; 0 when unknown
+  std::string reason;    // the parser's own words, in English
+};
+
+class XmlPullReader {
+ public:
+  // `text` is the whole document in any encoding that it declares or that its first bytes show
+  // (UTF-8 when neither says); it must outlive the reader.
+  explicit XmlPullReader(std::string_view text);
+  ~XmlPullReader();
+  XmlPullReader(const XmlPullReader&) = delete;
+  XmlPullReader& operator=(const XmlPullReader&) = delete;
+
+  [[nodiscard]] XmlEvent Next();
+
+  // The element's name without its namespace prefix ("kml:Placemark" is a Placemark), UTF-8;
+  // valid until the next call of Next().
+  [[nodiscard]] std::string_view LocalName() const;
+  // The value of the current start element's attribute of that local name, UTF-8, with its
+  // entity and character references resolved; none when the element has no such attribute.
+  [[nodiscard]] std::optional<std::string> Attribute(std::string_view local_name);
+  // The text of a Text event, UTF-8; valid until the next call of Next().
+  [[nodiscard]] std::string_view Text() const;
+  // Why the document could not be read, once Next() has returned Failed; otherwise null.
+  [[nodiscard]] const XmlFailure* Failure() const;
+
+ private:
+  struct Parser;  // the platform's parser and what it holds
+  std::unique_ptr<Parser> parser_;
+};
+
+// A failure as one line of a message: "line 3: no well-formed XML (the parser's reason)", or the
+// refusal of a DOCTYPE.
+[[nodiscard]] std::string XmlFailureText(const XmlFailure& failure);
+
+}  // namespace quorvane
