@@ -3,7 +3,8 @@
 // replacement), once as one batch and once as one process per file, and the converter's peak
 // memory for a small and a large batch. A last row sets a dump of each file (--dump --format
 // geojson into a file, one process per file, from the Tokyo datum) against a plain conversion of
-// the same file. Each figure is the best of several runs, because the
+// the same file. Another sets the import of a GPX of 10,000 waypoints into point files against
+// GPSBabel's GPX -> CSV of the same file. Each figure is the best of several runs, because the
 // machine may be busy with other work.
 //
 //   build/release/bench/quorvane_floor_bench [--files N] [--repeats R] [--dir FOLDER]
@@ -23,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/full_mem_image.h"
@@ -61,6 +63,30 @@ bool RunChild(const std::vector<std::string>& arguments, Cost& cost) {
   cost.cpu_ms += Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
   cost.peak_rss_kb = std::max(cost.peak_rss_kb, usage.ru_maxrss);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// GPSBabel, the peer that reads the same GPX; its conversion to CSV is the least it can do.
+constexpr const char* kGpsbabel = "/usr/bin/gpsbabel";
+
+// A GPX of `count` waypoints spread over Japan, each with a name and a description, as a phone
+// app exports them.
+void WriteWaypoints(const fs::path& path, int count) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+  std::fprintf(file,
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<gpx version=\"1.1\" creator=\"bench\" "
+               "xmlns=\"http://www.topografix.com/GPX/1/1\">\n");
+  for (int k = 0; k < count; ++k) {
+    const double latitude = 31.0 + (k % 997) * 0.012;
+    const double longitude = 130.0 + (k % 991) * 0.014;
+    std::fprintf(file,
+                 "  <wpt lat=\"%.6f\" lon=\"%.6f\"><name>Point %d</name>"
+                 "<desc>stop %d</desc></wpt>\n",
+                 latitude, longitude, k + 1, k + 1);
+  }
+  std::fprintf(file, "</gpx>\n");
+  if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path.string());
 }
 
 class Bench {
@@ -191,6 +217,42 @@ int Main(int argc, char** argv) {
       conversion_costs.push_back(bench.Run(single, true));
     }
     PrintPair("dump per process", Best(dump_costs), Best(conversion_costs), "dump", "convert");
+    // Importing 10,000 waypoints takes no longer than GPSBabel's GPX -> CSV of the same file.
+    if (access(kGpsbabel, X_OK) == 0) {
+      const fs::path waypoints = folder / "waypoints.gpx";
+      WriteWaypoints(waypoints, 10000);
+      const fs::path out = folder / "import";
+      const std::vector<std::string> import{QUORVANE_CONVERT_PATH, "-q", "-o",
+                                            (out / "waypoints.pmf").string(), waypoints.string()};
+      const std::vector<std::string> gpsbabel{kGpsbabel,
+                                              "-i",
+                                              "gpx",
+                                              "-f",
+                                              waypoints.string(),
+                                              "-o",
+                                              "csv",
+                                              "-F",
+                                              (out / "waypoints.csv").string()};
+      std::vector<Cost> import_costs;
+      std::vector<Cost> gpsbabel_costs;
+      for (int r = 0; r < repeats; ++r) {
+        for (auto [command, costs] :
+             {std::pair{&import, &import_costs}, std::pair{&gpsbabel, &gpsbabel_costs}}) {
+          fs::remove_all(out);
+          fs::create_directories(out);
+          Cost cost;
+          const auto start = std::chrono::steady_clock::now();
+          if (!RunChild(*command, cost)) throw std::runtime_error(command->front() + " failed");
+          cost.wall_ms =
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
+          costs->push_back(cost);
+        }
+      }
+      PrintPair("10,000 waypoints", Best(import_costs), Best(gpsbabel_costs), "import", "gpsbabel");
+    } else {
+      std::printf("10,000 waypoints: %s is not installed\n", kGpsbabel);
+    }
     const long small_rss = bench.Run(converter, false).peak_rss_kb;
     const int large_files = files * 10;
     Bench large(folder / "large", large_files);
