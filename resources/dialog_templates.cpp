@@ -106,6 +106,43 @@ constexpr std::array kAboutControls{
                     kControl | style::kDefaultPushButton | style::kGroup | style::kTabStop},
 };
 
+// The list fills the window above the count line and the buttons; the window moves them when it
+// is resized, keeping these margins.
+constexpr std::array kPointsControls{
+    ControlTemplate{
+        ControlKind::ListView,
+        id::kPointList,
+        kNoText,
+        {7, 7, 446, 205},
+        kControl | style::kBorder | style::kTabStop | style::kReport | style::kShowSelectionAlways},
+    // In the list's place, shown instead of it when the input cannot be read.
+    ControlTemplate{ControlKind::StaticText,
+                    id::kPointMessage,
+                    kNoText,
+                    {7, 7, 446, 205},
+                    style::kChild | style::kCentered | style::kNoPrefix},
+    ControlTemplate{ControlKind::StaticText,
+                    id::kPointCount,
+                    kNoText,
+                    {7, 222, 266, 8},
+                    kControl | style::kNoPrefix | style::kGroup},
+    ControlTemplate{ControlKind::PushButton,
+                    id::kOpenOnMap,
+                    kJapanese<"地図で開く(&M)">,
+                    {279, 219, 58, 14},
+                    kControl | style::kGroup | style::kTabStop},
+    ControlTemplate{ControlKind::PushButton,
+                    id::kExportPoints,
+                    kJapanese<"書き出し(&E)…">,
+                    {341, 219, 58, 14},
+                    kControl | style::kTabStop},
+    ControlTemplate{ControlKind::PushButton,
+                    id::kCancel,
+                    kJapanese<"閉じる">,
+                    {403, 219, 50, 14},
+                    kControl | style::kTabStop},
+};
+
 constexpr DialogTemplate kMainDialog{id::kMainDialog,
                                      {0, 0, 269, 170},
                                      style::kPopup | style::kVisible | style::kCaption |
@@ -130,6 +167,19 @@ constexpr DialogTemplate kAboutDialog{
     9,
     kAboutControls};
 
+// Shown by the program once its rows are in; resizable, so that long names and many columns fit.
+constexpr DialogTemplate kPointsDialog{id::kPointsDialog,
+                                       {0, 0, 460, 240},
+                                       style::kPopup | style::kCaption | style::kSystemMenu |
+                                           style::kThickFrame | style::kMinimizeBox |
+                                           style::kMaximizeBox | style::kSetFont,
+                                       0,
+                                       0,
+                                       kJapanese<"地点一覧">,
+                                       kDialogFont,
+                                       9,
+                                       kPointsControls};
+
 }  // namespace
 
 const DialogTemplate& MainDialogTemplate() {
@@ -138,6 +188,10 @@ const DialogTemplate& MainDialogTemplate() {
 
 const DialogTemplate& AboutDialogTemplate() {
   return kAboutDialog;
+}
+
+const DialogTemplate& PointsDialogTemplate() {
+  return kPointsDialog;
 }
 
 }  // namespace quorvane
