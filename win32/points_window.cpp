@@ -1,0 +1,420 @@
+#include "win32/points_window.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/wide_text.h"
+#include "resources/resource_ids.h"
+#include "win32/dialog_keys.h"
+#include "win32/file_dialog.h"
+#include "win32/win32_text.h"
+
+namespace quorvane {
+
+namespace {
+
+namespace id = resource_id;
+
+constexpr int kListGap = 8;  // pixels between the converter dialog and the window beside it
+
+bool ControlDown() {
+  return ::GetKeyState(VK_CONTROL) < 0;
+}
+
+// Numbers read better aligned to the right; the first column is always left-aligned.
+bool IsNumberColumn(int column) {
+  const auto shown = static_cast<PointsColumn>(column);
+  return shown == PointsColumn::Wgs84Longitude || shown == PointsColumn::Wgs84Latitude ||
+         shown == PointsColumn::Icon;
+}
+
+// The clipboard's text has CR LF line ends.
+std::wstring WithCrLf(std::wstring_view text) {
+  std::wstring out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) out += L'\r';
+    out += text[i];
+  }
+  return out;
+}
+
+void RemoveFolder(const std::wstring& folder) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring_view name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      ::DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+  }
+  ::RemoveDirectoryW(folder.c_str());
+}
+
+RECT PlaceInClient(HWND control, HWND window) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+}  // namespace
+
+PointsWindow::PointsWindow(HINSTANCE instance, const FileSystem& files)
+    : instance_(instance), behaviour_(*this, files) {}
+
+PointsWindow::~PointsWindow() {
+  if (window_ != nullptr) ::DestroyWindow(window_);
+  if (!temporary_folder_.empty()) RemoveFolder(temporary_folder_);
+}
+
+void PointsWindow::Open(HWND owner, const PointsInput& input) {
+  if (window_ == nullptr) {
+    // WM_INITDIALOG sets window_.
+    if (::CreateDialogParamW(instance_, MAKEINTRESOURCEW(id::kPointsDialog), owner, DialogProcedure,
+                             reinterpret_cast<LPARAM>(this)) == nullptr) {
+      return;
+    }
+  }
+  behaviour_.Refresh(input);
+  ::ShowWindow(window_, ::IsIconic(window_) ? SW_RESTORE : SW_SHOW);
+  ::SetForegroundWindow(window_);
+}
+
+void PointsWindow::Follow(const PointsInput& input) {
+  if (window_ != nullptr) behaviour_.Refresh(input);
+}
+
+INT_PTR CALLBACK PointsWindow::DialogProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_INITDIALOG) {
+    ::SetWindowLongPtrW(window, DWLP_USER, l);
+    auto* self = reinterpret_cast<PointsWindow*>(l);
+    self->window_ = window;
+    self->OnInitDialog(::GetWindow(window, GW_OWNER));
+    return TRUE;  // the focus goes to the first tab stop, the list
+  }
+  auto* self = reinterpret_cast<PointsWindow*>(::GetWindowLongPtrW(window, DWLP_USER));
+  return self == nullptr ? FALSE : self->OnMessage(message, w, l);
+}
+
+void PointsWindow::OnInitDialog(HWND owner) {
+  DialogKeys::UseDialogKeys(window_);
+  // A shared icon belongs to the system, which frees it with the module.
+  for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
+    const int size = ::GetSystemMetrics(metric);
+    HANDLE icon = ::LoadImageW(instance_, MAKEINTRESOURCEW(id::kApplicationIcon), IMAGE_ICON, size,
+                               size, LR_SHARED);
+    ::SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+  }
+  ::SendDlgItemMessageW(window_, id::kPointList, LVM_SETEXTENDEDLISTVIEWSTYLE,
+                        LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP,
+                        LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
+
+  // The template's layout, in the pixels that its dialog units became with this font and DPI,
+  // is what resizing keeps.
+  RECT client{};
+  ::GetClientRect(window_, &client);
+  template_client_ = {client.right, client.bottom};
+  RECT frame{};
+  ::GetWindowRect(window_, &frame);
+  smallest_window_ = {frame.right - frame.left, frame.bottom - frame.top};
+  anchored_.clear();
+  for (const auto& [control, anchor] : {std::pair{id::kPointList, Anchor::Fill},
+                                        {id::kPointMessage, Anchor::Fill},
+                                        {id::kPointCount, Anchor::BottomLeft},
+                                        {id::kOpenOnMap, Anchor::BottomRight},
+                                        {id::kExportPoints, Anchor::BottomRight},
+                                        {id::kCancel, Anchor::BottomRight}}) {
+    anchored_.push_back({control, anchor, PlaceInClient(Item(control), window_)});
+  }
+  PlaceBeside(owner);
+  behaviour_.Start();
+}
+
+// Beside the converter dialog, so that both can be seen, and inside the screen that shows it.
+void PointsWindow::PlaceBeside(HWND owner) {
+  if (owner == nullptr) return;
+  RECT beside{};
+  ::GetWindowRect(owner, &beside);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& area = monitor.rcWork;
+  const int width = smallest_window_.cx;
+  const int height = smallest_window_.cy;
+  int left = beside.right + kListGap;
+  if (left + width > area.right) left = std::max<int>(area.left, area.right - width);
+  int top = beside.top;
+  if (top + height > area.bottom) top = std::max<int>(area.top, area.bottom - height);
+  ::SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR PointsWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(w) == BN_CLICKED) OnCommand(LOWORD(w));
+      return TRUE;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(l));
+    case WM_SIZE:
+      if (w != SIZE_MINIMIZED) Arrange(LOWORD(l), HIWORD(l));
+      return TRUE;
+    case WM_GETMINMAXINFO: {
+      auto* limits = reinterpret_cast<MINMAXINFO*>(l);
+      limits->ptMinTrackSize = {smallest_window_.cx, smallest_window_.cy};
+      return TRUE;
+    }
+    case WM_DESTROY:
+      DialogKeys::Forget(window_);
+      window_ = nullptr;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void PointsWindow::OnCommand(int command) {
+  switch (command) {
+    case IDCANCEL:  // 閉じる, Escape and the close box
+      ::DestroyWindow(window_);
+      break;
+    case id::kOpenOnMap:
+      behaviour_.OnOpenOnMap();
+      break;
+    case id::kExportPoints:
+      behaviour_.OnExport();
+      break;
+    default:
+      // IDOK, which Enter sends when no button has the focus: there is no default command,
+      // so Enter on a row does nothing.
+      break;
+  }
+}
+
+INT_PTR PointsWindow::OnNotify(const NMHDR& header) {
+  if (header.idFrom != static_cast<UINT_PTR>(id::kPointList)) return FALSE;
+  if (header.code == LVN_COLUMNCLICK) {
+    const auto& click = reinterpret_cast<const NMLISTVIEW&>(header);
+    if (click.iSubItem >= 0 && click.iSubItem < kPointsColumnCount) {
+      behaviour_.OnSortByColumn(static_cast<PointsColumn>(click.iSubItem));
+    }
+    return TRUE;
+  }
+  if (header.code == LVN_KEYDOWN && ControlDown()) {
+    const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
+    if (key.wVKey == 'C') {
+      behaviour_.OnCopy();
+    } else if (key.wVKey == 'A') {
+      LVITEMW all{};
+      all.stateMask = LVIS_SELECTED;
+      all.state = LVIS_SELECTED;
+      ::SendMessageW(header.hwndFrom, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(&all));
+    }
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void PointsWindow::Arrange(int width, int height) {
+  if (anchored_.empty()) return;  // before the initialisation
+  const int dx = width - template_client_.cx;
+  const int dy = height - template_client_.cy;
+  HDWP moves = ::BeginDeferWindowPos(static_cast<int>(anchored_.size()));
+  for (const Anchored& control : anchored_) {
+    RECT place = control.place;
+    switch (control.anchor) {
+      case Anchor::Fill:
+        place.right += dx;
+        place.bottom += dy;
+        break;
+      case Anchor::BottomLeft:
+        ::OffsetRect(&place, 0, dy);
+        break;
+      case Anchor::BottomRight:
+        ::OffsetRect(&place, dx, dy);
+        break;
+    }
+    if (moves != nullptr) {
+      moves = ::DeferWindowPos(moves, Item(control.id), nullptr, place.left, place.top,
+                               place.right - place.left, place.bottom - place.top,
+                               SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  if (moves != nullptr) ::EndDeferWindowPos(moves);
+  ::InvalidateRect(window_, nullptr, TRUE);
+}
+
+void PointsWindow::FitColumns() {
+  HWND list = Item(id::kPointList);
+  for (int column = 0; column < kPointsColumnCount; ++column) {
+    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                   MAKELPARAM(LVSCW_AUTOSIZE_USEHEADER, 0));
+  }
+}
+
+void PointsWindow::Show(std::string_view text, std::optional<std::string_view> caption,
+                        MessageIcon icon) {
+  const std::wstring shown_caption = caption ? ShownText(*caption) : ProgramBaseName();
+  ::MessageBoxW(window_, ShownText(text).c_str(), shown_caption.c_str(),
+                MB_OK | (icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0));
+}
+
+void PointsWindow::SetColumns(std::span<const std::string_view> cp932_headings) {
+  HWND list = Item(id::kPointList);
+  while (::SendMessageW(list, LVM_DELETECOLUMN, 0, 0) != 0) {
+  }
+  int column = 0;
+  for (const std::string_view heading : cp932_headings) {
+    std::wstring text = ShownText(heading);
+    LVCOLUMNW entry{};
+    entry.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
+    entry.fmt = IsNumberColumn(column) ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    entry.pszText = text.data();
+    entry.iSubItem = column;
+    ::SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column),
+                   reinterpret_cast<LPARAM>(&entry));
+    ++column;
+  }
+  FitColumns();
+}
+
+void PointsWindow::SetRows(std::span<const PointsRowTexts> rows) {
+  HWND list = Item(id::kPointList);
+  ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+  ::SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows.size()), 0);
+  int row = 0;
+  for (const PointsRowTexts& texts : rows) {
+    for (int column = 0; column < kPointsColumnCount; ++column) {
+      std::wstring text = ShownText(texts[static_cast<std::size_t>(column)]);
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = row;
+      item.iSubItem = column;
+      item.pszText = text.data();
+      ::SendMessageW(list, column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW,
+                     static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    }
+    ++row;
+  }
+  ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  FitColumns();
+  ::InvalidateRect(list, nullptr, TRUE);
+}
+
+void PointsWindow::SetSortMark(std::optional<PointsColumn> column, bool ascending) {
+  HWND header =
+      reinterpret_cast<HWND>(::SendDlgItemMessageW(window_, id::kPointList, LVM_GETHEADER, 0, 0));
+  const int count = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+  for (int at = 0; at < count; ++at) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&item));
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (column && static_cast<int>(*column) == at)
+      item.fmt |= ascending ? HDF_SORTUP : HDF_SORTDOWN;
+    ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+void PointsWindow::SetCountLine(std::string_view cp932) {
+  ::SetDlgItemTextW(window_, id::kPointCount, ShownText(cp932).c_str());
+}
+
+void PointsWindow::SetMessage(std::string_view cp932) {
+  const bool show_message = !cp932.empty();
+  ::SetDlgItemTextW(window_, id::kPointMessage, ShownText(cp932).c_str());
+  HWND list = Item(id::kPointList);
+  if (show_message && ::GetFocus() == list) {
+    ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(IDCANCEL)), TRUE);
+  }
+  ::ShowWindow(list, show_message ? SW_HIDE : SW_SHOW);
+  ::ShowWindow(Item(id::kPointMessage), show_message ? SW_SHOW : SW_HIDE);
+}
+
+void PointsWindow::EnableMapCommands(bool enabled) {
+  HWND focus = ::GetFocus();
+  if (!enabled && (focus == Item(id::kOpenOnMap) || focus == Item(id::kExportPoints))) {
+    ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(IDCANCEL)), TRUE);
+  }
+  ::EnableWindow(Item(id::kOpenOnMap), enabled);
+  ::EnableWindow(Item(id::kExportPoints), enabled);
+}
+
+std::vector<int> PointsWindow::SelectedRows() const {
+  std::vector<int> rows;
+  HWND list = Item(id::kPointList);
+  int at = -1;
+  while ((at = static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(at),
+                                               LVNI_SELECTED))) >= 0) {
+    rows.push_back(at);
+  }
+  return rows;
+}
+
+void PointsWindow::CopyText(std::string_view cp932) {
+  const std::wstring text = WithCrLf(ShownText(cp932));
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return;
+  if (void* place = ::GlobalLock(memory)) {
+    std::memcpy(place, text.c_str(), bytes);
+    ::GlobalUnlock(memory);
+  }
+  if (::OpenClipboard(window_)) {
+    ::EmptyClipboard();
+    // The clipboard owns the memory once it took it.
+    if (::SetClipboardData(CF_UNICODETEXT, memory) != nullptr) memory = nullptr;
+    ::CloseClipboard();
+  }
+  if (memory != nullptr) ::GlobalFree(memory);
+}
+
+std::optional<std::string> PointsWindow::TemporaryFolder() {
+  if (temporary_folder_.empty()) {
+    wchar_t base[MAX_PATH + 1] = {};
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, base);
+    if (length == 0 || length > MAX_PATH) return std::nullopt;
+    // One folder per window's life, named after the process so that two programs never share.
+    for (unsigned attempt = 0; attempt < 100 && temporary_folder_.empty(); ++attempt) {
+      std::wstring folder = std::wstring(base, length) + L"Quorvane-" +
+                            std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                            std::to_wstring(attempt);
+      if (::CreateDirectoryW(folder.c_str(), nullptr)) temporary_folder_ = std::move(folder);
+    }
+    if (temporary_folder_.empty()) return std::nullopt;
+  }
+  return WideToCp932(temporary_folder_);
+}
+
+OpenOutcome PointsWindow::OpenWithDesktop(std::string_view native_path) {
+  const std::wstring path = ShownText(native_path);
+  const auto result = reinterpret_cast<INT_PTR>(
+      ::ShellExecuteW(window_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  if (result > 32) return OpenOutcome::Opened;
+  if (result == SE_ERR_NOASSOC || ::GetLastError() == ERROR_NO_ASSOCIATION) {
+    return OpenOutcome::NoProgram;
+  }
+  return OpenOutcome::Failed;
+}
+
+bool PointsWindow::AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) {
+  return ::MessageBoxW(window_, ShownText(cp932_text).c_str(), ShownText(cp932_caption).c_str(),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+std::optional<SaveChoice> PointsWindow::AskSaveName(const FileNameRequest& request) {
+  // A name typed without an extension gets the selected filter's: the common dialog adds it
+  // when it is given a default extension.
+  std::optional<ChosenFile> chosen = RunFileDialog(window_, request);
+  if (!chosen) return std::nullopt;
+  return SaveChoice{std::move(chosen->name), chosen->filter};
+}
+
+}  // namespace quorvane
