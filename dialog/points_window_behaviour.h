@@ -7,6 +7,7 @@
 
 #include "dialog/dialog_face.h"
 #include "dialog/points_window_face.h"
+#include "map/wgs84_position.h"
 #include "platform/file_system.h"
 
 namespace quorvane {
@@ -27,9 +28,8 @@ struct ListedPoint {
   std::string digits;
   std::string longitude_dms;  // the Tokyo datum
   std::string latitude_dms;
-  std::optional<double> longitude;  // WGS 84 decimal degrees; none when no place on earth
-  std::optional<double> latitude;
-  std::string method;  // CP932, how the position was taken to WGS 84
+  // In WGS 84, with how it was taken there; none when the stored pair is no place on earth.
+  std::optional<GeoPosition> position;
   int icon_number = 1;
   int voice_row = 0;
   std::vector<std::string> warnings;  // CP932
@@ -65,9 +65,24 @@ class PointsWindowBehaviour {
   [[nodiscard]] const std::vector<ListedPoint>& Points() const { return points_; }
 
  private:
+  void Show(std::vector<ListedPoint> points, std::vector<std::string> general_warnings);
+  void ShowRows();
+  // The points in the input's order as map document `format` (the save dialog's filter order)
+  // at `path`; false after telling the user why not.
+  [[nodiscard]] bool WriteDocument(std::string_view path, int format);
+  void Export(int first_filter);
+
   PointsWindowFace& face_;
   const FileSystem& files_;
+  PointsInput input_;
   std::vector<ListedPoint> points_;
+  std::optional<PointsColumn> sort_column_;
+  bool ascending_ = true;
+  int maps_opened_ = 0;
 };
+
+// The line under the table: "N 地点", the number of warnings when there are any, and the number
+// of point files a conversion writes when the points are more than one file holds.
+[[nodiscard]] std::string PointsCountLine(int points, int warnings);
 
 }  // namespace quorvane
