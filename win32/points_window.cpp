@@ -74,7 +74,8 @@ PointsWindow::~PointsWindow() {
 }
 
 void PointsWindow::Open(HWND owner, const PointsInput& input) {
-  if (window_ == nullptr) {
+  const bool made = window_ == nullptr;
+  if (made) {
     // WM_INITDIALOG sets window_.
     if (::CreateDialogParamW(instance_, MAKEINTRESOURCEW(id::kPointsDialog), owner, DialogProcedure,
                              reinterpret_cast<LPARAM>(this)) == nullptr) {
@@ -84,6 +85,12 @@ void PointsWindow::Open(HWND owner, const PointsInput& input) {
   behaviour_.Refresh(input);
   ::ShowWindow(window_, ::IsIconic(window_) ? SW_RESTORE : SW_SHOW);
   ::SetForegroundWindow(window_);
+  // A new window starts on the list, which its initialisation may have hidden until the points
+  // were in; an open one keeps its focus.
+  if (made) {
+    ::SendMessageW(window_, WM_NEXTDLGCTL,
+                   reinterpret_cast<WPARAM>(::GetNextDlgTabItem(window_, nullptr, FALSE)), TRUE);
+  }
 }
 
 void PointsWindow::Follow(const PointsInput& input) {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/wide_text.h"
 #include "conversion/conversion_run.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_texts.h"
 #include "memfile/mem_file.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 #include "pointfile/point_table.h"
 #include "resources/resource_ids.h"
 #include "running_dialog.h"
@@ -77,47 +77,6 @@ HGLOBAL DropOf(const std::vector<std::wstring>& names) {
               list.size() * sizeof(wchar_t));
   ::GlobalUnlock(memory);
   return memory;
-}
-
-std::vector<HWND> Descendants(HWND window, std::wstring_view class_name) {
-  struct Found {
-    std::wstring_view class_name;
-    std::vector<HWND> windows;
-  } found{class_name, {}};
-  ::EnumChildWindows(
-      window,
-      [](HWND child, LPARAM list) {
-        auto* found = reinterpret_cast<Found*>(list);
-        wchar_t name[64] = {};
-        ::GetClassNameW(child, name, 64);
-        if (found->class_name == name && ::IsWindowVisible(child)) found->windows.push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.windows;
-}
-
-// The display texts of a file dialog's filter list: the one combo box whose rows name patterns.
-std::vector<std::wstring> FilterTexts(HWND chooser) {
-  for (HWND combo : Descendants(chooser, L"ComboBox")) {
-    std::vector<std::wstring> rows;
-    const LRESULT count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-      std::wstring text(static_cast<std::size_t>(::SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)),
-                        L'\0');
-      ::SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-      rows.push_back(text);
-    }
-    if (!rows.empty() && rows.front().find(L"(*.") != std::wstring::npos) return rows;
-  }
-  return {};
-}
-
-// Types a name into a file dialog's file-name field, the first visible edit field in it.
-void TypeFileName(HWND chooser, const std::wstring& name) {
-  const std::vector<HWND> edits = Descendants(chooser, L"Edit");
-  ASSERT_FALSE(edits.empty());
-  ::SendMessageW(edits.front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
 }
 
 TEST(Win32Dialog, OpensFromTheTemplateWithTheSoundsAndTheIconSpin) {
@@ -407,10 +366,11 @@ TEST(Win32Dialog, TheSystemMenuAndTheWindowMenuOpenTheAboutBox) {
 
   HMENU bar = ::GetMenu(dialog.Window());
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(::GetMenuItemCount(bar), 1);
-  ::GetMenuStringW(bar, 0, text, 128, MF_BYPOSITION);
+  // After 表示 (the points window's), the help popup.
+  ASSERT_EQ(::GetMenuItemCount(bar), 2);
+  ::GetMenuStringW(bar, 1, text, 128, MF_BYPOSITION);
   EXPECT_STREQ(text, L"ヘルプ");
-  HMENU help = ::GetSubMenu(bar, 0);
+  HMENU help = ::GetSubMenu(bar, 1);
   ASSERT_EQ(::GetMenuItemCount(help), 1);
   ::GetMenuStringW(help, 0, text, 128, MF_BYPOSITION);
   EXPECT_STREQ(text, L"バーション");
