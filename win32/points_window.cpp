@@ -259,9 +259,30 @@ void PointsWindow::Arrange(int width, int height) {
 
 void PointsWindow::FitColumns() {
   HWND list = Item(id::kPointList);
+  HWND header = reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0));
+  // Room beside a heading for the header's margins and its sort mark, in dialog units so that
+  // it grows with the font.
+  RECT margin{0, 0, 16, 0};
+  ::MapDialogRect(window_, &margin);
   for (int column = 0; column < kPointsColumnCount; ++column) {
+    // As wide as the widest cell, and never narrower than the heading.
     ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-                   MAKELPARAM(LVSCW_AUTOSIZE_USEHEADER, 0));
+                   MAKELPARAM(LVSCW_AUTOSIZE, 0));
+    wchar_t heading[128] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = heading;
+    item.cchTextMax = 128;
+    ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column),
+                   reinterpret_cast<LPARAM>(&item));
+    const int heading_width = static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0,
+                                                              reinterpret_cast<LPARAM>(heading))) +
+                              margin.right;
+    const int width = static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+    if (width < heading_width) {
+      ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                     MAKELPARAM(heading_width, 0));
+    }
   }
 }
 
