@@ -11,18 +11,22 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/app_texts.h"
 #include "app/application_qicon.h"
 #include "app/file_dialogs.h"
+#include "app/points_window.h"
 #include "app/qt_text.h"
 #include "app/template_dialog.h"
 #include "app/up_down_control.h"
-#include "platform/native_path.h"
 #include "dialog/dialog_texts.h"
+#include "platform/native_path.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
 
@@ -74,7 +78,8 @@ ConverterDialog::ConverterDialog(const std::vector<std::string>& arguments, Serv
       file_dialogs_(services.file_dialogs),
       application_icon_(ApplicationQIcon()),
       message_sink_(*this),
-      behaviour_(*this, services.files, services.clock) {
+      behaviour_(*this, services.files, services.clock),
+      files_(services.files) {
   menu_bar_ = BuildFromTemplate(*this, MainDialogTemplate(), application_icon_);
   BindControls();
   BuildWindowMenu();
@@ -114,8 +119,19 @@ void ConverterDialog::BindControls() {
   if (menu_bar_ != nullptr) {
     connect(menu_bar_, &QMenuBar::triggered, this, [this](QAction* action) {
       if (action->data().toInt() == id::kVersionCommand) behaviour_.OnVersion();
+      if (action->data().toInt() == id::kPointsWindowCommand) ShowPointsWindow();
     });
   }
+  points_refresh_ = new QTimer(this);
+  points_refresh_->setSingleShot(true);
+  points_refresh_->setInterval(300);
+  connect(points_refresh_, &QTimer::timeout, this, &ConverterDialog::RefreshPoints);
+  const auto follow = [this] {
+    if (points_window_ != nullptr && points_window_->isVisible()) points_refresh_->start();
+  };
+  connect(input_field_, &QLineEdit::textChanged, this, follow);
+  connect(icon_spin_, &QSpinBox::valueChanged, this, follow);
+  connect(voice_combo_, &QComboBox::currentIndexChanged, this, follow);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, &ConverterDialog::HelpRequested);
 
@@ -135,6 +151,34 @@ void ConverterDialog::BuildWindowMenu() {
   }
   connect(window_menu_, &QMenu::triggered, this,
           [this](QAction* action) { OnSysCommand(action->data().toInt()); });
+}
+
+void ConverterDialog::ShowPointsWindow() {
+  if (points_window_ == nullptr) {
+    points_window_ =
+        new PointsWindow(this, PointsWindow::Services{file_dialogs_, files_, desktop_opener_});
+    // Below the dialog rather than over it, so that the input field it follows stays in view;
+    // kept on the screen.
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    QRect placed(QPoint(frame.left(), frame.bottom() + 1), points_window_->size());
+    placed.moveRight(std::min(placed.right(), screen.right()));
+    placed.moveBottom(std::min(placed.bottom(), screen.bottom()));
+    placed.moveLeft(std::max(placed.left(), screen.left()));
+    placed.moveTop(std::max(placed.top(), screen.top()));
+    points_window_->move(placed.topLeft());
+  }
+  RefreshPoints();
+  points_window_->show();
+  points_window_->raise();
+  points_window_->activateWindow();
+}
+
+void ConverterDialog::RefreshPoints() {
+  if (points_window_ == nullptr) return;
+  const int row = SelectedSoundRow();
+  points_window_->Refresh(
+      {FieldName(PathField::Input), IconPosition(), row >= 0 ? row : behaviour_.LastSoundRow()});
 }
 
 void ConverterDialog::OnSysCommand(int command) {

@@ -9,19 +9,22 @@
 #include <vector>
 
 #include "app/dialog_message_sink.h"
-#include "platform/file_system.h"
-#include "platform/local_clock.h"
+#include "app/points_window_opener.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_face.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 
 class QComboBox;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QTimer;
 
 namespace quorvane {
 
 class FileDialogs;
+class PointsWindow;
 class UpDownControl;
 
 // The converter's main window (template 102) on Qt: it draws the controls, forwards the user's
@@ -57,6 +60,11 @@ class ConverterDialog : public QDialog, private DialogFace {
 
   // A window-menu command: the About box's go to the behaviour, the rest are the window's.
   void OnSysCommand(int command);
+
+  // 表示 → 地点一覧 (Ctrl+L): shows the points window, made the first time, with the input's
+  // points. Until then there is none.
+  void ShowPointsWindow();
+  PointsWindow* Points() const { return points_window_; }
 
  signals:
   // F1 without Shift, Ctrl or Alt. The application answers it; the dialog changes nothing.
@@ -108,6 +116,14 @@ class ConverterDialog : public QDialog, private DialogFace {
   std::array<std::string, 2> given_names_;
   QMenuBar* menu_bar_ = nullptr;
   QMenu* window_menu_ = nullptr;
+
+  // The points window follows the input field, the icon and the sound while it is shown; a
+  // name being typed is read once the typing pauses.
+  void RefreshPoints();
+  const FileSystem& files_;
+  PlatformDesktopOpener desktop_opener_;
+  PointsWindow* points_window_ = nullptr;
+  QTimer* points_refresh_ = nullptr;
 };
 
 }  // namespace quorvane

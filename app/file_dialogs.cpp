@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/app_texts.h"
 #include "app/qt_text.h"
@@ -48,6 +49,13 @@ class CheckedFileDialog : public QFileDialog {
 }  // namespace
 
 std::optional<QString> PlatformFileDialogs::Choose(QWidget& owner, const FileNameRequest& request) {
+  std::optional<ChosenSaveName> chosen = ChooseWithFilter(owner, request);
+  if (!chosen) return std::nullopt;
+  return std::move(chosen->path);
+}
+
+std::optional<ChosenSaveName> PlatformFileDialogs::ChooseWithFilter(
+    QWidget& owner, const FileNameRequest& request) {
   CheckedFileDialog dialog(owner, request);
   // Qt's own dialog everywhere, so that every platform checks the folder the same way.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -60,10 +68,23 @@ std::optional<QString> PlatformFileDialogs::Choose(QWidget& owner, const FileNam
   for (const FileFilter& filter : request.filters) filters << ToQtFilter(filter);
   dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(Cp932ToQString(request.default_extension));
+  // A name typed without an extension takes the selected filter's, when it names a single one.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& selected) {
+    const qsizetype index = filters.indexOf(selected);
+    if (index < 0 || request.default_extension.empty()) return;
+    const QString pattern =
+        Cp932ToQString(request.filters[static_cast<std::size_t>(index)].pattern);
+    if (pattern.startsWith(QStringLiteral("*.")) && !pattern.contains(u';') &&
+        pattern != QStringLiteral("*.*")) {
+      dialog.setDefaultSuffix(pattern.mid(2));
+    }
+  });
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(files.first());
+  const int filter =
+      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+  return ChosenSaveName{QDir::toNativeSeparators(files.first()), filter};
 }
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -96,7 +97,10 @@ QMenuBar* BuildMenuBar(QDialog& dialog, int menu_id) {
     if (entry.is_popup) {
       popup = bar->addMenu(ToQString(entry.text));
     } else if (popup != nullptr) {
-      QAction* action = popup->addAction(ToQString(entry.text));
+      // An item's text may end in a tab and its shortcut, which the menu shows on the right.
+      const QStringList parts = ToQString(entry.text).split(u'\t');
+      QAction* action = popup->addAction(parts.front());
+      if (parts.size() > 1) action->setShortcut(QKeySequence(parts.back()));
       action->setData(entry.command);
     }
   }

@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/file_system_path.h"
+#include "cli/import_messages.h"
 #include "cli/point_importer.h"
 #include "cli/quoted_name.h"
 #include "cli/stream_file_system.h"
@@ -22,17 +23,11 @@
 
 namespace quorvane {
 
-namespace {
-
-std::string PointCount(int count) {
-  return std::to_string(count) + (count == 1 ? " point" : " points");
-}
-
-}  // namespace
-
-BatchConverter::BatchConverter(const CliOptions& options, MemFile& mem_file, PointTable& table,
-                               TerminalMessageSink& sink, ProgressLine& progress, std::ostream& out)
+BatchConverter::BatchConverter(const CliOptions& options, const FileSystem& files,
+                               MemFile& mem_file, PointTable& table, TerminalMessageSink& sink,
+                               ProgressLine& progress, std::ostream& out)
     : options_(options),
+      files_(files),
       mem_file_(mem_file),
       table_(table),
       sink_(sink),
@@ -56,6 +51,7 @@ int BatchConverter::ConvertAll() {
       return kExitSomeFailed;
     }
   }
+  if (options_.merge) return MergeAll();
   bool all_converted = true;
   for (std::size_t k = 0; k < options_.inputs.size(); ++k) {
     // Arguments are UTF-8; a name without a native form is refused before anything is opened.
@@ -119,18 +115,15 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
   }
 
   if (IsImportedDocument(input)) {
-    PointImporter importer(options_, table_, sink_);
+    if (!ExtensionMatches(output, PointTable::kExtension)) {
+      return fail(printed_output, WrongOutputTypeReason());
+    }
+    PointImporter importer(options_, files_, mem_file_, table_, sink_);
     progress_.Erase();
-    const ImportOutcome outcome = importer.Import(input, output, printed_input);
+    const ImportOutcome outcome = importer.Import(input, output);
     if (!outcome.written) return false;
     written_.emplace(output_hash, index);
-    if (!options_.quiet && output != kStandardOutputName) {
-      out_ << printed_input << " -> " << printed_output;
-      if (outcome.files > 1) out_ << " .. " << PrintedName(outcome.last_output);
-      out_ << " (" << PointCount(outcome.points);
-      if (outcome.files > 1) out_ << " in " << outcome.files << " files";
-      out_ << ")\n" << std::flush;
-    }
+    ReportImported(printed_input, output, outcome.files);
     return outcome.all_points;
   }
 
@@ -166,14 +159,49 @@ void BatchConverter::ReportSuccess(std::string_view printed_input, std::string_v
   // The registered points after the first blank entry are not converted; nobody should lose
   // them without knowing.
   if (const int left = mem_file_.CountPresentAfterGap(); left > 0) {
-    sink_.ReportAbout(printed_input, "warning: " + PointCount(left) +
-                                         " after the first blank entry " +
-                                         (left == 1 ? "was" : "were") + " not converted");
+    sink_.ReportAbout(
+        printed_input,
+        PointWarningLine({PointWarningKind::EntriesAfterGap, {}, PointText::Name, 0, {}, left}));
   }
   // The point file itself goes to standard output; nothing else may.
   if (options_.quiet || output == kStandardOutputName) return;
   out_ << printed_input << " -> " << printed_output << " (" << PointCount(points) << ")\n"
        << std::flush;
+}
+
+int BatchConverter::MergeAll() {
+  if (!ExtensionMatches(*options_.output, PointTable::kExtension)) {
+    sink_.ReportAbout(PrintedName(*options_.output), WrongOutputTypeReason());
+    return kExitSomeFailed;
+  }
+  std::vector<std::string> inputs;
+  bool all_named = true;
+  for (const std::string& argument : options_.inputs) {
+    // Arguments are UTF-8; a name without a native form is refused before anything is opened.
+    if (std::optional<std::string> input = NativePathFromUtf8(argument)) {
+      inputs.push_back(std::move(*input));
+    } else {
+      sink_.Report(NotNativeNameMessage(argument));
+      all_named = false;
+    }
+  }
+  PointImporter importer(options_, files_, mem_file_, table_, sink_);
+  const ImportOutcome outcome = importer.Merge(inputs, *options_.output);
+  if (!outcome.written) return kExitSomeFailed;
+  ReportImported(std::to_string(inputs.size()) + (inputs.size() == 1 ? " input" : " inputs"),
+                 *options_.output, outcome.files);
+  return all_named && outcome.all_points ? kExitConverted : kExitSomeFailed;
+}
+
+void BatchConverter::ReportImported(std::string_view printed_source, const std::string& output,
+                                    const WrittenFiles& files) {
+  // The point file itself goes to standard output; nothing else may.
+  if (options_.quiet || output == kStandardOutputName) return;
+  out_ << printed_source << " -> " << PrintedName(output);
+  if (files.files > 1) out_ << " .. " << PrintedName(files.last_output);
+  out_ << " (" << PointCount(files.points);
+  if (files.files > 1) out_ << " in " << files.files << " files";
+  out_ << ")\n" << std::flush;
 }
 
 }  // namespace quorvane

@@ -11,6 +11,8 @@
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_message_sink.h"
+#include "import/import_run.h"
+#include "platform/file_system.h"
 
 namespace quorvane {
 
@@ -22,8 +24,9 @@ class PointTable;
 // A failed input is reported and the next one is still converted.
 class BatchConverter {
  public:
-  BatchConverter(const CliOptions& options, MemFile& mem_file, PointTable& table,
-                 TerminalMessageSink& sink, ProgressLine& progress, std::ostream& out);
+  BatchConverter(const CliOptions& options, const FileSystem& files, MemFile& mem_file,
+                 PointTable& table, TerminalMessageSink& sink, ProgressLine& progress,
+                 std::ostream& out);
 
   // The exit status: 0 when every input was converted, 1 otherwise.
   [[nodiscard]] int ConvertAll();
@@ -31,6 +34,12 @@ class BatchConverter {
  private:
   // `index` is the input's place among the inputs.
   [[nodiscard]] bool Convert(const std::string& input, std::size_t index);
+  // The points of all inputs into the one output (--merge).
+  [[nodiscard]] int MergeAll();
+  // The success line of points brought in: "SOURCE -> OUTPUT (N points)", or with the first and
+  // last of several files and their count.
+  void ReportImported(std::string_view printed_source, const std::string& output,
+                      const WrittenFiles& files);
   // The success line, and the warning about points that were left behind.
   void ReportSuccess(std::string_view printed_input, std::string_view printed_output,
                      std::string_view output, int points);
@@ -42,6 +51,7 @@ class BatchConverter {
   bool AlreadyWritten(const std::string& key, std::uint64_t hash) const;
 
   const CliOptions& options_;
+  const FileSystem& files_;
   MemFile& mem_file_;
   PointTable& table_;
   TerminalMessageSink& sink_;

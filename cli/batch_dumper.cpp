@@ -70,7 +70,7 @@ class InputDumper {
               (kept ? "written without a position" : "left out, this format needs one"));
     }
     // The document names the file as the user did; its own format escapes what it must.
-    writer_.Points(input == kStandardInputName ? "standard input" : ShownName(input), points);
+    writer_.Points(IsStandardInput(input) ? "standard input" : ShownName(input), points);
     return all_kept ? InputOutcome::Dumped : InputOutcome::DumpedWithoutSomePoints;
   }
 

@@ -14,7 +14,7 @@
 namespace quorvane {
 
 std::string PrintedName(std::string_view native_name) {
-  if (native_name == kStandardInputName) return "standard input";
+  if (IsStandardInput(native_name)) return "standard input";
   if (native_name == kStandardOutputName) return "standard output";
   // A name that is no UTF-8 (a Shift-JIS name on Linux) keeps its bytes, which QuotedName writes
   // as $'...' escapes: a reading of them in another code page would name another file.

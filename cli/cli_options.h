@@ -28,6 +28,10 @@ struct CliOptions {
   Datum datum = Datum::Tokyo;  // of the coordinates in the inputs, for --dump
   bool datum_given = false;    // map documents are WGS 84 unless --datum says otherwise
   bool quiet = false;
+  // The points of all inputs into the one output -o names.
+  bool merge = false;
+  // A point whose name or second text has a character without a CP932 form is skipped.
+  bool strict = false;
 };
 
 }  // namespace quorvane

@@ -14,8 +14,11 @@
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
 #include "conversion/point_building.h"
+#include "import/point_document.h"
+#include "map/csv_reader.h"
 #include "map/geojson_reader.h"
 #include "map/gpx_reader.h"
+#include "map/kml_reader.h"
 #include "map/wgs84_position.h"
 #include "memfile/mem_file.h"
 #include "platform/native_path.h"
@@ -39,18 +42,20 @@ std::string IconRangeText() {
 std::string FilledIn(std::string_view format) {
   const std::string_view facts[] = {
       MemFile::kExtension, PointTable::kExtension, Wgs84Positions::HelpLines(),
-      kGeoJsonExtension,   kJsonExtension,         kGpxExtension};
+      kGeoJsonExtension,   kJsonExtension,         kGpxExtension,
+      kKmlExtension,       kCsvExtension};
   return FormatCp932Numbered(format, facts);
 }
 
 constexpr std::string_view kDescription =
-    "Converts memory-point files (.%1) and the points of GeoJSON (.%4, .%5) and GPX (.%6)\n"
-    "files into point files (.%2).";
+    "Converts memory-point files (.%1) and the points of GeoJSON (.%4, .%5), GPX (.%6),\n"
+    "KML (.%7), CSV (.%8) and point files (.%2) into point files (.%2).";
 
 constexpr std::string_view kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
     "the same name with .%2 (or the file named by -o, or the same name in the folder named\n"
-    "by -d). Each success is reported on standard output as 'INPUT -> OUTPUT (N points)';\n"
+    "by -d). Each success is reported on standard output as 'INPUT -> OUTPUT (N points)',\n"
+    "or 'INPUT -> OUTPUT .. OUTPUT-K (N points in K files)' when the points fill several;\n"
     "each failure is one line on standard error naming its file. Names are quoted as ls\n"
     "quotes them, control characters as $'\\n' escapes. Points after the first blank entry\n"
     "are not converted; a file that has some gets a warning with their count. The default\n"
@@ -59,15 +64,20 @@ constexpr std::string_view kFooter =
     "\n"
     "The input - (alone) reads standard input and writes to standard output unless -o names\n"
     "a file; -o - writes the point file to standard output, with no other text there.\n"
+    "Standard input is a .%1 unless --input-format names its type (gpx, csv, ...).\n"
     "\n"
-    "A GeoJSON (.%4, .%5) or GPX (.%6) input gives a point file as a .%1 does: its Point\n"
-    "features (each position of a MultiPoint) or its waypoints (its route points when it has\n"
-    "none; tracks are passed over). Positions are taken from WGS 84 to the Tokyo datum\n"
-    "(--datum tokyo: taken as they are); Quorvane's own dumps read back exactly. Names go\n"
-    "into Shift-JIS, a character without a form there as its look-alike or '?', cut at 20\n"
-    "bytes; digits keep at most 10. A point may name its icon (1..31) and sound; else -i and\n"
-    "-s apply. More than 200 points go into NAME.%2, NAME-2.%2 and so on. Each change is a\n"
-    "warning, each point left out a line naming the file and the point.\n"
+    "A GeoJSON (.%4, .%5), GPX (.%6), KML (.%7), CSV (.%8) or point file (.%2) input gives a\n"
+    "point file as a .%1 does: its Point features (each position of a MultiPoint), its\n"
+    "waypoints (its route points when it has none; tracks are passed over), its Placemarks\n"
+    "with a Point, its rows, or its points read back. Positions are taken from WGS 84 to the\n"
+    "Tokyo datum (--datum tokyo: taken as they are); Quorvane's own dumps read back exactly.\n"
+    "Names go into Shift-JIS, a character without a form there as its look-alike, its NFKC\n"
+    "form or '?' (--strict: the point is left out instead), cut at 20 bytes; digits keep at\n"
+    "most 10. A point may name its icon (1..31) and sound; else -i and -s apply. More than\n"
+    "200 points go into NAME.%2, NAME-2.%2 and so on. Each change is a warning, each point\n"
+    "left out a line naming the file and the point. An output that would replace its own\n"
+    "input is refused. --merge -o OUT.%2 puts the points of all inputs, of any of these\n"
+    "kinds, into OUT.%2 (and OUT-2.%2 ...) in the order given.\n"
     "\n"
     "--dump prints, per point, the index, name, second text, digits, longitude and latitude\n"
     "as the point file carries them and in decimal degrees, all inputs in one document, on\n"
@@ -78,7 +88,8 @@ constexpr std::string_view kFooter =
     "\n"
     "--datum names the datum of the coordinates in the inputs: tokyo (EPSG:4301, the old\n"
     "Japanese datum that such units commonly keep; the default for .%1) or wgs84\n"
-    "(EPSG:4326; the default for GeoJSON and GPX).\n"
+    "(EPSG:4326; the default for the decimal positions of GeoJSON, GPX, KML and CSV). The\n"
+    "DMS texts of a .%1, of a .%2 and of Quorvane's own dumps are always Tokyo datum.\n"
     "%3"
     "The texts as the point file carries them, and the point files, are never changed.\n"
     "\n"
@@ -89,7 +100,8 @@ constexpr std::string_view kFooter =
     "  quorvane-convert -i 5 -s 00DC -d out routes/*.%1\n"
     "  quorvane-convert --dump --format geojson -o points.geojson routes/*.%1\n"
     "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.%1\n"
-    "  quorvane-convert -i 5 -s 00DC shops.%4 trip.%6";
+    "  quorvane-convert -i 5 -s 00DC shops.%4 trip.%6\n"
+    "  quorvane-convert --merge -o all.%2 route.%1 shops.%8 trip.%6";
 
 // A number as a person types it: decimal digits only, leading zeros meaning nothing (010 is ten,
 // 08 is eight); no sign, no base prefix such as 0x.
@@ -132,10 +144,12 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   std::string sound;
   std::string format = "text";
   std::string datum = "tokyo";
+  std::string input_format = std::string(MemFile::kExtension);
 
   CLI::App app{FilledIn(kDescription), std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
-  app.add_option("inputs", options.inputs, "Memory-point, GeoJSON or GPX files to convert")
+  app.add_option("inputs", options.inputs,
+                 "Memory-point, GeoJSON, GPX, KML, CSV or point files to convert")
       ->type_name(FilledIn("INPUT.%1"));
   CLI::Option* output_option =
       app.add_option("-o,--output", output,
@@ -166,9 +180,24 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
       app.add_option("--datum", datum,
                      "Datum of the input coordinates: tokyo (EPSG:4301, default for .mem; a dump "
                      "moves it to WGS 84 by GSI's grid) or wgs84 (EPSG:4326, default for "
-                     "GeoJSON and GPX)")
+                     "GeoJSON, GPX, KML and CSV)")
           ->type_name("DATUM")
           ->check(CLI::IsMember(datum_names, CLI::ignore_case));
+  app.add_flag("--merge", options.merge,
+               "Put the points of all inputs into the one point file named by --output");
+  app.add_flag("--strict", options.strict,
+               "Leave out a point whose name or second text would get '?' for a character");
+  // The types are the extensions of the inputs: the one list of them, and the one dispatcher.
+  std::vector<std::string> input_types{std::string(MemFile::kExtension)};
+  for (const std::string_view extension : PointDocumentExtensions()) {
+    input_types.emplace_back(extension);
+  }
+  CLI::Option* input_format_option =
+      app.add_option("--input-format", input_format,
+                     "Type of standard input (-), by its extension (default " +
+                         std::string(MemFile::kExtension) + ")")
+          ->type_name("TYPE")
+          ->check(CLI::IsMember(input_types, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
   app.footer(FilledIn(kFooter));
 
@@ -221,25 +250,47 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     return UsageError(err, program,
                       "--dump writes one document; name its file with --output, not --output-dir");
   }
+  if (options.merge && options.dump) {
+    return UsageError(err, program, "--merge writes a point file; --dump writes none");
+  }
+  if (options.merge && !output_given) {
+    return UsageError(err, program,
+                      "--merge puts all points into one point file; name it with --output");
+  }
   options.datum = ParseDatum(datum).value_or(Datum::Tokyo);
   options.datum_given = datum_option->count() > 0;
   if (options.inputs.empty()) return UsageError(err, program, "no input file given");
   // "-" is standard input, which can be read once and has no name to derive an output from.
-  const bool reads_standard_input =
-      std::ranges::find(options.inputs, kStandardStreamArgument) != options.inputs.end();
-  if (reads_standard_input && options.inputs.size() > 1) {
-    return UsageError(err, program, "standard input ('-') can only be the one input");
+  const auto standard_inputs = std::ranges::count(options.inputs, kStandardStreamArgument);
+  const bool reads_standard_input = standard_inputs > 0;
+  if (reads_standard_input && options.inputs.size() > 1 &&
+      (!options.merge || standard_inputs > 1)) {
+    return UsageError(err, program,
+                      options.merge ? "standard input ('-') can be read only once"
+                                    : "standard input ('-') can only be the one input");
+  }
+  if (input_format_option->count() > 0) {
+    if (!reads_standard_input) {
+      return UsageError(err, program, "--input-format names the type of standard input ('-')");
+    }
+    if (options.dump && input_format != MemFile::kExtension) {
+      return UsageError(err, program, "--dump reads memory-point files only");
+    }
   }
   if (reads_standard_input && output_dir_given) {
     return UsageError(err, program,
                       "standard input ('-') has no name to write under --output-dir; name the "
                       "output with --output");
   }
-  if (reads_standard_input) options.inputs.front() = kStandardInputName;
+  if (reads_standard_input) {
+    std::ranges::replace(options.inputs, std::string(kStandardStreamArgument),
+                         StandardInputName(input_format));
+  }
   if (output_given) {
     if (output.empty()) return UsageError(err, program, "--output needs a file name");
-    // A dump is one document for all inputs; a conversion writes one file per input.
-    if (!options.dump && options.inputs.size() > 1) {
+    // A dump is one document for all inputs, as is a merge; a conversion writes one file per
+    // input.
+    if (!options.dump && !options.merge && options.inputs.size() > 1) {
       return UsageError(err, program,
                         "--output names the output of a single input; use --output-dir for "
                         "several inputs");

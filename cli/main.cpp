@@ -47,7 +47,8 @@ int Main(std::span<const char* const> argv, const quorvane::StandardStreams& str
   const bool show_progress =
       !options.quiet && options.inputs.size() > 1 && streams.ErrorIsTerminal();
   quorvane::ProgressLine progress(std::cerr, show_progress, streams.ErrorColumns());
-  return quorvane::BatchConverter(options, mem_file, table, sink, progress, std::cout).ConvertAll();
+  return quorvane::BatchConverter(options, files, mem_file, table, sink, progress, std::cout)
+      .ConvertAll();
 }
 
 }  // namespace

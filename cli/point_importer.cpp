@@ -1,29 +1,38 @@
 #include "cli/point_importer.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <span>
-#include <vector>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "cli/cli_messages.h"
 #include "cli/file_system_path.h"
+#include "cli/import_messages.h"
 #include "cli/sound_choice.h"
 #include "cli/stream_file_system.h"
 #include "import/point_document.h"
-#include "import/point_import.h"
-#include "paths/path_rules.h"
 #include "pointfile/point_table.h"
 
 namespace quorvane {
 
 namespace {
 
-// Texts from the document may hold anything; a control character must not reach the terminal.
-std::string Printable(std::string text) {
-  std::ranges::replace_if(
-      text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
-  return text;
+ImportChoices ChoicesOf(const CliOptions& options) {
+  ImportChoices choices;
+  choices.datum = options.datum_given ? options.datum : Datum::Wgs84;
+  choices.icon_number = options.icon_number;
+  choices.voice_row = options.voice_row;
+  choices.strict = options.strict;
+  choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
+  return choices;
+}
+
+// Whether writing `output` would replace the file `input`: the same file under any name (a hard
+// link, another spelling of its folder, another case where names ignore it). An output that does
+// not exist yet is no input.
+bool SameFile(const std::string& input, const std::string& output) {
+  if (IsStandardInput(input) || output == kStandardOutputName) return false;
+  std::error_code error;
+  return std::filesystem::equivalent(FileSystemPath(input), FileSystemPath(output), error);
 }
 
 }  // namespace
@@ -32,87 +41,113 @@ bool IsImportedDocument(std::string_view native_name) {
   return IsPointDocument(native_name);
 }
 
-std::string NumberedOutput(std::string_view output, int n) {
-  if (n <= 1) return std::string(output);
-  const PathParts parts = SplitPath(output);
-  return JoinPath(parts.drive, parts.folder, parts.base_name + '-' + std::to_string(n),
-                  parts.extension);
-}
+PointImporter::PointImporter(const CliOptions& options, const FileSystem& files, MemFile& mem_file,
+                             PointTable& table, TerminalMessageSink& sink)
+    : options_(options),
+      preparer_(ChoicesOf(options), TokyoDatum::WithEmbeddedGrid()),
+      run_(files, mem_file, table, sink),
+      sink_(sink) {}
 
-ImportOutcome PointImporter::Import(const std::string& input, const std::string& output,
-                                    std::string_view printed_input) {
-  ImportOutcome outcome;
-  std::ifstream stream(FileSystemPath(input), std::ios::binary);
-  std::string text;
-  if (stream) text.assign(std::istreambuf_iterator<char>(stream), {});
-  if (!stream && !stream.eof()) {
-    sink_.ReportAbout(printed_input, "could not be read");
-    outcome.all_points = false;
-    return outcome;
-  }
-
-  const ImportResult document = ReadPointDocument(input, text);
-  if (document.failure != ImportFailure::None) {
-    sink_.ReportAbout(printed_input, Printable(document.failure_text) + "; nothing was written");
-    outcome.all_points = false;
-    return outcome;
-  }
-  for (const ImportNotice& notice : document.notices) {
-    sink_.ReportAbout(printed_input, Printable(notice.text));
-    if (notice.point_skipped) outcome.all_points = false;
-  }
-
-  ImportChoices choices;
-  choices.datum = options_.datum_given ? options_.datum : Datum::Wgs84;
-  choices.icon_number = options_.icon_number;
-  choices.voice_row = options_.voice_row;
-  choices.resolve_sound = [](std::string_view value) { return ResolveSound(value); };
-  const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
-  std::vector<PreparedPoint> points;
-  points.reserve(document.points.size());
-  for (const ImportedPoint& point : document.points) {
-    std::vector<ImportWarning> warnings;
-    std::optional<PreparedPoint> prepared = preparer.Prepare(point, warnings);
-    for (const ImportWarning& warning : warnings) {
-      sink_.ReportAbout(printed_input,
-                        Printable((warning.skipped ? "" : "warning: ") + warning.text));
-    }
-    if (!prepared) {
-      outcome.all_points = false;
-      continue;
-    }
-    points.push_back(std::move(*prepared));
-  }
-
-  const std::size_t capacity = PointTable::kWrittenCapacity;
-  const int files =
-      points.empty() ? 1 : static_cast<int>((points.size() + capacity - 1) / capacity);
-  if (files > 1 && output == kStandardOutputName) {
-    sink_.ReportAbout(printed_input, "has more than " + std::to_string(capacity) +
-                                         " points, for more than one point file; name the "
-                                         "output with --output, not '-'");
-    outcome.all_points = false;
-    return outcome;
-  }
-  const std::span<const PreparedPoint> all(points);
-  for (int n = 1; n <= files; ++n) {
-    const std::size_t first = static_cast<std::size_t>(n - 1) * capacity;
-    const auto part = all.subspan(first, std::min(capacity, all.size() - first));
-    const std::string path = NumberedOutput(output, n);
-    table_.Clear();
-    FillPreparedPoints(part, table_);
-    if (table_.Write(path, sink_) != 0) {
-      if (sink_.HeldCount() == 0) sink_.ReportAbout(PrintedName(path), "could not be written");
-      sink_.Flush();
-      outcome.all_points = false;
-      return outcome;
+bool PointImporter::Gather(const std::string& input, std::vector<PreparedPoint>& points,
+                           bool& read) {
+  const std::string printed_input = PrintedName(input);
+  PreparedInput prepared = run_.Prepare(input, preparer_);
+  read = prepared.Prepared();
+  if (!read) {
+    // The file layer's or the reader's message says why; the run's own word when neither did.
+    if (prepared.status != PrepareStatus::NotRead || sink_.HeldCount() == 0) {
+      sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared));
     }
     sink_.Flush();
-    outcome.points += static_cast<int>(part.size());
-    outcome.files = n;
-    outcome.last_output = path;
+    return false;
   }
-  outcome.written = true;
+  for (const PointWarning& warning : prepared.warnings) {
+    sink_.ReportAbout(printed_input, PointWarningLine(warning));
+  }
+  std::move(prepared.points.begin(), prepared.points.end(), std::back_inserter(points));
+  return prepared.skipped == 0;
+}
+
+bool PointImporter::ReplacesAnInput(const std::vector<std::string>& inputs, int files,
+                                    const std::string& output) {
+  for (int n = 1; n <= files; ++n) {
+    const std::string path = NumberedOutput(output, n);
+    for (const std::string& input : inputs) {
+      if (!SameFile(input, path)) continue;
+      // The points are read already, but a point file read back into itself is most likely a
+      // mistake, and the file is the only copy of its points.
+      sink_.ReportAbout(PrintedName(input),
+                        "the output " + PrintedName(path) +
+                            " is this input itself; nothing was written (name another file "
+                            "with --output)");
+      return true;
+    }
+  }
+  return false;
+}
+
+void PointImporter::WriteOut(const std::vector<PreparedPoint>& points, const std::string& output,
+                             std::string_view printed_source, ImportOutcome& outcome) {
+  const int files = PointFileCount(points.size());
+  if (files > 1 && output == kStandardOutputName) {
+    sink_.ReportAbout(printed_source,
+                      "has more than " + std::to_string(PointTable::kWrittenCapacity) +
+                          " points, for more than one point file; name the output with "
+                          "--output, not '-'");
+    outcome.all_points = false;
+    return;
+  }
+  outcome.files = run_.Write(points, output);
+  if (!outcome.files.complete) {
+    // The writer stays silent when the file layer recorded no cause; a failure must never be.
+    if (sink_.HeldCount() == 0) {
+      sink_.ReportAbout(PrintedName(outcome.files.failed_output), "could not be written");
+    }
+    outcome.all_points = false;
+  }
+  sink_.Flush();
+  outcome.written = outcome.files.complete;
+}
+
+ImportOutcome PointImporter::Import(const std::string& input, const std::string& output) {
+  ImportOutcome outcome;
+  // Said before the input is read where the first file is the input itself (a.pmf -> a.pmf).
+  if (ReplacesAnInput({input}, 1, output)) {
+    outcome.all_points = false;
+    return outcome;
+  }
+  std::vector<PreparedPoint> points;
+  bool read = false;
+  outcome.all_points = Gather(input, points, read);
+  if (!read || ReplacesAnInput({input}, PointFileCount(points.size()), output)) {
+    outcome.all_points = false;
+    return outcome;
+  }
+  WriteOut(points, output, PrintedName(input), outcome);
+  return outcome;
+}
+
+ImportOutcome PointImporter::Merge(const std::vector<std::string>& inputs,
+                                   const std::string& output) {
+  ImportOutcome outcome;
+  if (ReplacesAnInput(inputs, 1, output)) {
+    outcome.all_points = false;
+    return outcome;
+  }
+  std::vector<PreparedPoint> points;
+  bool any_read = false;
+  for (const std::string& input : inputs) {
+    bool read = false;
+    if (!Gather(input, points, read)) outcome.all_points = false;
+    any_read = any_read || read;
+  }
+  // Every input is named with its reason already; an empty point file would only hide it.
+  if (!any_read) return outcome;
+  if (ReplacesAnInput(inputs, PointFileCount(points.size()), output)) {
+    outcome.all_points = false;
+    return outcome;
+  }
+  WriteOut(points, output, PrintedName(output), outcome);
   return outcome;
 }
 

@@ -2,44 +2,59 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/terminal_message_sink.h"
+#include "import/import_run.h"
+#include "platform/file_system.h"
 
 namespace quorvane {
 
+class MemFile;
 class PointTable;
 
-// Whether a name is one of the map documents the converter brings points in from (GeoJSON,
-// GPX); the extension decides.
+// Whether a name is one of the documents the converter brings points in from (GeoJSON, GPX,
+// KML, CSV, a point file); the extension decides.
 [[nodiscard]] bool IsImportedDocument(std::string_view native_name);
 
 struct ImportOutcome {
-  bool written = false;    // every point file of the input is in place
-  bool all_points = true;  // no point of the document was left out
-  int points = 0;          // written, over all files
-  int files = 0;
-  std::string last_output;  // the name of the last file written
+  bool written = false;    // every point file of the output is in place
+  bool all_points = true;  // no input and no point of one was left out
+  WrittenFiles files;
 };
 
-// Brings the points of one map document into point files: the first 200 into the output, the
-// next into its name with "-2", "-3" and so on, each file written by the point table as a
-// conversion writes it. Every notice, warning and skipped point is one line naming the input.
+// Brings the points of documents into point files through the import run that the dialogs use,
+// and words what happened: every notice, warning and skipped point is one line naming its input.
 class PointImporter {
  public:
-  PointImporter(const CliOptions& options, PointTable& table, TerminalMessageSink& sink)
-      : options_(options), table_(table), sink_(sink) {}
+  PointImporter(const CliOptions& options, const FileSystem& files, MemFile& mem_file,
+                PointTable& table, TerminalMessageSink& sink);
 
-  [[nodiscard]] ImportOutcome Import(const std::string& input, const std::string& output,
-                                     std::string_view printed_input);
+  // One input into `output`, NAME-2 and so on beyond PointTable::kWrittenCapacity points.
+  [[nodiscard]] ImportOutcome Import(const std::string& input, const std::string& output);
+
+  // The points of all inputs, of any kind, in the order given, into `output` and its numbered
+  // files. An input that cannot be read is left out and the others are written.
+  [[nodiscard]] ImportOutcome Merge(const std::vector<std::string>& inputs,
+                                    const std::string& output);
 
  private:
+  // The prepared points of an input appended to `points`, its lines written; false when the
+  // input or one of its points was left out.
+  bool Gather(const std::string& input, std::vector<PreparedPoint>& points, bool& read);
+  // Whether one of the first `files` files of the output would be one of the inputs, after
+  // saying so.
+  bool ReplacesAnInput(const std::vector<std::string>& inputs, int files,
+                       const std::string& output);
+  // Writes the points and tells a failure; the files written are in the outcome.
+  void WriteOut(const std::vector<PreparedPoint>& points, const std::string& output,
+                std::string_view printed_source, ImportOutcome& outcome);
+
   const CliOptions& options_;
-  PointTable& table_;
+  PointPreparer preparer_;
+  ImportRun run_;
   TerminalMessageSink& sink_;
 };
-
-// The name of the n-th point file (counted from 1) of an output: "a.pmf", "a-2.pmf".
-[[nodiscard]] std::string NumberedOutput(std::string_view output, int n);
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "cli/stream_file_system.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -59,11 +60,31 @@ std::optional<std::string> ReadAtMost(std::istream& in, std::size_t limit) {
   return bytes;
 }
 
+std::optional<std::string> ReadAll(std::istream& in) {
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// The name of standard input less its extension: "\0standard-input.".
+constexpr std::string_view kStandardInputStem =
+    kStandardInputName.substr(0, kStandardInputName.size() - MemFile::kExtension.size());
+
 }  // namespace
 
+std::string StandardInputName(std::string_view extension) {
+  return std::string(kStandardInputStem) + std::string(extension);
+}
+
+bool IsStandardInput(std::string_view name) {
+  return name.starts_with(kStandardInputStem);
+}
+
 OpenResult<ReadableFile> StandardStreamsFileSystem::OpenForReading(std::string_view path) const {
-  if (path != kStandardInputName) return files_.OpenForReading(path);
-  if (!input_) input_ = ReadAtMost(in_, MemFile::kFileSize + 1);
+  if (!IsStandardInput(path)) return files_.OpenForReading(path);
+  if (!input_) {
+    input_ = path == kStandardInputName ? ReadAtMost(in_, MemFile::kFileSize + 1) : ReadAll(in_);
+  }
   return {std::make_unique<MemoryReadableFile>(*input_), OpenFailureCause::None};
 }
 

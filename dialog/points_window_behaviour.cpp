@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <sstream>
 #include <utility>
 
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
+#include "dialog/points_window_warnings.h"
+#include "import/import_run.h"
+#include "import/point_document.h"
 #include "map/csv_dump_writer.h"
 #include "map/document_text.h"
 #include "map/dumped_point.h"
@@ -14,7 +18,10 @@
 #include "map/gpx_dump_writer.h"
 #include "map/kml_dump_writer.h"
 #include "memfile/mem_file.h"
+#include "memfile/read_messages.h"
 #include "paths/path_rules.h"
+#include "platform/local_clock.h"
+#include "platform/text_codec.h"
 #include "platform/whole_file.h"
 #include "pointfile/point_table.h"
 #include "pointfile/write_messages.h"
@@ -56,7 +63,6 @@ constexpr JapaneseText kWarningCount = kJapanese<"　警告 %s 件">;
 constexpr JapaneseText kFileCount = kJapanese<"　ポイント ファイル %s 個に分けて書き出します">;
 
 constexpr JapaneseText kNoInput = kJapanese<"入力ファイル名を指定すると、その地点が表示されます。">;
-constexpr JapaneseText kReadFailed = kJapanese<"読み込みに失敗しました。">;
 
 constexpr JapaneseText kMapCaption = kJapanese<"地図で開く">;
 constexpr JapaneseText kNoTemporaryFolder =
@@ -105,6 +111,13 @@ std::string NavigationText(std::string_view cp932) {
   return std::string(cp932.substr(0, CharacterBoundaryPrefix(cp932, PointTable::kTextLimit)));
 }
 
+// The dialog's text for a name without a native form, without the name: the window cannot show
+// a name that CP932 cannot hold.
+std::string UnusableNameText() {
+  const std::array<std::string_view, 1> no_name = {""};
+  return FormatCp932Numbered(dialog_text::kUnusableName.cp932, no_name);
+}
+
 std::string JoinWarnings(const std::vector<std::string>& warnings) {
   std::string joined;
   for (const std::string& warning : warnings) {
@@ -119,7 +132,7 @@ PointsRowTexts RowTexts(const ListedPoint& point) {
   const auto cell = [&row](PointsColumn column) -> std::string& {
     return row[static_cast<std::size_t>(column)];
   };
-  cell(PointsColumn::Number) = std::to_string(point.number);
+  if (!point.skipped) cell(PointsColumn::Number) = std::to_string(point.number);
   cell(PointsColumn::Name) = point.name;
   cell(PointsColumn::ExtraText) = point.extra_text;
   cell(PointsColumn::Digits) = point.digits;
@@ -130,6 +143,10 @@ PointsRowTexts RowTexts(const ListedPoint& point) {
     cell(PointsColumn::Wgs84Latitude) = DecimalDegrees(point.position->latitude);
   }
   cell(PointsColumn::Method) = MethodText(point.position);
+  if (point.skipped) {
+    cell(PointsColumn::Warnings) = JoinWarnings(point.warnings);
+    return row;
+  }
   cell(PointsColumn::Icon) = std::to_string(point.icon_number);
   if (point.voice_row >= 0 && point.voice_row < kVoiceGuidanceRows) {
     cell(PointsColumn::Sound) = VoiceGuidanceTable()[point.voice_row].name.cp932;
@@ -211,6 +228,72 @@ std::vector<ListedPoint> ListMemFile(const MemFile& mem_file, int icon_number, i
   return points;
 }
 
+// The coordinate units of a DmsText ("139.41.30.254"), the inverse of FormatDms; none for a
+// text of another shape.
+std::optional<std::uint32_t> DmsUnits(std::string_view text) {
+  unsigned degrees = 0, minutes = 0, seconds = 0, thousandths = 0;
+  char end = 0;
+  if (std::sscanf(std::string(text).c_str(), "%u.%u.%u.%u%c", &degrees, &minutes, &seconds,
+                  &thousandths, &end) != 4 ||
+      minutes >= 60 || seconds >= 60 || thousandths >= 1000) {
+    return std::nullopt;
+  }
+  // FormatDms rounds the 256ths of a second to thousandths; rounding back gives the 256ths.
+  const std::uint32_t fraction = (thousandths * 256 + 500) / 1000;
+  return ((degrees * 60 + minutes) * 60 + seconds) * 256 + fraction;
+}
+
+// The points of a document as the import run prepares them, each beside its warnings; a
+// skipped point is listed without a number, with the reason.
+std::vector<ListedPoint> ListDocument(const PreparedInput& input,
+                                      std::vector<std::string>& general_warnings) {
+  const Wgs84Positions positions = Wgs84Positions::For(Datum::Tokyo);
+  const auto warnings_of = [&input](std::size_t traced) {
+    const std::size_t first = input.trace[traced].first_warning;
+    const std::size_t end = traced + 1 < input.trace.size() ? input.trace[traced + 1].first_warning
+                                                            : input.warnings.size();
+    std::vector<std::string> texts;
+    for (std::size_t i = first; i < end; ++i) {
+      texts.push_back(PointWarningText(input.warnings[i]));
+    }
+    return texts;
+  };
+  // What the reader said of the document before its points.
+  const std::size_t first_point_warning =
+      input.trace.empty() ? input.warnings.size() : input.trace.front().first_warning;
+  for (std::size_t i = 0; i < first_point_warning; ++i) {
+    general_warnings.push_back(PointWarningText(input.warnings[i]));
+  }
+
+  std::vector<ListedPoint> points;
+  std::size_t prepared = 0;
+  for (std::size_t traced = 0; traced < input.trace.size(); ++traced) {
+    ListedPoint point;
+    point.warnings = warnings_of(traced);
+    if (input.trace[traced].prepared && prepared < input.points.size()) {
+      const PreparedPoint& source = input.points[prepared++];
+      point.number = static_cast<int>(prepared);
+      point.name = NavigationText(source.name);
+      point.extra_text = NavigationText(source.extra_text);
+      point.digits = source.digits;
+      point.longitude_dms = source.longitude_dms;
+      point.latitude_dms = source.latitude_dms;
+      const std::optional<std::uint32_t> longitude = DmsUnits(source.longitude_dms);
+      const std::optional<std::uint32_t> latitude = DmsUnits(source.latitude_dms);
+      if (longitude && latitude) point.position = positions.Position(*longitude, *latitude);
+      point.icon_number = source.icon_number;
+      point.voice_row = source.voice_row;
+    } else {
+      // Named as its document names it; it has no place in the point files.
+      const PointLabel& label = input.warnings[input.trace[traced].first_warning].point;
+      point.name = ShownCp932(label.name);
+      point.skipped = true;
+    }
+    points.push_back(std::move(point));
+  }
+  return points;
+}
+
 }  // namespace
 
 std::string PointsCountLine(int points, int warnings) {
@@ -242,12 +325,16 @@ void PointsWindowBehaviour::Refresh(const PointsInput& input) {
     face_.SetMessage(message);
   };
   if (!input.name.native) {
-    fail(FormatCp932Numbered(dialog_text::kUnusableName.cp932, {}));
+    fail(UnusableNameText());
     return;
   }
   const std::string& path = *input.name.native;
   if (path.empty()) {
     fail(kNoInput.cp932);
+    return;
+  }
+  if (IsPointDocument(path)) {
+    RefreshDocument(path);
     return;
   }
   if (!ExtensionMatches(path, MemFile::kExtension)) {
@@ -257,7 +344,8 @@ void PointsWindowBehaviour::Refresh(const PointsInput& input) {
   MemFile mem_file(files_);
   HeldMessages messages;
   if (mem_file.Read(path, messages) != 0) {
-    fail(messages.texts.empty() ? std::string(kReadFailed.cp932) : messages.texts.front());
+    fail(messages.texts.empty() ? std::string(read_messages::kReadFailed.cp932)
+                                : messages.texts.front());
     return;
   }
   int left_after_gap = 0;
@@ -270,19 +358,54 @@ void PointsWindowBehaviour::Refresh(const PointsInput& input) {
   Show(std::move(points), std::move(general));
 }
 
+void PointsWindowBehaviour::RefreshDocument(const std::string& path) {
+  ImportChoices choices;
+  choices.icon_number = input_.icon_number;
+  choices.voice_row = input_.voice_row;
+  const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
+  MemFile mem_file(files_);
+  PointTable table(files_, SystemClock());
+  HeldMessages messages;
+  ImportRun run(files_, mem_file, table, messages);
+  const PreparedInput input = run.Prepare(path, preparer);
+  switch (input.status) {
+    case PrepareStatus::Prepared:
+      break;
+    case PrepareStatus::NotRead:
+      Show({}, {});
+      face_.SetMessage(messages.texts.empty() ? std::string(read_messages::kReadFailed.cp932)
+                                              : messages.texts.front());
+      return;
+    case PrepareStatus::Unreadable:
+    case PrepareStatus::NotThisFormat:
+    case PrepareStatus::NoInput:
+      Show({}, {});
+      face_.SetMessage(input.failure_text.empty() ? std::string(read_messages::kReadFailed.cp932)
+                                                  : ShownCp932(input.failure_text));
+      return;
+  }
+  std::vector<std::string> general;
+  std::vector<ListedPoint> points = ListDocument(input, general);
+  Show(std::move(points), std::move(general));
+}
+
 void PointsWindowBehaviour::Show(std::vector<ListedPoint> points,
                                  std::vector<std::string> general_warnings) {
   points_ = std::move(points);
   int warnings = static_cast<int>(general_warnings.size());
-  for (const ListedPoint& point : points_) warnings += static_cast<int>(point.warnings.size());
-  std::string line = PointsCountLine(static_cast<int>(points_.size()), warnings);
+  int written = 0;
+  for (const ListedPoint& point : points_) {
+    warnings += static_cast<int>(point.warnings.size());
+    if (!point.skipped) ++written;
+  }
+  std::string line = PointsCountLine(written, warnings);
   for (const std::string& general : general_warnings) {
     line += kJapanese<"　">.cp932;
     line += general;
   }
   face_.SetMessage({});
   face_.SetCountLine(line);
-  face_.EnableMapCommands(!points_.empty());
+  face_.EnableMapCommands(written > 0);
   ShowRows();
 }
 
@@ -291,7 +414,7 @@ void PointsWindowBehaviour::ShowRows() {
     // Equal values keep the input's order, whichever way the column is turned.
     const PointsColumn column = *sort_column_;
     const bool ascending = ascending_;
-    std::sort(points_.begin(), points_.end(),
+    std::stable_sort(points_.begin(), points_.end(),
               [column, ascending](const ListedPoint& a, const ListedPoint& b) {
                 const ListedPoint& first = ascending ? a : b;
                 const ListedPoint& second = ascending ? b : a;
@@ -331,7 +454,9 @@ bool PointsWindowBehaviour::WriteDocument(std::string_view path, int format) {
   std::vector<DumpedPoint> dumped;
   dumped.reserve(points_.size());
   std::vector<const ListedPoint*> in_order;
-  for (const ListedPoint& point : points_) in_order.push_back(&point);
+  for (const ListedPoint& point : points_) {
+    if (!point.skipped) in_order.push_back(&point);
+  }
   // A document lists the points in the input's order, whatever the table's.
   std::sort(in_order.begin(), in_order.end(),
             [](const ListedPoint* a, const ListedPoint* b) { return a->number < b->number; });
@@ -365,7 +490,9 @@ bool PointsWindowBehaviour::WriteDocument(std::string_view path, int format) {
 }
 
 void PointsWindowBehaviour::OnOpenOnMap() {
-  if (points_.empty()) return;
+  if (std::none_of(points_.begin(), points_.end(),
+                   [](const ListedPoint& point) { return !point.skipped; }))
+    return;
   const std::optional<std::string> folder = face_.TemporaryFolder();
   if (!folder) {
     face_.Show(kNoTemporaryFolder.cp932, kMapCaption.cp932, MessageIcon::Exclamation);
@@ -398,7 +525,9 @@ void PointsWindowBehaviour::OnExport() {
 }
 
 void PointsWindowBehaviour::Export(int first_filter) {
-  if (points_.empty()) return;
+  if (std::none_of(points_.begin(), points_.end(),
+                   [](const ListedPoint& point) { return !point.skipped; }))
+    return;
   FileNameRequest request;
   request.kind = FileDialogKind::Save;
   request.title = std::string(kExportTitle.cp932);
@@ -421,8 +550,7 @@ void PointsWindowBehaviour::Export(int first_filter) {
   const std::optional<SaveChoice> choice = face_.AskSaveName(request);
   if (!choice) return;
   if (!choice->name.native) {
-    face_.Show(FormatCp932Numbered(dialog_text::kUnusableName.cp932, {}), std::nullopt,
-               MessageIcon::Exclamation);
+    face_.Show(UnusableNameText(), std::nullopt, MessageIcon::Exclamation);
     return;
   }
   // The name's own extension, when it is one of the four, says the format; else the filter.

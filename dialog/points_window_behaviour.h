@@ -12,7 +12,8 @@
 
 namespace quorvane {
 
-// What the points window shows of: the input field's name and the dialog's icon and sound, the
+// What the points window shows of: the input field's name (a memory-point file or a document
+// points are brought in from) and the dialog's icon and sound, the
 // ones a conversion would write.
 struct PointsInput {
   GivenName name;
@@ -22,8 +23,9 @@ struct PointsInput {
 
 // One point as the window lists it, before it is worded for the table.
 struct ListedPoint {
-  int number = 0;    // 1-based, in the order of the input
-  std::string name;  // CP932, as the navigation shows it
+  int number = 0;        // 1-based, its place in the point files; 0 for a skipped point
+  bool skipped = false;  // a document's point that is not written; `warnings` say why
+  std::string name;      // CP932, as the navigation shows it
   std::string extra_text;
   std::string digits;
   std::string longitude_dms;  // the Tokyo datum
@@ -65,6 +67,7 @@ class PointsWindowBehaviour {
   [[nodiscard]] const std::vector<ListedPoint>& Points() const { return points_; }
 
  private:
+  void RefreshDocument(const std::string& path);
   void Show(std::vector<ListedPoint> points, std::vector<std::string> general_warnings);
   void ShowRows();
   // The points in the input's order as map document `format` (the save dialog's filter order)

@@ -49,6 +49,12 @@ bool IsPointDocument(std::string_view native_name) {
   return KindOf(native_name) != nullptr;
 }
 
+std::vector<std::string_view> PointDocumentExtensions() {
+  std::vector<std::string_view> extensions;
+  for (const DocumentKind& kind : kKinds) extensions.push_back(kind.extension);
+  return extensions;
+}
+
 ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes) {
   if (const DocumentKind* kind = KindOf(native_name)) return kind->read(bytes);
   ImportResult result;

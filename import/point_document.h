@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "map/imported_point.h"
 
@@ -9,6 +10,9 @@ namespace quorvane {
 // Whether a name is one of the documents points are brought in from (GeoJSON, GPX, KML, CSV, a
 // point file, and the zipped KML that is refused with a hint); the extension decides.
 [[nodiscard]] bool IsPointDocument(std::string_view native_name);
+
+// The extensions IsPointDocument knows, without their dots, in the order a list shows them.
+[[nodiscard]] std::vector<std::string_view> PointDocumentExtensions();
 
 // The points of a document, read by the reader its extension names.
 [[nodiscard]] ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes);

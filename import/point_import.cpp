@@ -1,5 +1,6 @@
 #include "import/point_import.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -14,9 +15,6 @@
 namespace quorvane {
 
 namespace {
-
-constexpr char kUnshownCharacter = '?';
-constexpr std::size_t kMostDigits = 10;
 
 // Characters that CP932 holds only as a look-alike of another code point, as the Japanese
 // standards and Windows spell them apart: the one CP932 has, for each. Some platforms' codecs
@@ -44,73 +42,125 @@ std::optional<std::string> CharacterInCp932(char32_t code) {
   return std::nullopt;
 }
 
+bool HasControl(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// The CP932 form of a text's NFKC form, where it has one: a decomposed kana composed, ﬁ as fi.
+std::optional<std::string> NfkcInCp932(std::string_view utf8) {
+  const std::optional<std::string> normal = NfkcForm(utf8);
+  if (!normal || HasControl(*normal)) return std::nullopt;
+  std::optional<std::string> cp932 = Utf8ToCp932(*normal);
+  if (!cp932 || cp932->empty()) return std::nullopt;
+  return cp932;
+}
+
 struct Cp932Text {
   std::string text;
   std::vector<char32_t> unshown;  // the characters written as kUnshownCharacter
 };
 
-// Exactly, character by character where the whole has no CP932 form: each character itself or
-// its CP932 look-alike (U+2212 as －), else kUnshownCharacter. Control characters would break
-// the point file's lines and are never written.
+// The most characters taken together for their NFKC form: a base and its combining marks.
+constexpr std::size_t kMostComposed = 8;
+
+// Exactly where the whole has a CP932 form; else character by character: each character itself,
+// else its CP932 look-alike (U+2212 as －), else the CP932 form of its NFKC form, taken together
+// with the marks that follow it (か + U+3099 as が), else kUnshownCharacter. Control characters
+// would break the point file's lines and are never written.
 Cp932Text ToCp932(std::string_view utf8) {
   Cp932Text result;
-  bool has_control = false;
-  for (const char c : utf8) has_control = has_control || static_cast<unsigned char>(c) < 0x20;
-  if (!has_control) {
+  if (!HasControl(utf8)) {
     if (auto whole = Utf8ToCp932(utf8)) {
       result.text = std::move(*whole);
       return result;
     }
   }
+  struct Character {
+    Utf8Character decoded;
+    std::size_t start = 0;
+    std::optional<std::string> direct;  // itself or its look-alike
+    bool Writable() const { return decoded.valid && decoded.code >= 0x20; }
+  };
+  std::vector<Character> characters;
   for (std::size_t position = 0; position < utf8.size();) {
-    const Utf8Character character = DecodeUtf8At(utf8, position);
-    position += character.length;
-    if (character.valid && character.code >= 0x20) {
-      if (auto one = CharacterInCp932(character.code); one && !one->empty()) {
-        result.text += *one;
-        continue;
+    Character character{DecodeUtf8At(utf8, position), position, std::nullopt};
+    if (character.Writable()) character.direct = CharacterInCp932(character.decoded.code);
+    position += character.decoded.length;
+    characters.push_back(std::move(character));
+  }
+  const auto text_of = [&](std::size_t first, std::size_t end) {
+    const std::size_t stop = end < characters.size() ? characters[end].start : utf8.size();
+    return utf8.substr(characters[first].start, stop - characters[first].start);
+  };
+  for (std::size_t k = 0; k < characters.size();) {
+    const Character& character = characters[k];
+    if (!character.Writable()) {
+      result.text += kUnshownCharacter;
+      result.unshown.push_back(character.decoded.code);
+      ++k;
+      continue;
+    }
+    // The characters after this one that have no form of their own may be its marks.
+    std::size_t end = k + 1;
+    while (end < characters.size() && end - k < kMostComposed && characters[end].Writable() &&
+           !characters[end].direct) {
+      ++end;
+    }
+    bool composed = false;
+    for (; end > k + 1; --end) {
+      if (auto form = NfkcInCp932(text_of(k, end))) {
+        result.text += *form;
+        k = end;
+        composed = true;
+        break;
       }
     }
-    result.text += kUnshownCharacter;
-    result.unshown.push_back(character.code);
+    if (composed) continue;
+    if (character.direct) {
+      result.text += *character.direct;
+    } else if (auto form = NfkcInCp932(text_of(k, k + 1))) {
+      result.text += *form;
+    } else {
+      result.text += kUnshownCharacter;
+      result.unshown.push_back(character.decoded.code);
+    }
+    ++k;
   }
   return result;
-}
-
-std::string CodePointName(char32_t code) {
-  constexpr char kHex[] = "0123456789ABCDEF";
-  std::string digits;
-  for (char32_t rest = code; rest != 0 || digits.size() < 4; rest >>= 4) {
-    digits.insert(digits.begin(), kHex[rest & 0xF]);
-  }
-  return "U+" + digits;
 }
 
 std::string Shown(std::string_view cp932) {
   return Cp932ToUtf8(cp932).value_or(std::string(cp932));
 }
 
-// A text of the point as the table takes it, with the warnings of what changed on the way.
-std::string TableText(std::string_view utf8, std::string_view what, const std::string& label,
-                      std::vector<ImportWarning>& warnings) {
-  const Cp932Text cp932 = ToCp932(utf8);
-  for (const char32_t code : cp932.unshown) {
-    const bool printable = code >= 0x20 && code != kReplacementCharacter;
-    warnings.push_back({label + ": " + std::string(what) + ": " + CodePointName(code) +
-                            (printable ? " \"" + EncodeUtf8(code) + '"' : std::string()) +
-                            " has no CP932 form; \"?\" is written in its place",
-                        false});
+// A text of the point as the table takes it, with the warnings of what changed on the way; none
+// when a character would need kUnshownCharacter and the choices are strict. `cp932` texts (a
+// point file read back) are taken as they are.
+std::optional<std::string> TableText(std::string_view text, bool cp932, PointText which,
+                                     const PointLabel& label, bool strict,
+                                     std::vector<PointWarning>& warnings) {
+  Cp932Text converted;
+  if (cp932) {
+    converted.text = std::string(text);
+  } else {
+    converted = ToCp932(text);
   }
-  if (cp932.text.size() > PointTable::kTextLimit) {
+  for (const char32_t code : converted.unshown) {
+    warnings.push_back(
+        {.kind = strict ? PointWarningKind::CharacterRefused : PointWarningKind::CharacterReplaced,
+         .point = label,
+         .text = which,
+         .code = code});
+    if (strict) return std::nullopt;
+  }
+  if (converted.text.size() > PointTable::kTextLimit) {
     const std::string_view kept =
-        std::string_view(cp932.text)
-            .substr(0, CharacterBoundaryPrefix(cp932.text, PointTable::kTextLimit));
-    warnings.push_back({label + ": " + std::string(what) + " is longer than " +
-                            std::to_string(PointTable::kTextLimit) +
-                            " bytes; the navigation shows \"" + Shown(kept) + '"',
-                        false});
+        std::string_view(converted.text)
+            .substr(0, CharacterBoundaryPrefix(converted.text, PointTable::kTextLimit));
+    warnings.push_back(
+        {.kind = PointWarningKind::TextCut, .point = label, .text = which, .detail = Shown(kept)});
   }
-  return cp932.text;
+  return std::move(converted.text);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -148,14 +198,13 @@ std::string UnitsText(double degrees) {
 
 }  // namespace
 
-std::string PointLabel(const ImportedPoint& point) {
-  return std::string(point.kind) + ' ' + std::to_string(point.where) +
-         (point.name.empty() ? std::string() : " \"" + point.name + '"');
+PointLabel LabelOf(const ImportedPoint& point) {
+  return {std::string(point.kind), point.where, point.cp932_texts ? Shown(point.name) : point.name};
 }
 
 std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
-                                                    std::vector<ImportWarning>& warnings) const {
-  const std::string label = PointLabel(point);
+                                                    std::vector<PointWarning>& warnings) const {
+  const PointLabel label = LabelOf(point);
   PreparedPoint prepared;
   if (point.longitude_dms && point.latitude_dms) {
     // Quorvane's own dump: the Tokyo-datum texts it was made from, untouched.
@@ -163,17 +212,14 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
     prepared.latitude_dms = *point.latitude_dms;
   } else {
     if (!TokyoDatum::InArea(point.position)) {
-      warnings.push_back({label + ": skipped, it lies outside Japan's area (longitude 122-154, "
-                                  "latitude 20-46)",
-                          true});
+      warnings.push_back({.kind = PointWarningKind::OutsideArea, .point = label});
       return std::nullopt;
     }
     GeoPoint tokyo = point.position;
     if (choices_.datum == Datum::Wgs84) {
       const DatumResult result = tokyo_.FromJgd2000(point.position);
       if (result.method == DatumMethod::Outside) {
-        warnings.push_back(
-            {label + ": skipped, it cannot be taken to the Tokyo datum there", true});
+        warnings.push_back({.kind = PointWarningKind::NoTokyoPosition, .point = label});
         return std::nullopt;
       }
       tokyo = result.position;
@@ -182,15 +228,21 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
     prepared.latitude_dms = UnitsText(tokyo.latitude);
   }
 
-  prepared.name = TableText(point.name, "name", label, warnings);
-  prepared.extra_text = TableText(point.extra_text, "second text", label, warnings);
+  std::optional<std::string> name =
+      TableText(point.name, point.cp932_texts, PointText::Name, label, choices_.strict, warnings);
+  if (!name) return std::nullopt;
+  std::optional<std::string> extra_text = TableText(
+      point.extra_text, point.cp932_texts, PointText::ExtraText, label, choices_.strict, warnings);
+  if (!extra_text) return std::nullopt;
+  prepared.name = std::move(*name);
+  prepared.extra_text = std::move(*extra_text);
   if (!point.digits.empty()) {
     if (auto digits = DigitsOnly(point.digits)) {
       prepared.digits = std::move(*digits);
     } else {
-      warnings.push_back({label + ": digits \"" + point.digits + "\" are left out: at most " +
-                              std::to_string(kMostDigits) + " digits are kept",
-                          false});
+      warnings.push_back({.kind = PointWarningKind::DigitsLeftOut,
+                          .point = label,
+                          .detail = point.cp932_texts ? Shown(point.digits) : point.digits});
     }
   }
 
@@ -199,10 +251,10 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
     if (auto icon = IconNumber(*point.icon)) {
       prepared.icon_number = *icon;
     } else {
-      warnings.push_back({label + ": icon \"" + *point.icon + "\" is no icon number " +
-                              std::to_string(kFirstIcon) + '-' + std::to_string(kLastIcon) +
-                              "; icon " + std::to_string(choices_.icon_number) + " applies",
-                          false});
+      warnings.push_back({.kind = PointWarningKind::UnknownIcon,
+                          .point = label,
+                          .detail = *point.icon,
+                          .number = choices_.icon_number});
     }
   }
   prepared.voice_row = choices_.voice_row;
@@ -212,9 +264,8 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
     if (row) {
       prepared.voice_row = *row;
     } else {
-      warnings.push_back({label + ": sound \"" + *point.sound +
-                              "\" is in no row of the sound list; the chosen sound applies",
-                          false});
+      warnings.push_back(
+          {.kind = PointWarningKind::UnknownSound, .point = label, .detail = *point.sound});
     }
   }
   return prepared;

@@ -20,7 +20,7 @@ _quorvane_convert() {
         -- "$cur"))
       return
       ;;
-    --format | --datum)
+    --format | --datum | --input-format)
       # --help shows the choices as "--format FORMAT:{text,csv,json}".
       COMPREPLY=($(compgen -W "$("$1" --help 2>/dev/null |
         sed -n "s/.*$prev [A-Z]*:{\([^}]*\)}.*/\1/p" | tr ',' ' ')" -- "$cur"))
@@ -35,7 +35,8 @@ _quorvane_convert() {
     COMPREPLY=($(compgen -W '$(_parse_help "$1" | sort -u)' -- "$cur"))
     return
   fi
-  # The inputs: memory-point files and the map documents whose points it brings in.
-  _filedir '@(mem|geojson|json|gpx)'
+  # The inputs: memory-point files, the map documents whose points it brings in, and point files
+  # read back.
+  _filedir '@(mem|geojson|json|gpx|kml|csv|pmf)'
 } &&
   complete -F _quorvane_convert quorvane-convert

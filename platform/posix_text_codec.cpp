@@ -1,8 +1,12 @@
-#include "platform/text_codec.h"
-
 #include <iconv.h>
+#include <uninorm.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/text_codec.h"
 
 namespace quorvane {
 
@@ -57,6 +61,21 @@ std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   return Convert("CP932", "UTF-8", utf8);
+}
+
+std::optional<std::string> NfkcForm(std::string_view utf8) {
+  std::size_t length = 0;
+  // libunistring allocates the result with malloc.
+  const std::unique_ptr<std::uint8_t, decltype(&std::free)> normal(
+      u8_normalize(UNINORM_NFKC, reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size(),
+                   nullptr, &length),
+      &std::free);
+  if (!normal) {
+    // An empty text may come back as no buffer at all.
+    if (utf8.empty()) return std::string();
+    return std::nullopt;
+  }
+  return std::string(reinterpret_cast<const char*>(normal.get()), length);
 }
 
 }  // namespace quorvane

@@ -99,7 +99,7 @@ class AboutBoxTest : public QObject {
   void versionInTheHelpMenuOpensTheAboutBox() {
     ModalAnswerer answerer;
     ReadAboutBoxes(answerer);
-    QAction* version = dialog_->findChild<QMenuBar*>()->actions()[0]->menu()->actions()[0];
+    QAction* version = dialog_->findChild<QMenuBar*>()->actions().back()->menu()->actions()[0];
     version->trigger();
     ExpectOneAboutBoxAndTheDialogAsItWas(answerer);
   }

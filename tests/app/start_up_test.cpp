@@ -101,15 +101,22 @@ class StartUpTest : public QObject {
     QVERIFY(!dialog->windowIcon().isNull());
   }
 
-  void theMenuBarHasOnlyHelpWithOnlyVersion() {
+  void theMenuBarHasViewWithThePointsWindowAndHelpWithVersion() {
     auto dialog = Open({});
     auto* bar = dialog->findChild<QMenuBar*>();
     QVERIFY(bar != nullptr);
     const QList<QAction*> popups = bar->actions();
-    QCOMPARE(popups.size(), 1);
-    QCOMPARE(popups[0]->text(), QStringLiteral("ヘルプ"));
+    QCOMPARE(popups.size(), 2);
+    QCOMPARE(popups[0]->text(), QStringLiteral("表示(&V)"));
     QVERIFY(popups[0]->menu() != nullptr);
-    const QList<QAction*> items = popups[0]->menu()->actions();
+    const QList<QAction*> view = popups[0]->menu()->actions();
+    QCOMPARE(view.size(), 1);
+    QCOMPARE(view[0]->text(), QStringLiteral("地点一覧(&L)…"));
+    QCOMPARE(view[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QCOMPARE(view[0]->data().toInt(), id::kPointsWindowCommand);
+    QCOMPARE(popups[1]->text(), QStringLiteral("ヘルプ"));
+    QVERIFY(popups[1]->menu() != nullptr);
+    const QList<QAction*> items = popups[1]->menu()->actions();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0]->text(), QStringLiteral("バーション"));
     QCOMPARE(items[0]->data().toInt(), id::kVersionCommand);

@@ -194,6 +194,47 @@ TEST_F(Conventions, StandardInputThatIsNoMemoryPointFileIsRefused) {
   }
 }
 
+// Standard input is a memory-point file unless --input-format names its type; a document there is
+// read whole, however long, and can be one of the inputs of a merge.
+TEST_F(Conventions, StandardInputOfAnotherTypeIsNamedByInputFormat) {
+  std::string gpx = "<gpx>";
+  for (int k = 1; k <= 250; ++k) {
+    gpx += "<wpt lat=\"35.1\" lon=\"139.1\"><name>w" + std::to_string(k) + "</name></wpt>\n";
+  }
+  WriteAllBytes(work_ / "trip.gpx", gpx + "</gpx>");
+  Entries({0}).WriteTo(work_ / "a.mem");
+  struct Case {
+    std::vector<std::string> arguments;
+    int exit_status;
+    std::string out;
+    std::vector<std::pair<std::string, std::size_t>> files;  // name, points
+  };
+  const std::vector<Case> cases = {
+      {{"--input-format", "GPX", "-o", "t.pmf", "-"},
+       0,
+       "standard input -> t.pmf .. t-2.pmf (250 points in 2 files)\n",
+       {{"t.pmf", 200}, {"t-2.pmf", 50}}},
+      {{"--merge", "--input-format", "gpx", "-o", "m.pmf", "a.mem", "-"},
+       0,
+       "2 inputs -> m.pmf .. m-2.pmf (251 points in 2 files)\n",
+       {{"m.pmf", 200}, {"m-2.pmf", 51}}},
+      // As a memory-point file it is refused; as one point file it cannot go to standard output.
+      {{"-o", "x.pmf", "-"}, 1, "", {}},
+      {{"--input-format", "gpx", "-"}, 1, "", {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.arguments.back());
+    const ProcessResult result =
+        RunConverter(test.arguments, work_.Path(), ErrorStream::File, {}, work_ / "trip.gpx");
+    EXPECT_EQ(result.exit_status, test.exit_status) << result.err;
+    EXPECT_EQ(result.out, test.out);
+    for (const auto& [name, points] : test.files) {
+      EXPECT_EQ(PointGroups(work_ / name).size(), points) << name;
+    }
+  }
+  EXPECT_FALSE(fs::exists(work_ / "x.pmf"));
+}
+
 TEST_F(Conventions, DumpReadsStandardInput) {
   Entries({0}).WriteTo(work_ / "a.mem");
   const ProcessResult result = RunConverter({"--dump", "--format", "csv", "-o", "-", "-"},

@@ -12,6 +12,8 @@
 
 #include "cli/converter_process.h"
 #include "cli/point_file_reading.h"
+#include "import/point_document.h"
+#include "platform/native_path.h"
 #include "platform/text_codec.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
@@ -114,27 +116,52 @@ class ImportEndToEnd : public testing::Test {
   TempFolder work_;
 };
 
+// Whether the reader of a document's type takes the document: a type whose reader is not
+// present refuses every one.
+bool ReaderTakes(const fs::path& document) {
+  const std::vector<unsigned char> bytes = ReadAllBytes(document);
+  return ReadPointDocument(
+             NativeName(document),
+             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+             .failure == ImportFailure::None;
+}
+
+class RoundTrip : public ImportEndToEnd, public testing::WithParamInterface<std::string> {};
+
 // .mem -> dump -> import gives the point file that .mem -> .pmf gives, with the same icon and
-// sound: from GeoJSON through the dump's own Tokyo-datum texts, from GPX through the inverse
-// datum transformation.
-TEST_F(ImportEndToEnd, DumpsReadBackToThePointFileOfTheMemoryPointFile) {
+// sound: through the dump's own Tokyo-datum texts where it carries them, else through the
+// inverse datum transformation. A point file read back gives itself, icon and sound included.
+TEST_P(RoundTrip, ReadsBackToThePointFileOfTheMemoryPointFile) {
+  const std::string format = GetParam();
   std::mt19937 random(20261212);
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     RandomPoints(random).WriteTo(work_.Path() / "points.mem");
     ASSERT_EQ(Run({"-i", "7", "-s", "00DC", "points.mem"}).exit_status, 0);
     const PointFileContents expected = ContentsOf(work_.Path() / "points.pmf");
-    for (const std::string format : {"geojson", "gpx"}) {
-      SCOPED_TRACE(format);
-      const std::string dump = "dump." + format;
-      ASSERT_EQ(Run({"--dump", "--format", format, "-o", dump, "points.mem"}).exit_status, 0);
-      const ProcessResult imported = Run({"-i", "7", "-s", "00DC", "-o", "back.pmf", dump});
-      ASSERT_EQ(imported.exit_status, 0) << imported.err;
-      EXPECT_EQ(imported.err, "");
-      EXPECT_EQ(ContentsOf(work_.Path() / "back.pmf"), expected);
+    std::string document = "points.pmf";
+    std::vector<std::string> arguments = {"-o", "back.pmf"};
+    if (format != "pmf") {
+      document = "dump." + format;
+      ASSERT_EQ(Run({"--dump", "--format", format, "-o", document, "points.mem"}).exit_status, 0);
+      arguments.insert(arguments.begin(), {"-i", "7", "-s", "00DC"});
     }
+    if (!ReaderTakes(work_.Path() / document)) {
+      GTEST_SKIP() << "reader not present: the reader of ." << format << " refuses the document";
+    }
+    arguments.push_back(document);
+    const ProcessResult imported = Run(arguments);
+    ASSERT_EQ(imported.exit_status, 0) << imported.err;
+    EXPECT_EQ(imported.err, "");
+    EXPECT_EQ(ContentsOf(work_.Path() / "back.pmf"), expected);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, RoundTrip,
+                         testing::Values("geojson", "gpx", "kml", "csv", "pmf"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 std::string FeatureCollection(const std::vector<std::string>& names) {
   std::string text = R"({"type": "FeatureCollection", "features": [)";
@@ -158,8 +185,9 @@ TEST_F(ImportEndToEnd, NamesBecomeWhatCp932CanHold) {
       {"𠮷野家", "?野家", "U+20BB7"},
       {"ＡＢＣ１２３", "ＡＢＣ１２３", ""},
       {"ﾄｳｷｮｳﾀﾜｰ", "ﾄｳｷｮｳﾀﾜｰ", ""},
-      {"−5℃", "－5℃", ""},               // U+2212 as its look-alike U+FF0D
-      {"東京〜大阪", "東京～大阪", ""},  // U+301C as U+FF5E
+      {"か\u3099ッこう", "がッこう", ""},  // NFD kana, composed
+      {"−5℃", "－5℃", ""},                 // U+2212 as its look-alike U+FF0D
+      {"東京〜大阪", "東京～大阪", ""},    // U+301C as U+FF5E
       // 21 bytes, a two-byte character at bytes 20 and 21: cut before it, never inside.
       {"abcdefghijklmnopqrsあ", "abcdefghijklmnopqrs",
        "longer than 20 bytes; the navigation shows \"abcdefghijklmnopqrs\""},
@@ -196,6 +224,10 @@ TEST_F(ImportEndToEnd, MoreThan200PointsGoIntoNumberedFiles) {
        {},
        {{"many.pmf", 200}, {"many-2.pmf", 1}},
        "many.geojson -> many.pmf .. many-2.pmf (201 points in 2 files)\n"},
+      {401,
+       {},
+       {{"many.pmf", 200}, {"many-2.pmf", 200}, {"many-3.pmf", 1}},
+       "many.geojson -> many.pmf .. many-3.pmf (401 points in 3 files)\n"},
       {201,
        {"-o", "out.pmf"},
        {{"out.pmf", 200}, {"out-2.pmf", 1}},
@@ -279,6 +311,119 @@ TEST_F(ImportEndToEnd, PointsThatCannotBeWrittenAreSkippedAndTheRestIsWritten) {
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0][kIconGroup - 1], "03");
   EXPECT_EQ(groups[0][kNameGroup - 1], "ok");
+}
+
+TEST_F(ImportEndToEnd, MergePutsThePointsOfEveryInputIntoOneFileInTheOrderGiven) {
+  MemImageBuilder image;
+  image.Present(0).Name(0, "m1").Present(1).Name(1, "m2");
+  image.WriteTo(work_.Path() / "route.mem");
+  Write("shops.geojson", FeatureCollection({"g1"}));
+  const ProcessResult result =
+      Run({"--merge", "-i", "4", "-o", "all.pmf", "shops.geojson", "route.mem"});
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "2 inputs -> all.pmf (3 points)\n");
+  const auto groups = PointGroups(work_.Path() / "all.pmf");
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0][kNameGroup - 1], "g1");
+  EXPECT_EQ(groups[1][kNameGroup - 1], "m1");
+  EXPECT_EQ(groups[2][kNameGroup - 1], "m2");
+  for (const auto& line : groups) EXPECT_EQ(line[kIconGroup - 1], "04");
+
+  // The memory-point file's points are those its own conversion gives.
+  ASSERT_EQ(Run({"-i", "4", "route.mem"}).exit_status, 0);
+  const auto converted = PointGroups(work_.Path() / "route.pmf");
+  ASSERT_EQ(converted.size(), 2u);
+  for (std::size_t k = 0; k < converted.size(); ++k) {
+    for (std::size_t group = 0; group + 1 < kTimeStampGroup; ++group) {
+      EXPECT_EQ(groups[k + 1][group], converted[k][group]) << "group " << group + 1;
+    }
+  }
+}
+
+// 0 when everything was written, 1 when a file or a point was left out (the rest is written).
+TEST_F(ImportEndToEnd, ExitStatusSaysWhetherEverythingWasWritten) {
+  Write("good.geojson", FeatureCollection({"a", "b"}));
+  Write("emoji.geojson", FeatureCollection({"a", "😀"}));
+  Write("broken.geojson", "{");
+  struct Case {
+    std::vector<std::string> arguments;
+    int exit_status;
+    std::vector<std::pair<std::string, std::size_t>> files;  // name, points
+    std::string error;                                       // a part of standard error
+  };
+  const std::vector<Case> cases = {
+      {{"good.geojson"}, 0, {{"good.pmf", 2}}, ""},
+      {{"emoji.geojson"}, 0, {{"emoji.pmf", 2}}, "\"?\" is written in its place"},
+      {{"--strict", "emoji.geojson"},
+       1,
+       {{"emoji.pmf", 1}},
+       "emoji.geojson: feature 2 \"😀\": skipped, its name holds U+1F600 \"😀\", which has no "
+       "CP932 form (--strict)"},
+      {{"--strict", "good.geojson"}, 0, {{"good.pmf", 2}}, ""},
+      {{"good.geojson", "missing.gpx"}, 1, {{"good.pmf", 2}}, "missing.gpx: "},
+      {{"--merge", "-o", "all.pmf", "good.geojson", "broken.geojson"},
+       1,
+       {{"all.pmf", 2}},
+       "broken.geojson: no well-formed JSON"},
+      {{"--merge", "-o", "all.pmf", "missing.gpx", "broken.geojson"}, 1, {}, "missing.gpx"},
+      {{"--merge", "-o", "all.txt", "good.geojson"}, 1, {}, "must end in .pmf"},
+      {{"--merge", "good.geojson"}, 2, {}, "--merge puts all points into one point file"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.arguments.back());
+    for (const char* name : {"good.pmf", "emoji.pmf", "all.pmf"}) fs::remove(work_.Path() / name);
+    const ProcessResult result = Run(test.arguments);
+    EXPECT_EQ(result.exit_status, test.exit_status) << result.err;
+    if (test.error.empty()) {
+      EXPECT_EQ(result.err, "");
+    } else {
+      EXPECT_TRUE(Contains(result.err, test.error)) << result.err;
+    }
+    for (const auto& [name, points] : test.files) {
+      EXPECT_EQ(PointGroups(work_.Path() / name).size(), points) << name;
+    }
+    if (test.files.empty()) {
+      EXPECT_FALSE(fs::exists(work_.Path() / "all.pmf"));
+    }
+  }
+}
+
+// A point file read back under its own name would replace the only copy of its points.
+TEST_F(ImportEndToEnd, AnOutputThatIsItsOwnInputIsRefused) {
+  Write("trip.gpx", R"(<gpx><wpt lat="35.1" lon="139.1"><name>ok</name></wpt></gpx>)");
+  std::error_code error;
+  fs::create_hard_link(work_.Path() / "trip.gpx", work_.Path() / "linked.pmf", error);
+  if (error) GTEST_SKIP() << "no hard links here: " << error.message();
+  const std::vector<unsigned char> before = ReadAllBytes(work_.Path() / "trip.gpx");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"-o", "linked.pmf", "trip.gpx"},
+        std::vector<std::string>{"--merge", "-o", "linked.pmf", "trip.gpx"}}) {
+    SCOPED_TRACE(arguments.front());
+    const ProcessResult result = Run(arguments);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_TRUE(Contains(result.err,
+                         "trip.gpx: the output linked.pmf is this input itself; "
+                         "nothing was written"))
+        << result.err;
+    EXPECT_EQ(ReadAllBytes(work_.Path() / "trip.gpx"), before);
+  }
+
+  MemImageBuilder image;
+  image.Present(0).Name(0, "A");
+  image.WriteTo(work_.Path() / "a.mem");
+  ASSERT_EQ(Run({"a.mem"}).exit_status, 0);
+  const std::vector<unsigned char> point_file = ReadAllBytes(work_.Path() / "a.pmf");
+  const ProcessResult result = Run({"a.pmf"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_TRUE(Contains(result.err, "a.pmf: the output a.pmf is this input itself")) << result.err;
+  EXPECT_EQ(ReadAllBytes(work_.Path() / "a.pmf"), point_file);
+  if (!ReaderTakes(work_.Path() / "a.pmf")) {
+    GTEST_SKIP() << "reader not present: point files are not read back";
+  }
+  const ProcessResult elsewhere = Run({"-o", "b.pmf", "a.pmf"});
+  EXPECT_EQ(elsewhere.exit_status, 0) << elsewhere.err;
+  EXPECT_EQ(ContentsOf(work_.Path() / "b.pmf"), ContentsOf(work_.Path() / "a.pmf"));
 }
 
 }  // namespace

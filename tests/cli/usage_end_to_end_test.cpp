@@ -78,7 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"-o", "", "a.mem"}, "--output needs a file name"},
                     UsageCase{{"--dump", "--datum", "jgd2000", "a.mem"}, "--datum: jgd2000"},
                     UsageCase{{"--dump", "--datum", "4612", "a.mem"}, "--datum: 4612"},
-                    UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"}));
+                    UsageCase{{"--dump", "--format", "xml", "a.mem"}, "xml"},
+                    UsageCase{{"--merge", "a.mem", "b.mem"}, "name it with --output"},
+                    UsageCase{{"--merge", "-d", "out", "a.mem"}, "name it with --output"},
+                    UsageCase{{"--merge", "--dump", "-o", "x.pmf", "a.mem"}, "--dump writes none"},
+                    UsageCase{{"--merge", "-o", "x.pmf", "-", "a.mem", "-"}, "only once"},
+                    UsageCase{{"--input-format", "gpx", "a.mem"}, "type of standard input"},
+                    UsageCase{{"--input-format", "xml", "-"}, "--input-format: xml"},
+                    UsageCase{{"--dump", "--input-format", "gpx", "-"},
+                              "--dump reads memory-point files only"}));
 
 TEST(CommandLineAnswers, HelpListsTheOptions) {
   TempFolder work;

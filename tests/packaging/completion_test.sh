@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/here/out folder" "$work/here/routes"
 ln -s "$converter" "$work/bin/quorvane-convert"
 touch "$work/here/東京.mem" "$work/here/b.MEM" "$work/here/notes.txt" "$work/here/a.pmf" \
-  "$work/here/trip.gpx" "$work/here/shops.geojson"
+  "$work/here/trip.gpx" "$work/here/shops.geojson" "$work/here/map.kml" "$work/here/list.csv" \
+  "$work/here/map.kmz"
 export PATH="$work/bin:$PATH"
 cd "$work/here" || exit 1
 
@@ -51,7 +52,7 @@ expect() {
   done
 }
 
-expect quorvane-convert - -- has --output --output-dir --icon --sound --list-sounds --dump --format --quiet --help --version
+expect quorvane-convert - -- has --output --output-dir --icon --sound --list-sounds --dump --format --quiet --help --version --merge --strict --input-format
 expect quorvane-convert --for -- has --format
 expect quorvane-convert --format "" -- has text csv json
 expect quorvane-convert --format j -- has json
@@ -65,8 +66,10 @@ expect quorvane-convert --sound 00D -- has 00DC
 expect quorvane-convert -s "" -- has 設定なし FFFF 00DC ベル音
 expect quorvane-convert -d "" -- has "out folder" routes
 expect quorvane-convert -d "" -- lacks 東京.mem notes.txt
-expect quorvane-convert "" -- has 東京.mem b.MEM "out folder" routes trip.gpx shops.geojson
-expect quorvane-convert "" -- lacks notes.txt a.pmf
+expect quorvane-convert "" -- has 東京.mem b.MEM "out folder" routes trip.gpx shops.geojson map.kml \
+  list.csv a.pmf
+expect quorvane-convert "" -- lacks notes.txt map.kmz
+expect quorvane-convert --input-format "" -- has mem geojson gpx kml csv pmf
 expect quorvane-convert -o "" -- has a.pmf
 expect quorvane-convert -i "" -- lacks 東京.mem
 

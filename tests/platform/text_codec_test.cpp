@@ -22,5 +22,20 @@ TEST(TextCodec, RefusesWhatCannotBeConvertedInsteadOfGuessing) {
   EXPECT_EQ(Utf8ToCp932(""), std::string());
 }
 
+// The platform's Unicode data, on Linux and under Wine alike.
+TEST(TextCodec, NfkcFormComposesAndTakesCompatibilityCharactersToTheirPlainForm) {
+  const struct {
+    std::string text;
+    std::string nfkc;
+  } cases[] = {
+      {"か\u3099", "が"}, {"ｶ\u3099", "ガ"}, {"ﬁ", "fi"},    {"⑴", "(1)"},
+      {"①", "1"},         {"ＡＢＣ", "ABC"}, {"abc", "abc"}, {"", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    EXPECT_EQ(NfkcForm(test.text), test.nfkc);
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 #include "conversion/conversion_run.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_texts.h"
 #include "memfile/mem_file.h"
-#include "platform/file_system.h"
-#include "platform/wide_text.h"
 #include "pointfile/point_table.h"
 #include "resources/resource_ids.h"
 #include "running_dialog.h"
@@ -366,8 +366,14 @@ TEST(Win32Dialog, TheSystemMenuAndTheWindowMenuOpenTheAboutBox) {
 
   HMENU bar = ::GetMenu(dialog.Window());
   ASSERT_NE(bar, nullptr);
-  // After 表示 (the points window's), the help popup.
   ASSERT_EQ(::GetMenuItemCount(bar), 2);
+  ::GetMenuStringW(bar, 0, text, 128, MF_BYPOSITION);
+  EXPECT_STREQ(text, L"表示(&V)");
+  HMENU view = ::GetSubMenu(bar, 0);
+  ASSERT_EQ(::GetMenuItemCount(view), 1);
+  ::GetMenuStringW(view, 0, text, 128, MF_BYPOSITION);
+  EXPECT_STREQ(text, L"地点一覧(&L)…\tCtrl+L");
+  EXPECT_EQ(::GetMenuItemID(view, 0), static_cast<UINT>(id::kPointsWindowCommand));
   ::GetMenuStringW(bar, 1, text, 128, MF_BYPOSITION);
   EXPECT_STREQ(text, L"ヘルプ");
   HMENU help = ::GetSubMenu(bar, 1);

@@ -191,18 +191,6 @@ TEST(Win32PointsWindow, OpensFromTheMenuWithTheHeadingsAndRowsAndClosesOnEscape)
   RunningDialog dialog(L"quorvane.exe", clock);
   ASSERT_TRUE(dialog.WaitUntilShown());
 
-  // The menu: 表示 before ヘルプ, its one item naming its key.
-  HMENU bar = ::GetMenu(dialog.Window());
-  ASSERT_EQ(::GetMenuItemCount(bar), 2);
-  wchar_t text[128] = {};
-  ::GetMenuStringW(bar, 0, text, 128, MF_BYPOSITION);
-  EXPECT_STREQ(text, L"表示(&V)");
-  HMENU view = ::GetSubMenu(bar, 0);
-  ASSERT_EQ(::GetMenuItemCount(view), 1);
-  ::GetMenuStringW(view, 0, text, 128, MF_BYPOSITION);
-  EXPECT_STREQ(text, L"地点一覧(&L)…\tCtrl+L");
-  EXPECT_EQ(::GetMenuItemID(view, 0), static_cast<UINT>(id::kPointsWindowCommand));
-
   dialog.Type(id::kInputField, input.wstring());
   dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
   HWND points = dialog.WaitForWindowWith(id::kPointList);

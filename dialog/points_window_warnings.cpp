@@ -1,0 +1,99 @@
+#include "dialog/points_window_warnings.h"
+
+#include <cstdio>
+
+#include "map/tokyo_datum.h"
+#include "platform/text_codec.h"
+#include "pointfile/point_table.h"
+#include "text/cp932.h"
+#include "text/japanese_text.h"
+#include "text/utf8.h"
+
+namespace quorvane {
+
+namespace {
+
+// %s: the name of the text (名称 or 補足), then a character's code and form.
+constexpr JapaneseText kNameText = kJapanese<"名称">;
+constexpr JapaneseText kExtraText = kJapanese<"補足">;
+constexpr JapaneseText kOutsideArea =
+    kJapanese<"日本の範囲 (経度 %1〜%2、緯度 %3〜%4) の外のため除外">;
+constexpr JapaneseText kNoTokyoPosition = kJapanese<"日本測地系に変換できないため除外">;
+constexpr JapaneseText kCharacterRefused =
+    kJapanese<"%1の %2 は Shift_JIS (CP932) で表せないため除外">;
+constexpr JapaneseText kCharacterReplaced =
+    kJapanese<"%1の %2 は Shift_JIS (CP932) で表せないため「%3」に置換">;
+constexpr JapaneseText kTextCut = kJapanese<"%1が %2 バイトを超えるため「%3」に短縮">;
+constexpr JapaneseText kDigitsLeftOut = kJapanese<"電話番号でない数字「%1」は書き込まない">;
+constexpr JapaneseText kUnknownIcon = kJapanese<"アイコン「%1」は使えないため %2 番を使用">;
+constexpr JapaneseText kUnknownSound = kJapanese<"音声案内「%1」は不明のため選択した音声を使用">;
+constexpr JapaneseText kEntriesAfterGap = kJapanese<"空き項目の後の %1 地点は変換されません">;
+constexpr JapaneseText kSkippedByReader = kJapanese<"除外: %1">;
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// "U+1F600": the character itself has no CP932 form to show.
+std::string CharacterText(char32_t code) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+  return name;
+}
+
+std::string Format(JapaneseText format, std::initializer_list<std::string_view> arguments) {
+  return FormatCp932Numbered(format.cp932, std::span(arguments.begin(), arguments.size()));
+}
+
+}  // namespace
+
+std::string ShownCp932(std::string_view utf8) {
+  if (std::optional<std::string> whole = Utf8ToCp932(utf8)) return *whole;
+  std::string shown;
+  for (std::size_t position = 0; position < utf8.size();) {
+    const Utf8Character character = DecodeUtf8At(utf8, position);
+    const std::optional<std::string> one =
+        character.valid ? Utf8ToCp932(EncodeUtf8(character.code)) : std::nullopt;
+    shown += one && !one->empty() ? *one : std::string(1, kUnshownCharacter);
+    position += character.valid ? character.length : 1;
+  }
+  return shown;
+}
+
+std::string PointWarningText(const PointWarning& warning) {
+  const std::string_view text =
+      warning.text == PointText::Name ? kNameText.cp932 : kExtraText.cp932;
+  switch (warning.kind) {
+    case PointWarningKind::ReaderNotice:
+      return ShownCp932(warning.detail);
+    case PointWarningKind::SkippedByReader:
+      return Format(kSkippedByReader, {ShownCp932(warning.detail)});
+    case PointWarningKind::OutsideArea:
+      return Format(kOutsideArea,
+                    {Number(TokyoDatum::kWestLongitude), Number(TokyoDatum::kEastLongitude),
+                     Number(TokyoDatum::kSouthLatitude), Number(TokyoDatum::kNorthLatitude)});
+    case PointWarningKind::NoTokyoPosition:
+      return std::string(kNoTokyoPosition.cp932);
+    case PointWarningKind::CharacterRefused:
+      return Format(kCharacterRefused, {text, CharacterText(warning.code)});
+    case PointWarningKind::CharacterReplaced:
+      return Format(kCharacterReplaced,
+                    {text, CharacterText(warning.code), std::string(1, kUnshownCharacter)});
+    case PointWarningKind::TextCut:
+      return Format(kTextCut,
+                    {text, std::to_string(PointTable::kTextLimit), ShownCp932(warning.detail)});
+    case PointWarningKind::DigitsLeftOut:
+      return Format(kDigitsLeftOut, {ShownCp932(warning.detail)});
+    case PointWarningKind::UnknownIcon:
+      return Format(kUnknownIcon, {ShownCp932(warning.detail), std::to_string(warning.number)});
+    case PointWarningKind::UnknownSound:
+      return Format(kUnknownSound, {ShownCp932(warning.detail)});
+    case PointWarningKind::EntriesAfterGap:
+      return Format(kEntriesAfterGap, {std::to_string(warning.number)});
+  }
+  return {};
+}
+
+}  // namespace quorvane

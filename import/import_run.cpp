@@ -1,0 +1,146 @@
+#include "import/import_run.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "import/point_document.h"
+#include "memfile/mem_file.h"
+#include "memfile/read_messages.h"
+#include "messages/open_failure_message.h"
+#include "paths/path_rules.h"
+#include "pointfile/point_table.h"
+
+namespace quorvane {
+
+namespace {
+
+// The whole file through the file layer, which holds it against other openers while it is read;
+// none after the message that says why.
+std::optional<std::string> ReadWholeFile(const FileSystem& files, std::string_view path,
+                                         MessageSink& sink) {
+  OpenResult<ReadableFile> opened = files.OpenForReading(path);
+  if (!opened.file) {
+    if (const auto message =
+            OpenFailureMessage(opened.cause, path, read_messages::ReadFailedMessage(path)))
+      sink.Tell(*message);
+    return std::nullopt;
+  }
+  ReadableFile& file = *opened.file;
+  const std::optional<std::uint64_t> length = file.Length();
+  std::string bytes;
+  if (length && *length <= bytes.max_size()) bytes.resize(static_cast<std::size_t>(*length));
+  const std::optional<std::size_t> delivered =
+      length ? file.ReadFromStart(std::as_writable_bytes(std::span(bytes))) : std::nullopt;
+  if (!delivered || *delivered != bytes.size()) {
+    sink.Tell(read_messages::ReadFailedMessage(path));
+    file.Close();
+    return std::nullopt;
+  }
+  file.Close();
+  return bytes;
+}
+
+}  // namespace
+
+int PointFileCount(std::size_t points) {
+  const std::size_t capacity = PointTable::kWrittenCapacity;
+  return points == 0 ? 1 : static_cast<int>((points + capacity - 1) / capacity);
+}
+
+std::string NumberedOutput(std::string_view output, int n) {
+  if (n <= 1) return std::string(output);
+  const PathParts parts = SplitPath(output);
+  return JoinPath(parts.drive, parts.folder, parts.base_name + '-' + std::to_string(n),
+                  parts.extension);
+}
+
+PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPreparer& preparer) {
+  PreparedInput input;
+  if (ExtensionMatches(input_path, MemFile::kExtension)) {
+    return PrepareMemFile(input_path, preparer.Choices());
+  }
+  if (!IsPointDocument(input_path)) {
+    input.status = PrepareStatus::NoInput;
+    return input;
+  }
+  const std::optional<std::string> bytes = ReadWholeFile(files_, input_path, sink_);
+  if (!bytes) {
+    input.status = PrepareStatus::NotRead;
+    return input;
+  }
+  ImportResult document = ReadPointDocument(input_path, *bytes);
+  if (document.failure != ImportFailure::None) {
+    input.status = document.failure == ImportFailure::Unreadable ? PrepareStatus::Unreadable
+                                                                 : PrepareStatus::NotThisFormat;
+    input.failure_text = std::move(document.failure_text);
+    return input;
+  }
+  for (ImportNotice& notice : document.notices) {
+    input.warnings.push_back({.kind = notice.point_skipped ? PointWarningKind::SkippedByReader
+                                                           : PointWarningKind::ReaderNotice,
+                              .point = {.where = notice.where},
+                              .detail = std::move(notice.text)});
+    if (notice.point_skipped) ++input.skipped;
+  }
+  input.points.reserve(document.points.size());
+  input.trace.reserve(document.points.size());
+  for (const ImportedPoint& point : document.points) {
+    const std::size_t first_warning = input.warnings.size();
+    std::optional<PreparedPoint> prepared = preparer.Prepare(point, input.warnings);
+    input.trace.push_back({first_warning, prepared.has_value()});
+    if (prepared) {
+      input.points.push_back(std::move(*prepared));
+    } else {
+      ++input.skipped;
+    }
+  }
+  return input;
+}
+
+PreparedInput ImportRun::PrepareMemFile(std::string_view input_path, const ImportChoices& choices) {
+  PreparedInput input;
+  if (mem_file_.Read(input_path, sink_) != 0) {
+    input.status = PrepareStatus::NotRead;
+    return input;
+  }
+  // As a conversion takes them: the counted entries, each with the chosen icon and sound.
+  for (int i = 0; i < mem_file_.EntryCount(); ++i) {
+    input.points.push_back({mem_file_.NameText(i), mem_file_.ExtraText(i), mem_file_.DigitText(i),
+                            mem_file_.LongitudeDms(i), mem_file_.LatitudeDms(i),
+                            choices.icon_number, choices.voice_row});
+  }
+  // The registered points after the first blank entry are never converted; nobody should lose
+  // them without knowing.
+  if (const int left = mem_file_.CountPresentAfterGap(); left > 0) {
+    input.warnings.push_back({.kind = PointWarningKind::EntriesAfterGap, .number = left});
+  }
+  return input;
+}
+
+WrittenFiles ImportRun::Write(std::span<const PreparedPoint> points, std::string_view output_path) {
+  WrittenFiles written;
+  const std::size_t capacity = PointTable::kWrittenCapacity;
+  const int files = PointFileCount(points.size());
+  for (int n = 1; n <= files; ++n) {
+    const std::size_t first = static_cast<std::size_t>(n - 1) * capacity;
+    const auto part = points.subspan(first, std::min(capacity, points.size() - first));
+    const std::string path = NumberedOutput(output_path, n);
+    table_.Clear();
+    FillPreparedPoints(part, table_);
+    // The writer has told the user why it failed, when the file layer knew a cause.
+    if (table_.Write(path, sink_) != 0) {
+      written.failed_output = path;
+      return written;
+    }
+    written.points += static_cast<int>(part.size());
+    written.files = n;
+    written.last_output = path;
+  }
+  written.complete = true;
+  return written;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/point_import.h"
+#include "messages/message_sink.h"
+#include "platform/file_system.h"
+
+namespace quorvane {
+
+class MemFile;
+class PointTable;
+
+// How far the points of an input came.
+enum class PrepareStatus {
+  Prepared,       // its points are prepared (some may have been skipped, see the warnings)
+  NotRead,        // the file could not be read; the sink was told why (a CoreMessage)
+  Unreadable,     // not well-formed: broken, truncated, refused; `failure_text` says where
+  NotThisFormat,  // not the kind of document its extension says; `failure_text` says what
+  NoInput,        // neither a memory-point file nor a document points are brought in from
+};
+
+// The points of one input as the point files will hold them, and what happened on the way: what
+// a face shows before anything is written.
+struct PreparedInput {
+  PrepareStatus status = PrepareStatus::Prepared;
+  std::string failure_text;  // the reader's words (UTF-8) for Unreadable and NotThisFormat
+  std::vector<PreparedPoint> points;
+  std::vector<PointWarning> warnings;  // in the order of the document
+  int skipped = 0;                     // points of the input that are not among `points`
+  // A document's points in its order, for a face that shows each beside its warnings: where the
+  // point's warnings begin in `warnings` (they end where the next point's begin), and whether it
+  // is among `points` (in the same order) or skipped. Empty for a memory-point file.
+  struct TracedPoint {
+    std::size_t first_warning = 0;
+    bool prepared = false;
+  };
+  std::vector<TracedPoint> trace;
+
+  [[nodiscard]] bool Prepared() const { return status == PrepareStatus::Prepared; }
+};
+
+// The number of point files that `points` points fill: PointTable::kWrittenCapacity each, and
+// one file, empty, for none.
+[[nodiscard]] int PointFileCount(std::size_t points);
+
+// The name of the n-th point file (counted from 1) of an output: "a.pmf", "a-2.pmf".
+[[nodiscard]] std::string NumberedOutput(std::string_view output, int n);
+
+// What Write put in place.
+struct WrittenFiles {
+  bool complete = false;      // every file is in place
+  int files = 0;              // files in place, the first ones
+  int points = 0;             // points in them
+  std::string last_output;    // the name of the last file in place
+  std::string failed_output;  // the file that could not be written, when not complete
+};
+
+// Points brought into point files, for every face: an input is read and its points prepared
+// (Prepare), which a face can show, and then written (Write) into as many point files as they
+// fill. A memory-point file gives its points as a conversion reads them, so that a face can put
+// the points of several inputs of any kind into one output. Failures to read and write are told
+// through the sink as the core's messages, as a conversion tells them; everything else is a value
+// of the result, which each face words.
+class ImportRun {
+ public:
+  ImportRun(const FileSystem& files, MemFile& mem_file, PointTable& table, MessageSink& sink)
+      : files_(files), mem_file_(mem_file), table_(table), sink_(sink) {}
+
+  // The input's type is its extension: MemFile::kExtension or one of IsPointDocument's.
+  [[nodiscard]] PreparedInput Prepare(std::string_view input_path, const PointPreparer& preparer);
+
+  // Writes the points into `output_path`, the next ones into NumberedOutput(output_path, 2) and
+  // so on, each file through the point table's safe write; stops at the first that fails.
+  [[nodiscard]] WrittenFiles Write(std::span<const PreparedPoint> points,
+                                   std::string_view output_path);
+
+ private:
+  [[nodiscard]] PreparedInput PrepareMemFile(std::string_view input_path,
+                                             const ImportChoices& choices);
+
+  const FileSystem& files_;
+  MemFile& mem_file_;
+  PointTable& table_;
+  MessageSink& sink_;
+};
+
+}  // namespace quorvane

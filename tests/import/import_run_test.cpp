@@ -1,0 +1,167 @@
+// The import run as the faces use it: the points are prepared and shown before anything is
+// written, a file that cannot be read is told by its cause, and the points fill as many point
+// files as they need.
+#include "import/import_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "memfile/mem_file.h"
+#include "pointfile/point_table.h"
+#include "support/mem_image_builder.h"
+#include "support/recording_message_sink.h"
+#include "support/scripted_file_system.h"
+#include "support/temp_folder.h"
+
+namespace quorvane::test_support {
+namespace {
+
+std::string FeatureCollection(int points) {
+  std::string text = R"({"type": "FeatureCollection", "features": [)";
+  for (int k = 1; k <= points; ++k) {
+    text += (k > 1 ? ",\n" : "\n") +
+            std::string(R"({"type": "Feature", "geometry": {"type": "Point", )"
+                        R"("coordinates": [139.7454, 35.6586]}, "properties": {"name": "p)") +
+            std::to_string(k) + "\"}}";
+  }
+  return text + "]}";
+}
+
+// The point lines of a point file: its lines less the header.
+int PointLines(const std::filesystem::path& point_file) {
+  int lines = -1;
+  for (const unsigned char byte : ReadAllBytes(point_file)) lines += byte == '\n' ? 1 : 0;
+  return lines;
+}
+
+class ImportRunTest : public testing::Test {
+ protected:
+  PointPreparer Preparer(ImportChoices choices = {}) {
+    return PointPreparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
+  }
+  std::string Name(const std::string& name) const { return NativeName(folder_ / name); }
+
+  TempFolder folder_;
+  ScriptedFileSystem files_;
+  MemFile mem_file_{files_};
+  PointTable table_{files_};
+  RecordingMessageSink sink_;
+  ImportRun run_{files_, mem_file_, table_, sink_};
+};
+
+TEST_F(ImportRunTest, PreparingWritesNothingAndWritingFillsNumberedFiles) {
+  struct Case {
+    int points;
+    std::vector<std::pair<std::string, int>> files;  // name, points
+  };
+  const std::vector<Case> cases = {
+      {0, {{"a.pmf", 0}}},
+      {200, {{"a.pmf", 200}}},
+      {201, {{"a.pmf", 200}, {"a-2.pmf", 1}}},
+      {401, {{"a.pmf", 200}, {"a-2.pmf", 200}, {"a-3.pmf", 1}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.points);
+    for (const std::string& name : folder_.Listing()) std::filesystem::remove(folder_ / name);
+    WriteAllBytes(folder_ / "a.geojson", FeatureCollection(test.points));
+    const PreparedInput input = run_.Prepare(Name("a.geojson"), Preparer());
+    ASSERT_TRUE(input.Prepared());
+    EXPECT_EQ(input.points.size(), static_cast<std::size_t>(test.points));
+    EXPECT_EQ(PointFileCount(input.points.size()), static_cast<int>(test.files.size()));
+    EXPECT_EQ(folder_.Listing(), std::vector<std::string>{"a.geojson"});
+
+    const WrittenFiles written = run_.Write(input.points, Name("a.pmf"));
+    EXPECT_TRUE(written.complete);
+    EXPECT_EQ(written.files, static_cast<int>(test.files.size()));
+    EXPECT_EQ(written.points, test.points);
+    EXPECT_EQ(written.last_output, Name(test.files.back().first));
+    for (const auto& [name, points] : test.files) EXPECT_EQ(PointLines(folder_ / name), points);
+  }
+}
+
+TEST_F(ImportRunTest, AFileThatCannotBeReadIsToldByItsCause) {
+  WriteAllBytes(folder_ / "a.gpx", "<gpx/>");
+  struct Case {
+    std::string what;
+    std::optional<OpenFailureCause> open_failure;
+    bool fail_read;
+    MessageCause told;
+  };
+  const std::vector<Case> cases = {
+      {"missing", OpenFailureCause::NotFound, false, MessageCause::FileNotFound},
+      {"held", OpenFailureCause::SharingViolation, false, MessageCause::SharingViolation},
+      {"read error", std::nullopt, true, MessageCause::ReadFailed},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    files_.fail_read_open = test.open_failure;
+    files_.fail_read = test.fail_read;
+    sink_.told.clear();
+    const PreparedInput input = run_.Prepare(Name("a.gpx"), Preparer());
+    EXPECT_EQ(input.status, PrepareStatus::NotRead);
+    ASSERT_EQ(sink_.told.size(), 1u);
+    EXPECT_EQ(sink_.told[0].cause, test.told);
+    EXPECT_EQ(sink_.told[0].path, Name("a.gpx"));
+  }
+}
+
+TEST_F(ImportRunTest, DocumentsThatAreNoneAreRefusedWithTheReadersWords) {
+  struct Case {
+    std::string file;
+    std::string text;
+    PrepareStatus status;
+  };
+  const std::vector<Case> cases = {
+      {"a.geojson", "{", PrepareStatus::Unreadable},
+      {"a.json", "[1]", PrepareStatus::NotThisFormat},
+      {"a.txt", "", PrepareStatus::NoInput},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.file);
+    WriteAllBytes(folder_ / test.file, test.text);
+    const PreparedInput input = run_.Prepare(Name(test.file), Preparer());
+    EXPECT_EQ(input.status, test.status);
+    EXPECT_EQ(input.failure_text.empty(), test.status == PrepareStatus::NoInput);
+    EXPECT_TRUE(sink_.told.empty());
+  }
+}
+
+TEST_F(ImportRunTest, AMemoryPointFileGivesItsCountedEntriesWithTheChosenIconAndSound) {
+  MemImageBuilder image;
+  image.Present(0).Name(0, "A").Present(1).Name(1, "B").Present(3).Name(3, "left");
+  image.WriteTo(folder_ / "a.mem");
+  ImportChoices choices;
+  choices.icon_number = 9;
+  choices.voice_row = 4;
+  const PreparedInput input = run_.Prepare(Name("a.mem"), Preparer(choices));
+  ASSERT_TRUE(input.Prepared());
+  ASSERT_EQ(input.points.size(), 2u);
+  EXPECT_EQ(input.points[1].name, "B");
+  EXPECT_EQ(input.points[1].icon_number, 9);
+  EXPECT_EQ(input.points[1].voice_row, 4);
+  ASSERT_EQ(input.warnings.size(), 1u);
+  EXPECT_EQ(input.warnings[0].kind, PointWarningKind::EntriesAfterGap);
+  EXPECT_EQ(input.warnings[0].number, 1);
+}
+
+TEST_F(ImportRunTest, ReaderNoticesAndSkippedPointsComeWithTheDocument) {
+  WriteAllBytes(folder_ / "a.gpx", R"(<?xml version="1.0"?>
+<gpx><wpt lon="139.1"><name>no lat</name></wpt>
+<wpt lat="48.85" lon="2.35"><name>Paris</name></wpt>
+<wpt lat="35.1" lon="139.1"><name>ok</name></wpt>
+<trk><trkseg><trkpt lat="35" lon="139"/></trkseg></trk></gpx>)");
+  const PreparedInput input = run_.Prepare(Name("a.gpx"), Preparer());
+  ASSERT_TRUE(input.Prepared());
+  EXPECT_EQ(input.points.size(), 1u);
+  EXPECT_EQ(input.skipped, 2);
+  std::vector<PointWarningKind> kinds;
+  for (const PointWarning& warning : input.warnings) kinds.push_back(warning.kind);
+  EXPECT_EQ(std::ranges::count(kinds, PointWarningKind::SkippedByReader), 1);
+  EXPECT_EQ(std::ranges::count(kinds, PointWarningKind::ReaderNotice), 1);
+  EXPECT_EQ(std::ranges::count(kinds, PointWarningKind::OutsideArea), 1);
+}
+
+}  // namespace
+}  // namespace quorvane::test_support
