@@ -337,6 +337,13 @@ TEST(Win32PointsWindow, CtrlCPutsTheSelectedRowsOnTheClipboardAsTabSeparatedLine
   // Ctrl+C closed nothing and asked nothing.
   EXPECT_TRUE(::IsWindow(points));
   EXPECT_FALSE(dialog.OpenBox());
+
+  // Ctrl+A selects every row, for a copy of them all.
+  ClearClipboard();
+  Press('A', true);
+  Press('C', true);
+  ASSERT_TRUE(Eventually([&] { return !(copied = ClipboardText()).empty(); }));
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), L'\n'), 3);
 }
 
 TEST(Win32PointsWindow, ExportSavesTheChosenFormatWithTheFiltersExtension) {
@@ -362,9 +369,60 @@ TEST(Win32PointsWindow, ExportSavesTheChosenFormatWithTheFiltersExtension) {
   EXPECT_FALSE(dialog.OpenBox());
 }
 
+// Whether the machine has a program for KML; the stage's fresh Wine prefix has none. Neither test
+// of 地図で開く changes or relies on a user's own association.
+bool KmlHasProgram() {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, L".kml", 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
+// A program for KML for one test: the shell's "open" of a .kml copies the file to `copy`.
+// Removed at the end.
+class KmlProgram {
+ public:
+  explicit KmlProgram(const std::filesystem::path& copy) {
+    const std::wstring command = L"cmd.exe /c copy \"%1\" \"" + copy.wstring() + L"\"";
+    Set(L".kml", L"Quorvane.TestKml");
+    Set(L"Quorvane.TestKml\\shell\\open\\command", command);
+  }
+  ~KmlProgram() {
+    ::RegDeleteTreeW(HKEY_CLASSES_ROOT, L".kml");
+    ::RegDeleteTreeW(HKEY_CLASSES_ROOT, L"Quorvane.TestKml");
+  }
+  KmlProgram(const KmlProgram&) = delete;
+  KmlProgram& operator=(const KmlProgram&) = delete;
+
+ private:
+  static void Set(const wchar_t* key, const std::wstring& value) {
+    ASSERT_EQ(::RegSetKeyValueW(HKEY_CLASSES_ROOT, key, nullptr, REG_SZ, value.c_str(),
+                                static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+  }
+};
+
+TEST(Win32PointsWindow, OpenOnMapHandsTheShellAKmlOfThePoints) {
+  if (KmlHasProgram()) GTEST_SKIP() << "a program for KML is registered";
+  TempFolder folder;
+  const std::filesystem::path opened = folder / L"opened.kml";
+  const KmlProgram program(opened);
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
+  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  ASSERT_NE(points, nullptr);
+
+  ::PostMessageW(::GetDlgItem(points, id::kOpenOnMap), BM_CLICK, 0, 0);
+  ASSERT_TRUE(Eventually([&] { return Occurrences(FileText(opened), "<Placemark") == 3; }));
+  EXPECT_NE(FileText(opened).find("<name>東京タワー</name>"), std::string::npos);
+  EXPECT_FALSE(dialog.OpenBox());
+}
+
 // With no program for KML, as in a fresh Wine prefix, 地図で開く says so and offers to save the
 // KML instead; the temporary KML is gone when the dialog ends.
 TEST(Win32PointsWindow, OpenOnMapWithNoProgramOffersToSaveTheKml) {
+  if (KmlHasProgram()) GTEST_SKIP() << "a program for KML is registered";
   TempFolder folder;
   auto dialog = std::make_unique<RunningDialog>(
       L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
