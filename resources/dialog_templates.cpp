@@ -1,6 +1,7 @@
 #include <array>
 
 #include "resources/dialog_template.h"
+#include "resources/points_window_texts.h"
 #include "resources/resource_ids.h"
 
 namespace quorvane {
@@ -128,17 +129,17 @@ constexpr std::array kPointsControls{
                     kControl | style::kNoPrefix | style::kGroup},
     ControlTemplate{ControlKind::PushButton,
                     id::kOpenOnMap,
-                    kJapanese<"地図で開く(&M)">,
+                    points_window_text::kOpenOnMapButton,
                     {279, 219, 58, 14},
                     kControl | style::kGroup | style::kTabStop},
     ControlTemplate{ControlKind::PushButton,
                     id::kExportPoints,
-                    kJapanese<"書き出し(&E)…">,
+                    points_window_text::kExportButton,
                     {341, 219, 58, 14},
                     kControl | style::kTabStop},
     ControlTemplate{ControlKind::PushButton,
                     id::kCancel,
-                    kJapanese<"閉じる">,
+                    points_window_text::kCloseButton,
                     {403, 219, 50, 14},
                     kControl | style::kTabStop},
 };
@@ -175,7 +176,7 @@ constexpr DialogTemplate kPointsDialog{id::kPointsDialog,
                                            style::kMaximizeBox | style::kSetFont,
                                        0,
                                        0,
-                                       kJapanese<"地点一覧">,
+                                       points_window_text::kTitle,
                                        kDialogFont,
                                        9,
                                        kPointsControls};
