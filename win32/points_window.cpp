@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/wide_text.h"
 #include "resources/resource_ids.h"
@@ -18,7 +19,29 @@ namespace {
 
 namespace id = resource_id;
 
-constexpr int kListGap = 8;  // pixels between the converter dialog and the window beside it
+constexpr int kGap = 8;  // pixels between the converter dialog and the window below it
+
+// How a control follows the window's size: the list (or the message in its place) grows with
+// it, the count line keeps its distance to the bottom edge, the buttons to the bottom and the
+// right edge. The distances are the template's, in dialog units, so that they follow the font
+// and the DPI as the template's own layout does.
+enum class Anchor { Fill, BottomLeft, BottomRight };
+struct Anchored {
+  int id;
+  Anchor anchor;
+};
+constexpr Anchored kAnchored[] = {
+    {id::kPointList, Anchor::Fill},           {id::kPointMessage, Anchor::Fill},
+    {id::kPointCount, Anchor::BottomLeft},    {id::kOpenOnMap, Anchor::BottomRight},
+    {id::kExportPoints, Anchor::BottomRight}, {id::kCancel, Anchor::BottomRight},
+};
+
+const ControlTemplate* TemplateControl(int control_id) {
+  for (const ControlTemplate& control : PointsDialogTemplate().controls) {
+    if (control.id == control_id) return &control;
+  }
+  return nullptr;
+}
 
 bool ControlDown() {
   return ::GetKeyState(VK_CONTROL) < 0;
@@ -54,13 +77,6 @@ void RemoveFolder(const std::wstring& folder) {
     ::FindClose(search);
   }
   ::RemoveDirectoryW(folder.c_str());
-}
-
-RECT PlaceInClient(HWND control, HWND window) {
-  RECT place{};
-  ::GetWindowRect(control, &place);
-  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-  return place;
 }
 
 }  // namespace
@@ -122,43 +138,33 @@ void PointsWindow::OnInitDialog(HWND owner) {
                         LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP,
                         LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
 
-  // The template's layout, in the pixels that its dialog units became with this font and DPI,
-  // is what resizing keeps.
-  RECT client{};
-  ::GetClientRect(window_, &client);
-  template_client_ = {client.right, client.bottom};
-  RECT frame{};
-  ::GetWindowRect(window_, &frame);
-  smallest_window_ = {frame.right - frame.left, frame.bottom - frame.top};
-  anchored_.clear();
-  for (const auto& [control, anchor] : {std::pair{id::kPointList, Anchor::Fill},
-                                        {id::kPointMessage, Anchor::Fill},
-                                        {id::kPointCount, Anchor::BottomLeft},
-                                        {id::kOpenOnMap, Anchor::BottomRight},
-                                        {id::kExportPoints, Anchor::BottomRight},
-                                        {id::kCancel, Anchor::BottomRight}}) {
-    anchored_.push_back({control, anchor, PlaceInClient(Item(control), window_)});
-  }
-  PlaceBeside(owner);
+  PlaceBelow(owner);
   behaviour_.Start();
 }
 
-// Beside the converter dialog, so that both can be seen, and inside the screen that shows it.
-void PointsWindow::PlaceBeside(HWND owner) {
+// Below the converter dialog, so that the input field it follows stays in view, and inside the
+// screen that shows it.
+void PointsWindow::PlaceBelow(HWND owner) {
   if (owner == nullptr) return;
-  RECT beside{};
-  ::GetWindowRect(owner, &beside);
+  RECT above{};
+  ::GetWindowRect(owner, &above);
+  RECT frame{};
+  ::GetWindowRect(window_, &frame);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   if (!::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
   const RECT& area = monitor.rcWork;
-  const int width = smallest_window_.cx;
-  const int height = smallest_window_.cy;
-  int left = beside.right + kListGap;
-  if (left + width > area.right) left = std::max<int>(area.left, area.right - width);
-  int top = beside.top;
-  if (top + height > area.bottom) top = std::max<int>(area.top, area.bottom - height);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int left = std::max<int>(area.left, std::min<int>(above.left, area.right - width));
+  const int top = std::max<int>(area.top, std::min<int>(above.bottom + kGap, area.bottom - height));
   ::SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT PointsWindow::Pixels(const DialogRect& units) const {
+  RECT place{units.x, units.y, units.x + units.width, units.y + units.height};
+  ::MapDialogRect(window_, &place);
+  return place;
 }
 
 INT_PTR PointsWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
@@ -169,11 +175,17 @@ INT_PTR PointsWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(l));
     case WM_SIZE:
-      if (w != SIZE_MINIMIZED) Arrange(LOWORD(l), HIWORD(l));
+      if (w != SIZE_MINIMIZED && window_ != nullptr) Arrange(LOWORD(l), HIWORD(l));
       return TRUE;
     case WM_GETMINMAXINFO: {
-      auto* limits = reinterpret_cast<MINMAXINFO*>(l);
-      limits->ptMinTrackSize = {smallest_window_.cx, smallest_window_.cy};
+      if (window_ == nullptr) return FALSE;  // while it is made, before the initialisation
+      // No smaller than the template makes it.
+      const DialogRect& size = PointsDialogTemplate().rect;
+      RECT frame = Pixels({0, 0, size.width, size.height});
+      ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(window_, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(::GetWindowLongW(window_, GWL_EXSTYLE)));
+      reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {frame.right - frame.left,
+                                                          frame.bottom - frame.top};
       return TRUE;
     }
     case WM_DESTROY:
@@ -229,12 +241,15 @@ INT_PTR PointsWindow::OnNotify(const NMHDR& header) {
 }
 
 void PointsWindow::Arrange(int width, int height) {
-  if (anchored_.empty()) return;  // before the initialisation
-  const int dx = width - template_client_.cx;
-  const int dy = height - template_client_.cy;
-  HDWP moves = ::BeginDeferWindowPos(static_cast<int>(anchored_.size()));
-  for (const Anchored& control : anchored_) {
-    RECT place = control.place;
+  const DialogRect& size = PointsDialogTemplate().rect;
+  const RECT client = Pixels({0, 0, size.width, size.height});
+  const int dx = std::max<int>(0, width - client.right);
+  const int dy = std::max<int>(0, height - client.bottom);
+  HDWP moves = ::BeginDeferWindowPos(static_cast<int>(std::size(kAnchored)));
+  for (const Anchored& control : kAnchored) {
+    const ControlTemplate* placed = TemplateControl(control.id);
+    if (placed == nullptr || moves == nullptr) continue;
+    RECT place = Pixels(placed->rect);
     switch (control.anchor) {
       case Anchor::Fill:
         place.right += dx;
@@ -247,11 +262,9 @@ void PointsWindow::Arrange(int width, int height) {
         ::OffsetRect(&place, dx, dy);
         break;
     }
-    if (moves != nullptr) {
-      moves = ::DeferWindowPos(moves, Item(control.id), nullptr, place.left, place.top,
-                               place.right - place.left, place.bottom - place.top,
-                               SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    moves = ::DeferWindowPos(moves, Item(control.id), nullptr, place.left, place.top,
+                             place.right - place.left, place.bottom - place.top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (moves != nullptr) ::EndDeferWindowPos(moves);
   ::InvalidateRect(window_, nullptr, TRUE);

@@ -9,6 +9,7 @@
 #include "dialog/points_window_behaviour.h"
 #include "dialog/points_window_face.h"
 #include "platform/file_system.h"
+#include "resources/dialog_template.h"
 
 namespace quorvane {
 
@@ -34,18 +35,11 @@ class PointsWindow : private PointsWindowFace {
   [[nodiscard]] HWND Window() const { return window_; }
 
  private:
-  // How a control follows the window's size: the list grows with it, the count line keeps its
-  // distance to the bottom edge, the buttons to the bottom and the right edge.
-  enum class Anchor { Fill, BottomLeft, BottomRight };
-  struct Anchored {
-    int id;
-    Anchor anchor;
-    RECT place;  // in the client area as the template makes it, in pixels
-  };
-
   static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
   void OnInitDialog(HWND owner);
-  void PlaceBeside(HWND owner);
+  void PlaceBelow(HWND owner);
+  // A rectangle of template 103 in this window's pixels, with its font and DPI now.
+  RECT Pixels(const DialogRect& units) const;
   INT_PTR OnMessage(UINT message, WPARAM w, LPARAM l);
   void OnCommand(int id);
   INT_PTR OnNotify(const NMHDR& header);
@@ -72,9 +66,6 @@ class PointsWindow : private PointsWindowFace {
   HINSTANCE instance_;
   PointsWindowBehaviour behaviour_;
   HWND window_ = nullptr;
-  SIZE template_client_{};  // the client area as the template makes it, in pixels
-  SIZE smallest_window_{};  // the window's size as the template makes it: no smaller
-  std::vector<Anchored> anchored_;
   std::wstring temporary_folder_;  // empty until one was made
 };
 

@@ -237,6 +237,50 @@ TEST(Win32PointsWindow, OpensFromTheMenuWithTheHeadingsAndRowsAndClosesOnEscape)
   EXPECT_TRUE(::IsWindowVisible(dialog.Window()));
 }
 
+RECT ClientPlace(HWND control) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+TEST(Win32PointsWindow, ResizedTheListGrowsAndTheButtonsKeepToTheCorner) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
+  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  ASSERT_NE(points, nullptr);
+  // Below the converter dialog, whose input field it follows.
+  RECT above{}, frame{};
+  ::GetWindowRect(dialog.Window(), &above);
+  ::GetWindowRect(points, &frame);
+  EXPECT_GE(frame.top, above.bottom);
+
+  RECT client{};
+  ::GetClientRect(points, &client);
+  const RECT list = ClientPlace(ListOf(points));
+  const RECT close = ClientPlace(::GetDlgItem(points, IDCANCEL));
+  const RECT count = ClientPlace(::GetDlgItem(points, id::kPointCount));
+  ::SetWindowPos(points, nullptr, 0, 0, frame.right - frame.left + 120,
+                 frame.bottom - frame.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+  RECT grown{};
+  ::GetClientRect(points, &grown);
+  ASSERT_EQ(grown.right - client.right, 120);
+  ASSERT_EQ(grown.bottom - client.bottom, 80);
+  const RECT list_after = ClientPlace(ListOf(points));
+  EXPECT_EQ(list_after.left, list.left);
+  EXPECT_EQ(list_after.right - list.right, 120);
+  EXPECT_EQ(list_after.bottom - list.bottom, 80);
+  const RECT close_after = ClientPlace(::GetDlgItem(points, IDCANCEL));
+  EXPECT_EQ(close_after.left - close.left, 120);
+  EXPECT_EQ(close_after.top - close.top, 80);
+  EXPECT_EQ(close_after.right - close_after.left, close.right - close.left);
+  const RECT count_after = ClientPlace(::GetDlgItem(points, id::kPointCount));
+  EXPECT_EQ(count_after.left, count.left);
+  EXPECT_EQ(count_after.top - count.top, 80);
+}
+
 TEST(Win32PointsWindow, CtrlLOpensItAndItFollowsTheInputField) {
   TempFolder folder;
   const std::filesystem::path three = ThreePoints(folder);
