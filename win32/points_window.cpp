@@ -99,6 +99,7 @@ void PointsWindow::Open(HWND owner, const PointsInput& input) {
     }
   }
   behaviour_.Refresh(input);
+  if (made) WidenForColumns();
   ::ShowWindow(window_, ::IsIconic(window_) ? SW_RESTORE : SW_SHOW);
   ::SetForegroundWindow(window_);
   // A new window starts on the list, which its initialisation may have hidden until the points
@@ -159,6 +160,35 @@ void PointsWindow::PlaceBelow(HWND owner) {
   const int left = std::max<int>(area.left, std::min<int>(above.left, area.right - width));
   const int top = std::max<int>(area.top, std::min<int>(above.bottom + kGap, area.bottom - height));
   ::SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// As wide as the columns of the first points shown, as far as the screen allows, so that the
+// user need not scroll sideways; the window is never narrowed.
+void PointsWindow::WidenForColumns() {
+  HWND list = Item(id::kPointList);
+  int columns = 0;
+  for (int column = 0; column < kPointsColumnCount; ++column) {
+    columns += static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+  }
+  RECT list_place{};
+  ::GetWindowRect(list, &list_place);
+  RECT list_client{};
+  ::GetClientRect(list, &list_client);
+  // The list's borders and a vertical scroll bar beside the columns.
+  const int wanted = columns + (list_place.right - list_place.left) - list_client.right +
+                     ::GetSystemMetrics(SM_CXVSCROLL);
+  const int extra = wanted - (list_place.right - list_place.left);
+  if (extra <= 0) return;
+  RECT frame{};
+  ::GetWindowRect(window_, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& area = monitor.rcWork;
+  const int width = std::min<int>(frame.right - frame.left + extra, area.right - area.left);
+  const int left = std::max<int>(area.left, std::min<int>(frame.left, area.right - width));
+  ::SetWindowPos(window_, nullptr, left, frame.top, width, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT PointsWindow::Pixels(const DialogRect& units) const {

@@ -38,6 +38,7 @@ class PointsWindow : private PointsWindowFace {
   static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
   void OnInitDialog(HWND owner);
   void PlaceBelow(HWND owner);
+  void WidenForColumns();
   // A rectangle of template 103 in this window's pixels, with its font and DPI now.
   RECT Pixels(const DialogRect& units) const;
   INT_PTR OnMessage(UINT message, WPARAM w, LPARAM l);
