@@ -415,13 +415,13 @@ void PointsWindowBehaviour::ShowRows() {
     const PointsColumn column = *sort_column_;
     const bool ascending = ascending_;
     std::stable_sort(points_.begin(), points_.end(),
-              [column, ascending](const ListedPoint& a, const ListedPoint& b) {
-                const ListedPoint& first = ascending ? a : b;
-                const ListedPoint& second = ascending ? b : a;
-                if (Before(first, second, column)) return true;
-                if (Before(second, first, column)) return false;
-                return a.number < b.number;
-              });
+                     [column, ascending](const ListedPoint& a, const ListedPoint& b) {
+                       const ListedPoint& first = ascending ? a : b;
+                       const ListedPoint& second = ascending ? b : a;
+                       if (Before(first, second, column)) return true;
+                       if (Before(second, first, column)) return false;
+                       return a.number < b.number;
+                     });
   }
   std::vector<PointsRowTexts> rows;
   rows.reserve(points_.size());
