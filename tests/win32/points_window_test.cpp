@@ -129,6 +129,21 @@ bool Eventually(Condition condition) {
   return condition();
 }
 
+// Opens the points window as its menu item does, from the converter dialog in front as a user's
+// click leaves it (a program that an earlier test had the shell start may have taken the
+// front), and waits until its list has the focus.
+HWND OpenFromTheMenu(RunningDialog& dialog) {
+  if (!dialog.WaitUntilShown()) return nullptr;
+  ::SetForegroundWindow(dialog.Window());
+  if (!dialog.WaitForFocus(id::kInputField)) return nullptr;
+  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
+  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  if (points != nullptr && !Eventually([&] { return dialog.Focus() == ListOf(points); })) {
+    ADD_FAILURE() << "the list did not take the focus";
+  }
+  return points;
+}
+
 // Keys as the keyboard gives them, to the window in front; `control` holds Ctrl down.
 void Press(WORD key, bool control) {
   std::vector<INPUT> keys;
@@ -192,8 +207,7 @@ TEST(Win32PointsWindow, OpensFromTheMenuWithTheHeadingsAndRowsAndClosesOnEscape)
   ASSERT_TRUE(dialog.WaitUntilShown());
 
   dialog.Type(id::kInputField, input.wstring());
-  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
-  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  HWND points = OpenFromTheMenu(dialog);
   ASSERT_NE(points, nullptr);
   EXPECT_EQ(WindowText(points), L"地点一覧");
   EXPECT_EQ(::GetWindow(points, GW_OWNER), dialog.Window());
@@ -247,9 +261,7 @@ RECT ClientPlace(HWND control) {
 TEST(Win32PointsWindow, ResizedTheListGrowsAndTheButtonsKeepToTheCorner) {
   TempFolder folder;
   RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
-  ASSERT_TRUE(dialog.WaitUntilShown());
-  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
-  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  HWND points = OpenFromTheMenu(dialog);
   ASSERT_NE(points, nullptr);
   // Below the converter dialog, whose input field it follows.
   RECT above{}, frame{};
@@ -324,9 +336,7 @@ TEST(Win32PointsWindow, CtrlLOpensItAndItFollowsTheInputField) {
 TEST(Win32PointsWindow, AHeaderClickSortsAndASecondOneTurnsTheOrder) {
   TempFolder folder;
   RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
-  ASSERT_TRUE(dialog.WaitUntilShown());
-  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
-  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  HWND points = OpenFromTheMenu(dialog);
   ASSERT_NE(points, nullptr);
   ASSERT_EQ(RowCount(points), 3);
   EXPECT_EQ(HeaderFormat(points, 1) & (HDF_SORTUP | HDF_SORTDOWN), 0);
@@ -349,9 +359,7 @@ TEST(Win32PointsWindow, AHeaderClickSortsAndASecondOneTurnsTheOrder) {
 TEST(Win32PointsWindow, CtrlCPutsTheSelectedRowsOnTheClipboardAsTabSeparatedLines) {
   TempFolder folder;
   RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
-  ASSERT_TRUE(dialog.WaitUntilShown());
-  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
-  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  HWND points = OpenFromTheMenu(dialog);
   ASSERT_NE(points, nullptr);
   ASSERT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
   ClearClipboard();
@@ -393,9 +401,7 @@ TEST(Win32PointsWindow, CtrlCPutsTheSelectedRowsOnTheClipboardAsTabSeparatedLine
 TEST(Win32PointsWindow, ExportSavesTheChosenFormatWithTheFiltersExtension) {
   TempFolder folder;
   RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
-  ASSERT_TRUE(dialog.WaitUntilShown());
-  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
-  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  HWND points = OpenFromTheMenu(dialog);
   ASSERT_NE(points, nullptr);
 
   ::PostMessageW(::GetDlgItem(points, id::kExportPoints), BM_CLICK, 0, 0);
@@ -452,9 +458,7 @@ TEST(Win32PointsWindow, OpenOnMapHandsTheShellAKmlOfThePoints) {
   const std::filesystem::path opened = folder / L"opened.kml";
   const KmlProgram program(opened);
   RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
-  ASSERT_TRUE(dialog.WaitUntilShown());
-  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
-  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  HWND points = OpenFromTheMenu(dialog);
   ASSERT_NE(points, nullptr);
 
   ::PostMessageW(::GetDlgItem(points, id::kOpenOnMap), BM_CLICK, 0, 0);
@@ -470,12 +474,14 @@ TEST(Win32PointsWindow, OpenOnMapWithNoProgramOffersToSaveTheKml) {
   TempFolder folder;
   auto dialog = std::make_unique<RunningDialog>(
       L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
-  ASSERT_TRUE(dialog->WaitUntilShown());
-  dialog->Post(WM_COMMAND, id::kPointsWindowCommand, 0);
-  HWND points = dialog->WaitForWindowWith(id::kPointList);
+  HWND points = OpenFromTheMenu(*dialog);
   ASSERT_NE(points, nullptr);
 
-  ::PostMessageW(::GetDlgItem(points, id::kOpenOnMap), BM_CLICK, 0, 0);
+  // From the keyboard: Tab from the list to 地図で開く, then Enter. The question and the save
+  // dialog run their own loops while the window's keys are being handled.
+  PostKey(*dialog, VK_TAB);
+  ASSERT_TRUE(Eventually([&] { return dialog->Focus() == ::GetDlgItem(points, id::kOpenOnMap); }));
+  PostKey(*dialog, VK_RETURN);
   const std::optional<ShownBox> question = dialog->WaitForBox();
   ASSERT_TRUE(question);
   EXPECT_EQ(question->caption, L"地図で開く");
