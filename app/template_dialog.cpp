@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <algorithm>
 
 #include "app/dialog_units.h"
@@ -71,6 +72,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget& parent, const QI
       spin->hide();
       return spin;
     }
+    case ControlKind::ListView:
+      return new QTableView(&parent);
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(&parent);
       combo->setEditable(Has(control.styles, style::kDropDown));

@@ -1,14 +1,5 @@
 #pragma once
 
-#include "text/japanese_text.h"
-
-// Fixed texts of the points window that the faces show themselves; the behaviour words the
-// rest beside the code that shows them.
-namespace quorvane::points_window_text {
-
-inline constexpr JapaneseText kTitle = kJapanese<"地点一覧">;
-inline constexpr JapaneseText kOpenOnMapButton = kJapanese<"地図で開く(&M)">;
-inline constexpr JapaneseText kExportButton = kJapanese<"書き出し(&E)…">;
-inline constexpr JapaneseText kCloseButton = kJapanese<"閉じる">;
-
-}  // namespace quorvane::points_window_text
+// The points window's fixed texts are written once, beside its template (resources/), from which
+// the Win32 face draws them; the Qt face takes them from here.
+#include "resources/points_window_texts.h"

@@ -11,7 +11,16 @@
 // eighth of the character height vertically).
 namespace quorvane {
 
-enum class ControlKind { Edit, PushButton, GroupBox, StaticText, StaticIcon, UpDown, ComboBox };
+enum class ControlKind {
+  Edit,
+  PushButton,
+  GroupBox,
+  StaticText,
+  StaticIcon,
+  UpDown,
+  ComboBox,
+  ListView,  // a list of rows under column headers
+};
 
 // Styles by name. Only the styles that the templates use are listed.
 namespace style {
@@ -38,6 +47,10 @@ inline constexpr std::uint32_t kDropDown = 1u << 19;              // combo box w
 inline constexpr std::uint32_t kSetBuddyInteger = 1u << 20;       // up-down
 inline constexpr std::uint32_t kAlignToBuddyRight = 1u << 21;     // up-down
 inline constexpr std::uint32_t kArrowKeys = 1u << 22;             // up-down
+inline constexpr std::uint32_t kThickFrame = 1u << 23;            // the window can be resized
+inline constexpr std::uint32_t kMaximizeBox = 1u << 24;
+inline constexpr std::uint32_t kReport = 1u << 25;               // list view: rows under headers
+inline constexpr std::uint32_t kShowSelectionAlways = 1u << 26;  // list view, also unfocused
 }  // namespace style
 
 namespace extended_style {
@@ -79,5 +92,7 @@ struct DialogTemplate {
 const DialogTemplate& MainDialogTemplate();
 // Template 100: the About box.
 const DialogTemplate& AboutDialogTemplate();
+// Template 103: the points window, opened beside the converter dialog.
+const DialogTemplate& PointsDialogTemplate();
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "resources/dialog_template.h"
+#include "resources/points_window_texts.h"
 #include "resources/resource_ids.h"
 
 namespace quorvane {
@@ -106,6 +107,43 @@ constexpr std::array kAboutControls{
                     kControl | style::kDefaultPushButton | style::kGroup | style::kTabStop},
 };
 
+// The list fills the window above the count line and the buttons; the window moves them when it
+// is resized, keeping these margins.
+constexpr std::array kPointsControls{
+    ControlTemplate{
+        ControlKind::ListView,
+        id::kPointList,
+        kNoText,
+        {7, 7, 446, 205},
+        kControl | style::kBorder | style::kTabStop | style::kReport | style::kShowSelectionAlways},
+    // In the list's place, shown instead of it when the input cannot be read.
+    ControlTemplate{ControlKind::StaticText,
+                    id::kPointMessage,
+                    kNoText,
+                    {7, 7, 446, 205},
+                    style::kChild | style::kCentered | style::kNoPrefix},
+    ControlTemplate{ControlKind::StaticText,
+                    id::kPointCount,
+                    kNoText,
+                    {7, 222, 266, 8},
+                    kControl | style::kNoPrefix | style::kGroup},
+    ControlTemplate{ControlKind::PushButton,
+                    id::kOpenOnMap,
+                    points_window_text::kOpenOnMapButton,
+                    {279, 219, 58, 14},
+                    kControl | style::kGroup | style::kTabStop},
+    ControlTemplate{ControlKind::PushButton,
+                    id::kExportPoints,
+                    points_window_text::kExportButton,
+                    {341, 219, 58, 14},
+                    kControl | style::kTabStop},
+    ControlTemplate{ControlKind::PushButton,
+                    id::kCancel,
+                    points_window_text::kCloseButton,
+                    {403, 219, 50, 14},
+                    kControl | style::kTabStop},
+};
+
 constexpr DialogTemplate kMainDialog{id::kMainDialog,
                                      {0, 0, 269, 170},
                                      style::kPopup | style::kVisible | style::kCaption |
@@ -130,6 +168,19 @@ constexpr DialogTemplate kAboutDialog{
     9,
     kAboutControls};
 
+// Shown by the program once its rows are in; resizable, so that long names and many columns fit.
+constexpr DialogTemplate kPointsDialog{id::kPointsDialog,
+                                       {0, 0, 460, 240},
+                                       style::kPopup | style::kCaption | style::kSystemMenu |
+                                           style::kThickFrame | style::kMinimizeBox |
+                                           style::kMaximizeBox | style::kSetFont,
+                                       0,
+                                       0,
+                                       points_window_text::kTitle,
+                                       kDialogFont,
+                                       9,
+                                       kPointsControls};
+
 }  // namespace
 
 const DialogTemplate& MainDialogTemplate() {
@@ -138,6 +189,10 @@ const DialogTemplate& MainDialogTemplate() {
 
 const DialogTemplate& AboutDialogTemplate() {
   return kAboutDialog;
+}
+
+const DialogTemplate& PointsDialogTemplate() {
+  return kPointsDialog;
 }
 
 }  // namespace quorvane

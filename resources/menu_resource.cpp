@@ -15,10 +15,16 @@ constexpr std::array kMainMenu{
     MenuEntry{2, false, kJapanese<"バーション">, resource_id::kVersionCommand},
 };
 
+constexpr std::array kMainAccelerators{Accelerator{'L', resource_id::kPointsWindowCommand}};
+
 }  // namespace
 
 std::span<const MenuEntry> MainMenu() {
   return kMainMenu;
+}
+
+std::span<const Accelerator> MainAccelerators() {
+  return kMainAccelerators;
 }
 
 }  // namespace quorvane

@@ -18,4 +18,13 @@ struct MenuEntry {
 // Menu 131, the window menu of the converter dialog.
 std::span<const MenuEntry> MainMenu();
 
+// A key that sends a command wherever the focus is in the window, as its menu item does.
+struct Accelerator {
+  char key;  // an upper-case letter, pressed with Ctrl
+  int command;
+};
+
+// Accelerators 132, the keys of menu 131's items (the items name them after a tab).
+std::span<const Accelerator> MainAccelerators();
+
 }  // namespace quorvane

@@ -6,8 +6,10 @@ namespace quorvane::resource_id {
 inline constexpr int kAboutDialog = 100;
 inline constexpr int kAboutMenuString = 101;
 inline constexpr int kMainDialog = 102;
+inline constexpr int kPointsDialog = 103;
 inline constexpr int kApplicationIcon = 128;
 inline constexpr int kMainMenu = 131;
+inline constexpr int kMainAccelerators = 132;  // the keys of menu 131's items
 
 // Controls. A static control that nothing refers to has no id of its own.
 inline constexpr int kNoId = -1;
@@ -22,6 +24,12 @@ inline constexpr int kBrowseOutput = 1007;
 inline constexpr int kIconNumberField = 1010;
 inline constexpr int kIconSpin = 1020;
 inline constexpr int kVoiceCombo = 1022;
+// The points window's; its close button is kCancel, so that Escape closes it too.
+inline constexpr int kPointList = 1100;
+inline constexpr int kPointCount = 1101;
+inline constexpr int kOpenOnMap = 1102;
+inline constexpr int kExportPoints = 1103;
+inline constexpr int kPointMessage = 1104;
 
 // Commands.
 inline constexpr int kAboutCommand = 16;  // the window-menu item; 16 to 31 all open the box

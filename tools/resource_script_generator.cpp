@@ -1,6 +1,6 @@
 // Writes the Windows resource script of quorvane.exe and its icon file from the resources floor's
-// data, so that the templates, the menu, the string and the icon pixels are written down once
-// (resources/) and drawn by both faces. It runs on the build machine, before windres.
+// data, so that the templates, the menu and its keys, the string and the icon pixels are written
+// down once (resources/) and drawn by both faces. It runs on the build machine, before windres.
 //
 //   quorvane_resource_script_generator OUTPUT.rc OUTPUT.ico MANIFEST VERSION
 //
@@ -59,6 +59,8 @@ constexpr StyleName kWindowStyles[] = {
     {style::kCaption, "WS_CAPTION"},
     {style::kSystemMenu, "WS_SYSMENU"},
     {style::kMinimizeBox, "WS_MINIMIZEBOX"},
+    {style::kMaximizeBox, "WS_MAXIMIZEBOX"},
+    {style::kThickFrame, "WS_THICKFRAME"},
     {style::kChild, "WS_CHILD"},
     {style::kBorder, "WS_BORDER"},
     {style::kTabStop, "WS_TABSTOP"},
@@ -81,6 +83,10 @@ constexpr StyleName kStaticStyles[] = {
     {style::kCenteredVertically, "SS_CENTERIMAGE"},
     {style::kSunken, "SS_SUNKEN"},
     {style::kNoPrefix, "SS_NOPREFIX"},
+};
+constexpr StyleName kListViewStyles[] = {
+    {style::kReport, "LVS_REPORT"},
+    {style::kShowSelectionAlways, "LVS_SHOWSELALWAYS"},
 };
 constexpr StyleName kComboStyles[] = {{style::kDropDown, "CBS_DROPDOWN"}};
 constexpr StyleName kUpDownStyles[] = {
@@ -135,6 +141,8 @@ ControlClass ClassOf(ControlKind kind) {
       return {"msctls_updown32", "", kUpDownStyles};
     case ControlKind::ComboBox:
       return {"COMBOBOX", "", kComboStyles};
+    case ControlKind::ListView:
+      return {"SysListView32", "", kListViewStyles};
   }
   throw std::runtime_error("unknown control kind");
 }
@@ -190,6 +198,15 @@ void WriteMenu(std::ostream& out, int id, std::span<const MenuEntry> entries) {
   out << "END\n\n";
 }
 
+void WriteAccelerators(std::ostream& out, int id, std::span<const Accelerator> keys) {
+  out << id << " ACCELERATORS\nBEGIN\n";
+  for (const Accelerator& key : keys) {
+    if (key.key < 'A' || key.key > 'Z') throw std::runtime_error("an accelerator is no letter");
+    out << "  \"" << key.key << "\", " << key.command << ", VIRTKEY, CONTROL\n";
+  }
+  out << "END\n\n";
+}
+
 void WriteVersion(std::ostream& out, std::string version) {
   for (char& c : version) {
     if (c == '.') c = ',';
@@ -208,7 +225,9 @@ std::string ResourceScript(const std::string& icon_path, const std::string& mani
          "#pragma code_page(65001)\n#include <windows.h>\n#include <commctrl.h>\n\n";
   WriteDialog(out, MainDialogTemplate());
   WriteDialog(out, AboutDialogTemplate());
+  WriteDialog(out, PointsDialogTemplate());
   WriteMenu(out, resource_id::kMainMenu, MainMenu());
+  WriteAccelerators(out, resource_id::kMainAccelerators, MainAccelerators());
   out << "STRINGTABLE\nBEGIN\n  " << resource_id::kAboutMenuString << ", "
       << Quoted(LoadStringResource(resource_id::kAboutMenuString).readable) << "\nEND\n\n";
   out << resource_id::kApplicationIcon << " ICON " << Quoted(icon_path) << "\n\n";

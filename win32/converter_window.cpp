@@ -9,6 +9,8 @@
 #include "dialog/dialog_texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource_ids.h"
+#include "win32/dialog_keys.h"
+#include "win32/file_dialog.h"
 #include "win32/win32_text.h"
 
 namespace quorvane {
@@ -44,24 +46,12 @@ std::wstring CurrentFolder() {
   return folder;
 }
 
-// The dialog's filter list as the common file dialogs take it: display text and patterns, each
-// ended by a NUL, the list by a second one.
-std::wstring FilterList(const std::vector<FileFilter>& filters) {
-  std::wstring list;
-  for (const FileFilter& filter : filters) {
-    list += ShownText(filter.display);
-    list += L'\0';
-    list += ShownText(filter.pattern);
-    list += L'\0';
-  }
-  list += L'\0';
-  return list;
-}
-
 }  // namespace
 
 ConverterWindow::ConverterWindow(HINSTANCE instance, Services services)
-    : instance_(instance), behaviour_(*this, services.files, services.clock) {
+    : instance_(instance),
+      behaviour_(*this, services.files, services.clock),
+      points_window_(instance, services.files) {
   // Shared icons belong to the system, which frees them with the module.
   big_icon_ = static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(id::kApplicationIcon),
                                               IMAGE_ICON, ::GetSystemMetrics(SM_CXICON),
@@ -73,6 +63,8 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, Services services)
 
 INT_PTR ConverterWindow::Run(std::wstring_view command_line) {
   command_line_ = command_line;
+  // The modal loop below gives no window but this dialog its keys.
+  const DialogKeys keys;
   const INT_PTR result = ::DialogBoxParamW(instance_, MAKEINTRESOURCEW(id::kMainDialog), nullptr,
                                            DialogProcedure, reinterpret_cast<LPARAM>(this));
   window_ = nullptr;
@@ -92,6 +84,8 @@ INT_PTR CALLBACK ConverterWindow::DialogProcedure(HWND window, UINT message, WPA
 
 BOOL ConverterWindow::OnInitDialog() {
   AppendAboutItem();
+  DialogKeys::UseAccelerators(
+      window_, ::LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(id::kMainAccelerators)));
   ::SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
   ::SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
   const std::optional<std::string> folder = WideToCp932(CurrentFolder());
@@ -132,6 +126,9 @@ INT_PTR ConverterWindow::OnMessage(UINT message, WPARAM w, LPARAM) {
       return TRUE;
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(big_icon_);
+    case WM_DESTROY:
+      DialogKeys::Forget(window_);
+      return FALSE;
     default:
       return FALSE;
   }
@@ -155,13 +152,25 @@ void ConverterWindow::OnCommand(int command, int notification) {
       behaviour_.OnVersion();
       break;
     case id::kVoiceCombo:
-      if (notification == CBN_SELCHANGE) behaviour_.OnSoundRowSelected(SelectedSoundRow());
+      if (notification == CBN_SELCHANGE) {
+        behaviour_.OnSoundRowSelected(SelectedSoundRow());
+        points_window_.Follow(PointsOfInput());
+      }
       break;
     case id::kIconNumberField:
       // The spin reads a valid number from its field as its position and keeps its last
       // position for anything else, so it always holds the last valid number typed.
-      if (notification == EN_CHANGE)
+      if (notification == EN_CHANGE) {
         ::SendDlgItemMessageW(window_, id::kIconSpin, UDM_GETPOS, 0, 0);
+        points_window_.Follow(PointsOfInput());
+      }
+      break;
+    case id::kInputField:
+      // Typed, dropped or browsed: every new name passes through the field.
+      if (notification == EN_CHANGE) points_window_.Follow(PointsOfInput());
+      break;
+    case id::kPointsWindowCommand:
+      points_window_.Open(window_, PointsOfInput());
       break;
     default:
       break;
@@ -263,32 +272,14 @@ void ConverterWindow::TellUnusableName(std::string_view written) {
 }
 
 std::optional<GivenName> ConverterWindow::AskFileName(const FileNameRequest& request) {
-  const std::wstring filters = FilterList(request.filters);
-  const std::wstring title = ShownText(request.title);
-  const std::wstring extension = ShownText(request.default_extension);
-  const std::wstring folder = ShownText(request.initial_folder);
-  // Room for any path the file system takes, not only MAX_PATH.
-  std::vector<wchar_t> chosen(32768, L'\0');
+  std::optional<ChosenFile> chosen = RunFileDialog(window_, request);
+  if (!chosen) return std::nullopt;
+  return std::move(chosen->name);
+}
 
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = window_;
-  dialog.lpstrFilter = filters.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = chosen.data();
-  dialog.nMaxFile = static_cast<DWORD>(chosen.size());
-  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = extension.c_str();
-  // The dialog leaves the process's current folder alone: a relative name typed later still
-  // means what it meant at start-up.
-  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
-                 (request.confirm_overwrite ? OFN_OVERWRITEPROMPT : 0) |
-                 (request.folder_must_exist ? OFN_PATHMUSTEXIST : 0);
-  const BOOL confirmed = request.kind == FileDialogKind::Open ? ::GetOpenFileNameW(&dialog)
-                                                              : ::GetSaveFileNameW(&dialog);
-  if (!confirmed) return std::nullopt;  // cancelled, or the dialog failed
-  return GivenFromWide(chosen.data());
+PointsInput ConverterWindow::PointsOfInput() const {
+  const int row = SelectedSoundRow();
+  return {FieldName(PathField::Input), IconPosition(), row >= 0 ? row : behaviour_.LastSoundRow()};
 }
 
 void ConverterWindow::CloseConverted() {

@@ -11,6 +11,7 @@
 #include "platform/local_clock.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_face.h"
+#include "win32/points_window.h"
 
 namespace quorvane {
 
@@ -24,8 +25,8 @@ class ConverterWindow : private DialogFace {
     const LocalClock& clock;
   };
 
-  // `instance` is the module that holds the resources (dialogs 102 and 100, menu 131, string
-  // 101, icon 128).
+  // `instance` is the module that holds the resources (dialogs 102, 100 and 103, menu 131 and
+  // its accelerators 132, string 101, icon 128).
   ConverterWindow(HINSTANCE instance, Services services);
   ConverterWindow(const ConverterWindow&) = delete;
   ConverterWindow& operator=(const ConverterWindow&) = delete;
@@ -46,6 +47,8 @@ class ConverterWindow : private DialogFace {
   void AppendAboutItem();
   HWND Item(int id) const { return ::GetDlgItem(window_, id); }
   int Box(const std::wstring& text, const std::wstring& caption, UINT icon);
+  // What the points window shows: the input field's name and the icon and sound chosen.
+  PointsInput PointsOfInput() const;
 
   // The face.
   void Show(std::string_view text, std::optional<std::string_view> caption,
@@ -67,6 +70,7 @@ class ConverterWindow : private DialogFace {
 
   HINSTANCE instance_;
   ConverterDialogBehaviour behaviour_;
+  PointsWindow points_window_;
   std::wstring_view command_line_;
   HWND window_ = nullptr;
   HICON big_icon_ = nullptr;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "resources/resource_ids.h"
 #include "win32/converter_window.h"
 #include "win32/win32_text.h"
 
@@ -130,9 +131,10 @@ bool RunningDialog::WaitForFocus(int id) const {
 
 std::optional<HWND> RunningDialog::FindBox() const {
   for (HWND window : WindowsOf(thread_id_)) {
-    // The box on top: one that a box of its own has not disabled.
+    // The box on top: one that a box of its own has not disabled. The points window beside the
+    // dialog is no box.
     if (window != window_ && IsDialogWindow(window) && ::IsWindowVisible(window) &&
-        ::IsWindowEnabled(window)) {
+        ::IsWindowEnabled(window) && ::GetDlgItem(window, resource_id::kPointList) == nullptr) {
       return window;
     }
   }
@@ -174,6 +176,63 @@ std::optional<INT_PTR> RunningDialog::WaitForEnd() {
   if (!WaitFor([this] { return ended_.load(); })) return std::nullopt;
   if (thread_.joinable()) thread_.join();
   return result_.load();
+}
+
+std::vector<HWND> Descendants(HWND window, std::wstring_view class_name) {
+  struct Found {
+    std::wstring_view class_name;
+    std::vector<HWND> windows;
+  } found{class_name, {}};
+  ::EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        auto* found = reinterpret_cast<Found*>(list);
+        wchar_t name[64] = {};
+        ::GetClassNameW(child, name, 64);
+        if (found->class_name == name && ::IsWindowVisible(child)) found->windows.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.windows;
+}
+
+// The display texts of a file dialog's filter list: the one combo box whose rows name patterns.
+std::vector<std::wstring> FilterTexts(HWND chooser) {
+  for (HWND combo : Descendants(chooser, L"ComboBox")) {
+    std::vector<std::wstring> rows;
+    const LRESULT count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+      std::wstring text(static_cast<std::size_t>(::SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)),
+                        L'\0');
+      ::SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+      rows.push_back(text);
+    }
+    if (!rows.empty() && rows.front().find(L"(*.") != std::wstring::npos) return rows;
+  }
+  return {};
+}
+
+// Types a name into a file dialog's file-name field, the first visible edit field in it.
+void TypeFileName(HWND chooser, const std::wstring& name) {
+  const std::vector<HWND> edits = Descendants(chooser, L"Edit");
+  ASSERT_FALSE(edits.empty());
+  ::SendMessageW(edits.front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+HWND RunningDialog::WaitForWindowWith(int id) const {
+  HWND found = nullptr;
+  WaitFor([&] {
+    for (HWND window : WindowsOf(thread_id_)) {
+      if (window != window_ && IsDialogWindow(window) && ::IsWindowVisible(window) &&
+          ::GetDlgItem(window, id) != nullptr) {
+        found = window;
+        return true;
+      }
+    }
+    return ended_.load();
+  });
+  if (found == nullptr) ADD_FAILURE() << "no window with control " << id << " was shown";
+  return found;
 }
 
 }  // namespace quorvane::test_support

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -53,6 +54,9 @@ class RunningDialog {
   std::optional<ShownBox> OpenBox() const;
   // Presses a box's button and waits until it is gone.
   void Answer(const ShownBox& box, int button = IDOK) const;
+  // The window beside the dialog, made on its thread, that has control `id` (the points
+  // window), once it is shown; nullptr (failing the test) after a time-out.
+  HWND WaitForWindowWith(int id) const;
   // Waits for the dialog to end; its result, or std::nullopt after a time-out.
   std::optional<INT_PTR> WaitForEnd();
 
@@ -65,5 +69,12 @@ class RunningDialog {
   HWND window_ = nullptr;
   std::thread thread_;
 };
+
+// The visible descendants of `window` of a window class.
+std::vector<HWND> Descendants(HWND window, std::wstring_view class_name);
+// The display texts of a file dialog's filter list: the one combo box whose rows name patterns.
+std::vector<std::wstring> FilterTexts(HWND chooser);
+// Types a name into a file dialog's file-name field, the first visible edit field in it.
+void TypeFileName(HWND chooser, const std::wstring& name);
 
 }  // namespace quorvane::test_support

@@ -1,0 +1,515 @@
+// The points window from the program's real resources, driven with messages and keys under Wine:
+// it opens from the menu and Ctrl+L, lists the input's points under the behaviour's headings,
+// follows the input field, sorts on a header click, copies rows, keeps Enter harmless, closes on
+// Escape, and takes the points to a map through the shell or the save dialog. What the rows say
+// is the behaviour's and is tested over a recording face (tests/dialog).
+
+#include <gtest/gtest.h>
+#include <windows.h>
+// after windows.h
+#include <commctrl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/wide_text.h"
+#include "resources/resource_ids.h"
+#include "running_dialog.h"
+#include "support/fixed_clock.h"
+#include "support/mem_image_builder.h"
+#include "support/temp_folder.h"
+#include "win32/win32_text.h"
+
+namespace quorvane::test_support {
+namespace {
+
+namespace id = resource_id;
+
+const FixedClock clock = JanuaryFifthClock();
+
+// Three points whose names sort otherwise than they come: by their CP932 bytes the Latin one
+// comes first and the kanji one last.
+std::filesystem::path ThreePoints(const TempFolder& folder) {
+  MemImageBuilder image;
+  const wchar_t* names[] = {L"東京タワー", L"Zoo", L"あさひ"};
+  for (int entry = 0; entry < 3; ++entry) {
+    image.Present(entry)
+        .Longitude(entry, {0x1E, 0xB1, 0xA8, 0x41})
+        .Latitude(entry, {0x07, 0xD5, 0xC4, 0x20})
+        .Name(entry, *WideToCp932(names[entry]))
+        .Digits(entry, {0x01, 0x23, 0x45, 0x67, 0x89});
+  }
+  return image.WriteTo(folder / L"三地点.mem");
+}
+
+std::filesystem::path OnePoint(const TempFolder& folder) {
+  MemImageBuilder image;
+  image.Present(0)
+      .Longitude(0, {0x1E, 0xB1, 0xA8, 0x41})
+      .Latitude(0, {0x07, 0xD5, 0xC4, 0x20})
+      .Name(0, *WideToCp932(L"一地点"));
+  return image.WriteTo(folder / L"one.mem");
+}
+
+HWND ListOf(HWND points) {
+  return ::GetDlgItem(points, id::kPointList);
+}
+
+int RowCount(HWND points) {
+  return static_cast<int>(::SendMessageW(ListOf(points), LVM_GETITEMCOUNT, 0, 0));
+}
+
+std::wstring Cell(HWND points, int row, int column) {
+  wchar_t text[256] = {};
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = 256;
+  ::SendMessageW(ListOf(points), LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+  return text;
+}
+
+std::vector<std::wstring> Column(HWND points, int column) {
+  std::vector<std::wstring> cells;
+  for (int row = 0; row < RowCount(points); ++row) cells.push_back(Cell(points, row, column));
+  return cells;
+}
+
+HWND HeaderOf(HWND points) {
+  return reinterpret_cast<HWND>(::SendMessageW(ListOf(points), LVM_GETHEADER, 0, 0));
+}
+
+std::vector<std::wstring> Headings(HWND points) {
+  HWND header = HeaderOf(points);
+  std::vector<std::wstring> headings;
+  const int count = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+  for (int at = 0; at < count; ++at) {
+    wchar_t text[128] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&item));
+    headings.emplace_back(text);
+  }
+  return headings;
+}
+
+int HeaderFormat(HWND points, int column) {
+  HDITEMW item{};
+  item.mask = HDI_FORMAT;
+  ::SendMessageW(HeaderOf(points), HDM_GETITEMW, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&item));
+  return item.fmt;
+}
+
+// A click on a column's header, as the mouse gives it to the header control.
+void ClickHeader(HWND points, int column) {
+  HWND header = HeaderOf(points);
+  RECT place{};
+  ::SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&place));
+  const LPARAM at = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  ::PostMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::PostMessageW(header, WM_LBUTTONUP, 0, at);
+}
+
+template <typename Condition>
+bool Eventually(Condition condition) {
+  for (int i = 0; i < 2000; ++i) {
+    if (condition()) return true;
+    ::Sleep(10);
+  }
+  return condition();
+}
+
+// Opens the points window as its menu item does, from the converter dialog in front as a user's
+// click leaves it (a program that an earlier test had the shell start may have taken the
+// front), and waits until its list has the focus.
+HWND OpenFromTheMenu(RunningDialog& dialog) {
+  if (!dialog.WaitUntilShown()) return nullptr;
+  ::SetForegroundWindow(dialog.Window());
+  if (!dialog.WaitForFocus(id::kInputField)) return nullptr;
+  dialog.Post(WM_COMMAND, id::kPointsWindowCommand, 0);
+  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  if (points != nullptr && !Eventually([&] { return dialog.Focus() == ListOf(points); })) {
+    ADD_FAILURE() << "the list did not take the focus";
+  }
+  return points;
+}
+
+// Keys as the keyboard gives them, to the window in front; `control` holds Ctrl down.
+void Press(WORD key, bool control) {
+  std::vector<INPUT> keys;
+  const auto add = [&keys](WORD virtual_key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtual_key;
+    input.ki.dwFlags = flags;
+    keys.push_back(input);
+  };
+  if (control) add(VK_CONTROL, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (control) add(VK_CONTROL, KEYEVENTF_KEYUP);
+  ASSERT_EQ(::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
+}
+
+// A key posted to the control with the focus, as the queue brings it.
+void PostKey(const RunningDialog& dialog, WORD key) {
+  ::PostMessageW(dialog.Focus(), WM_KEYDOWN, key, 0);
+  ::PostMessageW(dialog.Focus(), WM_KEYUP, key, 0xC0000000);
+}
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return text;
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+      text = chars;
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+void ClearClipboard() {
+  if (::OpenClipboard(nullptr)) {
+    ::EmptyClipboard();
+    ::CloseClipboard();
+  }
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+int Occurrences(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(Win32PointsWindow, OpensFromTheMenuWithTheHeadingsAndRowsAndClosesOnEscape) {
+  TempFolder folder;
+  const std::filesystem::path input = ThreePoints(folder);
+  RunningDialog dialog(L"quorvane.exe", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+
+  dialog.Type(id::kInputField, input.wstring());
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(WindowText(points), L"地点一覧");
+  EXPECT_EQ(::GetWindow(points, GW_OWNER), dialog.Window());
+  EXPECT_FALSE(dialog.OpenBox());
+
+  const std::vector<std::wstring> headings = Headings(points);
+  ASSERT_EQ(headings.size(), 12u);
+  EXPECT_EQ(headings[1], L"名称");
+  EXPECT_EQ(headings[11], L"警告");
+  // Every heading can be read: no column was left at no width.
+  for (int column = 0; column < 12; ++column) {
+    EXPECT_GT(::SendMessageW(ListOf(points), LVM_GETCOLUMNWIDTH, column, 0), 0) << column;
+  }
+  ASSERT_EQ(RowCount(points), 3);
+  EXPECT_EQ(Column(points, 0), (std::vector<std::wstring>{L"1", L"2", L"3"}));
+  EXPECT_EQ(Column(points, 1), (std::vector<std::wstring>{L"東京タワー", L"Zoo", L"あさひ"}));
+  EXPECT_EQ(WindowText(::GetDlgItem(points, id::kPointCount)).rfind(L"3 地点", 0), 0u);
+  EXPECT_TRUE(::IsWindowVisible(ListOf(points)));
+  EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(points, id::kPointMessage)));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(points, id::kOpenOnMap)));
+  EXPECT_EQ(ListView_GetExtendedListViewStyle(ListOf(points)) & LVS_EX_FULLROWSELECT,
+            static_cast<DWORD>(LVS_EX_FULLROWSELECT));
+
+  // The list has the focus; Tab goes on to the buttons, Enter on a row does nothing.
+  ASSERT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
+  PostKey(dialog, VK_TAB);
+  EXPECT_TRUE(Eventually([&] { return dialog.Focus() == ::GetDlgItem(points, id::kOpenOnMap); }));
+  PostKey(dialog, VK_TAB);
+  PostKey(dialog, VK_TAB);
+  PostKey(dialog, VK_TAB);
+  ASSERT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
+  PostKey(dialog, VK_RETURN);
+  ::Sleep(300);
+  EXPECT_TRUE(::IsWindow(points));
+  EXPECT_FALSE(dialog.OpenBox());
+
+  PostKey(dialog, VK_ESCAPE);
+  EXPECT_TRUE(Eventually([&] { return !::IsWindow(points); }));
+  // The converter dialog stays, with its input.
+  EXPECT_EQ(dialog.Text(id::kInputField), input.wstring());
+  EXPECT_TRUE(::IsWindowVisible(dialog.Window()));
+}
+
+RECT ClientPlace(HWND control) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+TEST(Win32PointsWindow, ResizedTheListGrowsAndTheButtonsKeepToTheCorner) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  // Below the converter dialog, whose input field it follows.
+  RECT above{}, frame{};
+  ::GetWindowRect(dialog.Window(), &above);
+  ::GetWindowRect(points, &frame);
+  EXPECT_GE(frame.top, above.bottom);
+
+  RECT client{};
+  ::GetClientRect(points, &client);
+  const RECT list = ClientPlace(ListOf(points));
+  const RECT close = ClientPlace(::GetDlgItem(points, IDCANCEL));
+  const RECT count = ClientPlace(::GetDlgItem(points, id::kPointCount));
+  ::SetWindowPos(points, nullptr, 0, 0, frame.right - frame.left + 120,
+                 frame.bottom - frame.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+  RECT grown{};
+  ::GetClientRect(points, &grown);
+  ASSERT_EQ(grown.right - client.right, 120);
+  ASSERT_EQ(grown.bottom - client.bottom, 80);
+  const RECT list_after = ClientPlace(ListOf(points));
+  EXPECT_EQ(list_after.left, list.left);
+  EXPECT_EQ(list_after.right - list.right, 120);
+  EXPECT_EQ(list_after.bottom - list.bottom, 80);
+  const RECT close_after = ClientPlace(::GetDlgItem(points, IDCANCEL));
+  EXPECT_EQ(close_after.left - close.left, 120);
+  EXPECT_EQ(close_after.top - close.top, 80);
+  EXPECT_EQ(close_after.right - close_after.left, close.right - close.left);
+  const RECT count_after = ClientPlace(::GetDlgItem(points, id::kPointCount));
+  EXPECT_EQ(count_after.left, count.left);
+  EXPECT_EQ(count_after.top - count.top, 80);
+}
+
+TEST(Win32PointsWindow, CtrlLOpensItAndItFollowsTheInputField) {
+  TempFolder folder;
+  const std::filesystem::path three = ThreePoints(folder);
+  const std::filesystem::path one = OnePoint(folder);
+  RunningDialog dialog(L"quorvane.exe \"" + three.wstring() + L"\"", clock);
+  ASSERT_TRUE(dialog.WaitUntilShown());
+  ASSERT_TRUE(dialog.WaitForFocus(id::kInputField));
+  ::SetForegroundWindow(dialog.Window());
+  Press('L', true);
+  HWND points = dialog.WaitForWindowWith(id::kPointList);
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(RowCount(points), 3);
+  // Ctrl+L opened the window and typed nothing into the field.
+  EXPECT_EQ(dialog.Text(id::kInputField), three.wstring());
+
+  dialog.Type(id::kInputField, one.wstring());
+  EXPECT_TRUE(Eventually([&] { return RowCount(points) == 1; }));
+  EXPECT_EQ(Cell(points, 0, 1), L"一地点");
+
+  // An input that cannot be read is told inside the window, without a box.
+  dialog.Type(id::kInputField, (folder / L"missing.mem").wstring());
+  EXPECT_TRUE(Eventually([&] { return !::IsWindowVisible(ListOf(points)); }));
+  HWND message = ::GetDlgItem(points, id::kPointMessage);
+  EXPECT_TRUE(::IsWindowVisible(message));
+  EXPECT_FALSE(WindowText(message).empty());
+  EXPECT_EQ(RowCount(points), 0);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(points, id::kOpenOnMap)));
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(points, id::kExportPoints)));
+  EXPECT_FALSE(dialog.OpenBox());
+
+  dialog.Type(id::kInputField, three.wstring());
+  EXPECT_TRUE(Eventually([&] { return ::IsWindowVisible(ListOf(points)) != FALSE; }));
+  EXPECT_FALSE(::IsWindowVisible(message));
+  EXPECT_EQ(RowCount(points), 3);
+
+  // The icon chosen in the dialog is the icon the rows show.
+  dialog.Type(id::kIconNumberField, L"7");
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 9) == L"7"; }));
+}
+
+TEST(Win32PointsWindow, AHeaderClickSortsAndASecondOneTurnsTheOrder) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(RowCount(points), 3);
+  EXPECT_EQ(HeaderFormat(points, 1) & (HDF_SORTUP | HDF_SORTDOWN), 0);
+
+  ClickHeader(points, 1);
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 0) == L"2"; }));
+  EXPECT_EQ(Column(points, 0), (std::vector<std::wstring>{L"2", L"3", L"1"}));
+  EXPECT_EQ(HeaderFormat(points, 1) & (HDF_SORTUP | HDF_SORTDOWN), HDF_SORTUP);
+
+  ClickHeader(points, 1);
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 0) == L"1"; }));
+  EXPECT_EQ(Column(points, 0), (std::vector<std::wstring>{L"1", L"3", L"2"}));
+  EXPECT_EQ(HeaderFormat(points, 1) & (HDF_SORTUP | HDF_SORTDOWN), HDF_SORTDOWN);
+
+  ClickHeader(points, 0);
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 0) == L"1" && Cell(points, 2, 0) == L"3"; }));
+  EXPECT_EQ(HeaderFormat(points, 1) & (HDF_SORTUP | HDF_SORTDOWN), 0);
+}
+
+TEST(Win32PointsWindow, CtrlCPutsTheSelectedRowsOnTheClipboardAsTabSeparatedLines) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  ASSERT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
+  ClearClipboard();
+
+  // Rows 1 and 3 selected.
+  for (int row : {0, 2}) {
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED;
+    state.state = LVIS_SELECTED;
+    ::SendMessageW(ListOf(points), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                   reinterpret_cast<LPARAM>(&state));
+  }
+  ::SetForegroundWindow(points);
+  Press('C', true);
+  std::wstring copied;
+  ASSERT_TRUE(Eventually([&] { return !(copied = ClipboardText()).empty(); }));
+  const std::size_t first_end = copied.find(L"\r\n");
+  ASSERT_NE(first_end, std::wstring::npos);
+  const std::wstring first = copied.substr(0, first_end);
+  EXPECT_EQ(first.rfind(L"1\t東京タワー\t", 0), 0u) << WideToUtf8(copied).value_or("");
+  // One cell per column: eleven tabs in a line.
+  EXPECT_EQ(std::count(first.begin(), first.end(), L'\t'), 11);
+  const std::wstring second = copied.substr(first_end + 2);
+  EXPECT_EQ(second.rfind(L"3\tあさひ\t", 0), 0u);
+  EXPECT_EQ(second.size() - second.rfind(L"\r\n"), 2u);  // the last line ends too
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), L'\n'), 2);
+  // Ctrl+C closed nothing and asked nothing.
+  EXPECT_TRUE(::IsWindow(points));
+  EXPECT_FALSE(dialog.OpenBox());
+
+  // Ctrl+A selects every row, for a copy of them all.
+  ClearClipboard();
+  Press('A', true);
+  Press('C', true);
+  ASSERT_TRUE(Eventually([&] { return !(copied = ClipboardText()).empty(); }));
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), L'\n'), 3);
+}
+
+TEST(Win32PointsWindow, ExportSavesTheChosenFormatWithTheFiltersExtension) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+
+  ::PostMessageW(::GetDlgItem(points, id::kExportPoints), BM_CLICK, 0, 0);
+  const std::optional<ShownBox> chooser = dialog.WaitForBox();
+  ASSERT_TRUE(chooser);
+  EXPECT_EQ(FilterTexts(chooser->window),
+            (std::vector<std::wstring>{L"GeoJSON (*.geojson)", L"GPX (*.gpx)", L"KML (*.kml)",
+                                       L"CSV (*.csv)"}));
+  // Typed without an extension: the first filter's is added.
+  TypeFileName(chooser->window, (folder / L"地点").wstring());
+  ::PostMessageW(chooser->window, WM_COMMAND, IDOK, 0);
+  const std::filesystem::path saved = folder / L"地点.geojson";
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(saved); }));
+  ASSERT_TRUE(Eventually([&] { return Occurrences(FileText(saved), "\"Feature\"") == 3; }));
+  EXPECT_FALSE(dialog.OpenBox());
+}
+
+// Whether the machine has a program for KML; the stage's fresh Wine prefix has none. Neither test
+// of 地図で開く changes or relies on a user's own association.
+bool KmlHasProgram() {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, L".kml", 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
+// A program for KML for one test: the shell's "open" of a .kml copies the file to `copy`.
+// Removed at the end.
+class KmlProgram {
+ public:
+  explicit KmlProgram(const std::filesystem::path& copy) {
+    const std::wstring command = L"cmd.exe /c copy \"%1\" \"" + copy.wstring() + L"\"";
+    Set(L".kml", L"Quorvane.TestKml");
+    Set(L"Quorvane.TestKml\\shell\\open\\command", command);
+  }
+  ~KmlProgram() {
+    ::RegDeleteTreeW(HKEY_CLASSES_ROOT, L".kml");
+    ::RegDeleteTreeW(HKEY_CLASSES_ROOT, L"Quorvane.TestKml");
+  }
+  KmlProgram(const KmlProgram&) = delete;
+  KmlProgram& operator=(const KmlProgram&) = delete;
+
+ private:
+  static void Set(const wchar_t* key, const std::wstring& value) {
+    ASSERT_EQ(::RegSetKeyValueW(HKEY_CLASSES_ROOT, key, nullptr, REG_SZ, value.c_str(),
+                                static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+  }
+};
+
+TEST(Win32PointsWindow, OpenOnMapHandsTheShellAKmlOfThePoints) {
+  if (KmlHasProgram()) GTEST_SKIP() << "a program for KML is registered";
+  TempFolder folder;
+  const std::filesystem::path opened = folder / L"opened.kml";
+  const KmlProgram program(opened);
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+
+  ::PostMessageW(::GetDlgItem(points, id::kOpenOnMap), BM_CLICK, 0, 0);
+  ASSERT_TRUE(Eventually([&] { return Occurrences(FileText(opened), "<Placemark") == 3; }));
+  EXPECT_NE(FileText(opened).find("<name>東京タワー</name>"), std::string::npos);
+  EXPECT_FALSE(dialog.OpenBox());
+}
+
+// With no program for KML, as in a fresh Wine prefix, 地図で開く says so and offers to save the
+// KML instead; the temporary KML is gone when the dialog ends.
+TEST(Win32PointsWindow, OpenOnMapWithNoProgramOffersToSaveTheKml) {
+  if (KmlHasProgram()) GTEST_SKIP() << "a program for KML is registered";
+  TempFolder folder;
+  auto dialog = std::make_unique<RunningDialog>(
+      L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(*dialog);
+  ASSERT_NE(points, nullptr);
+
+  // From the keyboard: Tab from the list to 地図で開く, then Enter. The question and the save
+  // dialog run their own loops while the window's keys are being handled.
+  PostKey(*dialog, VK_TAB);
+  ASSERT_TRUE(Eventually([&] { return dialog->Focus() == ::GetDlgItem(points, id::kOpenOnMap); }));
+  PostKey(*dialog, VK_RETURN);
+  const std::optional<ShownBox> question = dialog->WaitForBox();
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->caption, L"地図で開く");
+  ASSERT_FALSE(question->texts.empty());
+  EXPECT_NE(question->texts.back().find(L"KML"), std::wstring::npos);
+  dialog->Answer(*question, IDYES);
+
+  const std::optional<ShownBox> chooser = dialog->WaitForBox();
+  ASSERT_TRUE(chooser);
+  const std::vector<std::wstring> filters = FilterTexts(chooser->window);
+  ASSERT_FALSE(filters.empty());
+  EXPECT_EQ(filters.front(), L"KML (*.kml)");
+  TypeFileName(chooser->window, (folder / L"map").wstring());
+  ::PostMessageW(chooser->window, WM_COMMAND, IDOK, 0);
+  const std::filesystem::path saved = folder / L"map.kml";
+  ASSERT_TRUE(Eventually([&] { return Occurrences(FileText(saved), "<Placemark") == 3; }));
+
+  // The KML written for the map program lies in the window's temporary folder until the dialog
+  // ends.
+  wchar_t temporary[MAX_PATH + 1] = {};
+  ::GetTempPathW(MAX_PATH + 1, temporary);
+  const std::filesystem::path kml_folder =
+      std::filesystem::path(temporary) /
+      (L"Quorvane-" + std::to_wstring(::GetCurrentProcessId()) + L"-0");
+  EXPECT_TRUE(std::filesystem::exists(kml_folder / L"三地点.kml"));
+  dialog.reset();
+  EXPECT_FALSE(std::filesystem::exists(kml_folder));
+}
+
+}  // namespace
+}  // namespace quorvane::test_support
