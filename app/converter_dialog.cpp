@@ -157,10 +157,15 @@ void ConverterDialog::ShowPointsWindow() {
   if (points_window_ == nullptr) {
     points_window_ =
         new PointsWindow(this, PointsWindow::Services{file_dialogs_, files_, desktop_opener_});
-    // Below the dialog rather than over it, so that the input field it follows stays in view;
-    // kept on the screen.
+    // Below the dialog rather than over it, so that the input field it follows and the 変換
+    // button stay in view: made lower to fit there when a dozen lines still do; kept on the
+    // screen.
     const QRect screen = this->screen()->availableGeometry();
     const QRect frame = frameGeometry();
+    const int room_below = screen.bottom() - frame.bottom();
+    if (room_below >= fontMetrics().height() * 12 && room_below < points_window_->height()) {
+      points_window_->resize(points_window_->width(), room_below);
+    }
     QRect placed(QPoint(frame.left(), frame.bottom() + 1), points_window_->size());
     placed.moveRight(std::min(placed.right(), screen.right()));
     placed.moveBottom(std::min(placed.bottom(), screen.bottom()));
