@@ -28,7 +28,29 @@ constexpr JapaneseText kDigitsLeftOut = kJapanese<"電話番号でない数字�
 constexpr JapaneseText kUnknownIcon = kJapanese<"アイコン「%1」は使えないため %2 番を使用">;
 constexpr JapaneseText kUnknownSound = kJapanese<"音声案内「%1」は不明のため選択した音声を使用">;
 constexpr JapaneseText kEntriesAfterGap = kJapanese<"空き項目の後の %1 地点は変換されません">;
-constexpr JapaneseText kSkippedByReader = kJapanese<"除外: %1">;
+// A reader's notice: %1 names the point, as 地物 3「東京タワー」.
+constexpr JapaneseText kNoPosition = kJapanese<"%1: 経度・緯度が読めないため除外">;
+constexpr JapaneseText kNoGeometry = kJapanese<"%1: 位置がないため除外">;
+constexpr JapaneseText kNotAPoint = kJapanese<"%1: 点でない %2 は読み飛ばし">;
+constexpr JapaneseText kPartsNotPoints = kJapanese<"%1: %2 は読み飛ばし、点だけを変換">;
+constexpr JapaneseText kTracksPassedOver =
+    kJapanese<"トラック %1 本は読み飛ばし (ウェイポイントだけを変換)">;
+constexpr JapaneseText kRoutePointsTaken = kJapanese<"ウェイポイントがないため、ルートの点を変換">;
+
+// The readers' words for a point, as the window names it.
+struct PointKindName {
+  std::string_view reader_word;
+  JapaneseText shown;
+};
+constexpr PointKindName kPointKindNames[] = {
+    {"feature", kJapanese<"地物">},
+    {"placemark", kJapanese<"プレースマーク">},
+    {"waypoint", kJapanese<"ウェイポイント">},
+    {"route point", kJapanese<"ルートポイント">},
+    {"line", kJapanese<"行">},
+};
+constexpr JapaneseText kPointWord = kJapanese<"地点">;
+constexpr JapaneseText kNamed = kJapanese<"「%1」">;
 
 std::string Number(double value) {
   char text[32];
@@ -45,6 +67,35 @@ std::string CharacterText(char32_t code) {
 
 std::string Format(JapaneseText format, std::initializer_list<std::string_view> arguments) {
   return FormatCp932Numbered(format.cp932, std::span(arguments.begin(), arguments.size()));
+}
+
+// 地物 3「東京タワー」: the reader's word for the point in Japanese, its number and its name.
+std::string PointName(const PointLabel& label) {
+  std::string_view word = kPointWord.cp932;
+  for (const PointKindName& kind : kPointKindNames) {
+    if (kind.reader_word == label.kind) word = kind.shown.cp932;
+  }
+  std::string name = std::string(word) + ' ' + std::to_string(label.where);
+  if (!label.name.empty()) name += Format(kNamed, {ShownCp932(label.name)});
+  return name;
+}
+
+std::string NoticeText(const PointWarning& warning) {
+  switch (warning.notice) {
+    case NoticeKind::NoPosition:
+      return Format(kNoPosition, {PointName(warning.point)});
+    case NoticeKind::NoGeometry:
+      return Format(kNoGeometry, {PointName(warning.point)});
+    case NoticeKind::NotAPoint:
+      return Format(kNotAPoint, {PointName(warning.point), ShownCp932(warning.subject)});
+    case NoticeKind::PartsNotPoints:
+      return Format(kPartsNotPoints, {PointName(warning.point), ShownCp932(warning.subject)});
+    case NoticeKind::TracksPassedOver:
+      return Format(kTracksPassedOver, {std::to_string(warning.number)});
+    case NoticeKind::RoutePointsTaken:
+      return std::string(kRoutePointsTaken.cp932);
+  }
+  return ShownCp932(warning.detail);
 }
 
 }  // namespace
@@ -67,9 +118,8 @@ std::string PointWarningText(const PointWarning& warning) {
       warning.text == PointText::Name ? kNameText.cp932 : kExtraText.cp932;
   switch (warning.kind) {
     case PointWarningKind::ReaderNotice:
-      return ShownCp932(warning.detail);
     case PointWarningKind::SkippedByReader:
-      return Format(kSkippedByReader, {ShownCp932(warning.detail)});
+      return NoticeText(warning);
     case PointWarningKind::OutsideArea:
       return Format(kOutsideArea,
                     {Number(TokyoDatum::kWestLongitude), Number(TokyoDatum::kEastLongitude),

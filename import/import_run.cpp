@@ -81,8 +81,13 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
   for (ImportNotice& notice : document.notices) {
     input.warnings.push_back({.kind = notice.point_skipped ? PointWarningKind::SkippedByReader
                                                            : PointWarningKind::ReaderNotice,
-                              .point = {.where = notice.where},
-                              .detail = std::move(notice.text)});
+                              .point = {.kind = std::string(notice.point_kind),
+                                        .where = notice.where,
+                                        .name = std::move(notice.name)},
+                              .detail = std::move(notice.text),
+                              .number = notice.count,
+                              .notice = notice.kind,
+                              .subject = std::move(notice.subject)});
     if (notice.point_skipped) ++input.skipped;
   }
   input.points.reserve(document.points.size());

@@ -173,8 +173,9 @@ std::optional<std::string> TakeRecord(std::string_view line, int number, ImportR
   // On the Tokyo datum, as the file holds it: the texts above are what a point file is made of.
   point.position = {longitude->Degrees(), latitude->Degrees()};
   if (!(point.position.longitude <= 180.0 && point.position.latitude <= 90.0)) {
-    result.notices.push_back(
-        {number, LineText(number) + ": skipped, its position is no place on earth", true});
+    result.notices.push_back({number,
+                              LineText(number) + ": skipped, its position is no place on earth",
+                              true, NoticeKind::NoPosition, "line"});
     return std::nullopt;
   }
   result.points.push_back(std::move(point));

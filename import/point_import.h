@@ -70,6 +70,10 @@ struct PointWarning {
   char32_t code = 0;
   std::string detail{};
   int number = 0;
+  // A reader's notice (ReaderNotice, SkippedByReader): what it is about, and the geometry's type;
+  // `detail` is the reader's own English line, `number` its count.
+  NoticeKind notice = NoticeKind::NoPosition;
+  std::string subject{};
 
   // Whether the point is not written.
   [[nodiscard]] bool SkipsPoint() const {

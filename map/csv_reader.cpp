@@ -269,7 +269,9 @@ class RowReader {
       // position for it (a stored pair that is no place on earth).
       const std::string label = std::string(point.kind) + ' ' + std::to_string(row.line) +
                                 (point.name.empty() ? "" : ' ' + Quoted(point.name));
-      result.notices.push_back({row.line, label + ": " + problem, skipped});
+      result.notices.push_back({row.line, label + ": " + problem, skipped,
+                                skipped ? NoticeKind::NoPosition : NoticeKind::NotAPoint,
+                                point.kind, point.name, skipped ? std::string() : "WKT"});
       return;
     }
     result.points.push_back(std::move(point));

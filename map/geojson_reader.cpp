@@ -72,7 +72,8 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
   const auto geometry = feature.find("geometry");
   const std::string label = FeatureLabel(where, point.name);
   if (geometry == feature.end() || !geometry->is_object()) {
-    result.notices.push_back({where, label + ": skipped, it has no geometry", true});
+    result.notices.push_back({where, label + ": skipped, it has no geometry", true,
+                              NoticeKind::NoGeometry, "feature", point.name});
     return;
   }
   const auto type = geometry->find("type");
@@ -83,8 +84,9 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
     const auto position =
         coordinates != geometry->end() ? Position(*coordinates) : std::optional<GeoPoint>();
     if (!position) {
-      result.notices.push_back(
-          {where, label + ": skipped, its coordinates are no longitude and latitude", true});
+      result.notices.push_back({where,
+                                label + ": skipped, its coordinates are no longitude and latitude",
+                                true, NoticeKind::NoPosition, "feature", point.name});
       return;
     }
     point.position = *position;
@@ -99,7 +101,7 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
       if (!position) {
         result.notices.push_back(
             {where, label + ": a position of its MultiPoint is skipped, no longitude and latitude",
-             true});
+             true, NoticeKind::NoPosition, "feature", point.name});
         continue;
       }
       ImportedPoint one = point;
@@ -110,7 +112,8 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
     result.notices.push_back({where,
                               label + ": passed over, its geometry is " +
                                   (type_name.empty() ? "unknown" : type_name) + ", not a point",
-                              false});
+                              false, NoticeKind::NotAPoint, "feature", point.name,
+                              type_name.empty() ? "unknown" : type_name});
   }
 }
 
@@ -228,8 +231,9 @@ class FeatureReader : public nlohmann::json_sax<Json> {
       case Role::Features:
         ++where_;
         if (is_object) return {Place::Feature};
-        result_.notices.push_back(
-            {where_, "feature " + std::to_string(where_) + ": skipped, no object", true});
+        result_.notices.push_back({where_,
+                                   "feature " + std::to_string(where_) + ": skipped, no object",
+                                   true, NoticeKind::NoGeometry, "feature"});
         return {Place::Skip};
       case Role::Feature:
         if (HeldMember(frame.key)) {

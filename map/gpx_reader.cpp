@@ -108,7 +108,7 @@ void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_du
         {where,
          PointLabel(kind, where) + (point.name.empty() ? "" : " \"" + point.name + '"') +
              ": skipped, " + (latitude ? "lon" : "lat") + " is missing or no number of degrees",
-         true});
+         true, NoticeKind::NoPosition, kind, point.name});
     return;
   }
   point.position = {*longitude, *latitude};
@@ -158,13 +158,18 @@ class GpxContent {
                                  std::to_string(tracks_) +
                                      (tracks_ == 1 ? " track was" : " tracks were") +
                                      " passed over: only waypoints become points",
-                                 false});
+                                 false,
+                                 NoticeKind::TracksPassedOver,
+                                 "track",
+                                 {},
+                                 {},
+                                 tracks_});
     }
     if (waypoints_ > 0 || route_points_ == 0) return std::move(result_);
     for (ImportedPoint& point : routes_.points) result_.points.push_back(std::move(point));
     for (ImportNotice& notice : routes_.notices) result_.notices.push_back(std::move(notice));
-    result_.notices.push_back(
-        {0, "the file has no waypoint: its route points were taken instead", false});
+    result_.notices.push_back({0, "the file has no waypoint: its route points were taken instead",
+                               false, NoticeKind::RoutePointsTaken});
     return std::move(result_);
   }
 

@@ -29,12 +29,27 @@ struct ImportedPoint {
   std::optional<std::string> sound;
 };
 
+// What a reader's notice is about, so that each face words it in its own language.
+enum class NoticeKind {
+  NoPosition,        // coordinates that are no longitude and latitude: the point is skipped
+  NoGeometry,        // a feature or placemark without a geometry: skipped
+  NotAPoint,         // a geometry that is no point (`subject`: its type): passed over
+  PartsNotPoints,    // the parts of a multi-geometry that are no points (`subject`): passed over
+  TracksPassedOver,  // `count` tracks of a GPX: passed over
+  RoutePointsTaken,  // a GPX without waypoints: its route points are taken instead
+};
+
 // Something a reader passed over: a geometry that is no point, route points taken for missing
 // waypoints. `where` counts as ImportedPoint::where does.
 struct ImportNotice {
   int where = 0;
   std::string text;            // UTF-8, one line, naming the point or the geometry
   bool point_skipped = false;  // a point of the document that does not become one
+  NoticeKind kind = NoticeKind::NoPosition;
+  std::string_view point_kind = "point";  // as ImportedPoint::kind
+  std::string name{};                     // the point's name, UTF-8; may be empty
+  std::string subject{};                  // a geometry's type
+  int count = 0;
 };
 
 enum class ImportFailure {

@@ -379,12 +379,13 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
   const std::string label = PlacemarkLabel(where, point.name);
   if (placemark.positions.empty()) {
     if (placemark.other_geometry.empty()) {
-      result.notices.push_back({where, label + ": skipped, it has no geometry", true});
+      result.notices.push_back({where, label + ": skipped, it has no geometry", true,
+                                NoticeKind::NoGeometry, "placemark", point.name});
     } else {
       result.notices.push_back(
           {where,
            label + ": passed over, its geometry is " + placemark.other_geometry + ", not a point",
-           false});
+           false, NoticeKind::NotAPoint, "placemark", point.name, placemark.other_geometry});
     }
     return;
   }
@@ -396,13 +397,15 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
       result.notices.push_back({where,
                                 label + ": its " + placemark.other_geometry +
                                     " is passed over, only its points are taken",
-                                false});
+                                false, NoticeKind::PartsNotPoints, "placemark", point.name,
+                                placemark.other_geometry});
     }
   }
   for (const std::optional<GeoPoint>& position : placemark.positions) {
     if (!position) {
-      result.notices.push_back(
-          {where, label + ": skipped, its coordinates are no longitude and latitude", true});
+      result.notices.push_back({where,
+                                label + ": skipped, its coordinates are no longitude and latitude",
+                                true, NoticeKind::NoPosition, "placemark", point.name});
       continue;
     }
     ImportedPoint one = point;

@@ -9,6 +9,7 @@
 
 #include "conversion/voice_guidance_table.h"
 #include "dialog/points_window_behaviour.h"
+#include "platform/text_codec.h"
 #include "recording_points_face.h"
 #include "support/cp932_literal.h"
 #include "support/scripted_file_system.h"
@@ -379,8 +380,8 @@ TEST_F(PointsWindowTest, ListsADocumentsPointsBesideTheirWarningsAndItsSkippedOn
             Sjis("名称の U+1F600 は Shift_JIS (CP932) で表せないため「?」に置換"));
 
   // Three points are written; the reader's notice of the line counts among the warnings.
-  EXPECT_EQ(face_.count_line.substr(0, face_.count_line.find(Sjis("件")) + 2),
-            Sjis("3 地点　警告 4 件"));
+  EXPECT_EQ(face_.count_line,
+            Sjis("3 地点　警告 4 件　地物 2「道」: 点でない LineString は読み飛ばし"));
 
   // A map holds the written points only.
   face_.temporary_folder = NativeName(folder_.Path());
@@ -393,6 +394,45 @@ TEST_F(PointsWindowTest, ListsADocumentsPointsBesideTheirWarningsAndItsSkippedOn
        at = text.find("<Placemark>", at + 1))
     ++placemarks;
   EXPECT_EQ(placemarks, 3);
+}
+
+// What a reader passes over is told in the window's language, naming the point as the
+// document counts it.
+TEST_F(PointsWindowTest, TellsWhatTheReaderPassedOverInJapanese) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"trip.gpx",
+       R"(<gpx><wpt lon="139.1"><name>X</name></wpt><wpt lat="35" lon="139"/>)"
+       R"(<trk><trkseg><trkpt lat="35" lon="139"/></trkseg></trk></gpx>)",
+       "ウェイポイント 1「X」: 経度・緯度が読めないため除外"},
+      {"route.gpx", R"(<gpx><rte><rtept lat="35" lon="139"/></rte></gpx>)",
+       "ウェイポイントがないため、ルートの点を変換"},
+      {"tracks.gpx", R"(<gpx><wpt lat="35" lon="139"/><trk/><trk/></gpx>)",
+       "トラック 2 本は読み飛ばし (ウェイポイントだけを変換)"},
+      {"map.kml",
+       R"(<kml><Placemark><name>駅</name><MultiGeometry><Point><coordinates>139,35</coordinates>)"
+       R"(</Point><LineString><coordinates>139,35 139.1,35.1</coordinates></LineString>)"
+       R"(</MultiGeometry></Placemark><Placemark><name>空</name></Placemark></kml>)",
+       "プレースマーク 1「駅」: LineString は読み飛ばし、点だけを変換"},
+      {"map2.kml",
+       R"(<kml><Placemark><name>空</name></Placemark><Placemark><Point>)"
+       R"(<coordinates>139,35</coordinates></Point></Placemark></kml>)",
+       "プレースマーク 1「空」: 位置がないため除外"},
+      {"shops.csv", "name,lon,lat\nA,139,35\nB,east,35\n",
+       "行 3「B」: 経度・緯度が読めないため除外"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteAllBytes(folder_ / c.file, c.text);
+    behaviour_.Refresh({quorvane::NativeName(NativeName(folder_ / c.file)), 5, 0});
+    EXPECT_EQ(face_.message, "");
+    EXPECT_NE(face_.count_line.find(Sjis(c.said)), std::string::npos)
+        << Cp932ToUtf8(face_.count_line).value_or(face_.count_line);
+  }
 }
 
 TEST_F(PointsWindowTest, ADocumentOfMoreThan200PointsSaysHowManyPointFiles) {
