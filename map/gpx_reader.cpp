@@ -39,20 +39,6 @@ std::string PointLabel(std::string_view kind, int where) {
   return std::string(kind) + ' ' + std::to_string(where);
 }
 
-bool Finished(XmlEvent event) {
-  return event == XmlEvent::End || event == XmlEvent::Failed;
-}
-
-// Passes over the rest of the element whose start was the last event, to its end.
-void SkipElement(XmlPullReader& xml) {
-  for (int depth = 1; depth > 0;) {
-    const XmlEvent event = xml.Next();
-    if (Finished(event)) return;
-    if (event == XmlEvent::StartElement) ++depth;
-    if (event == XmlEvent::EndElement) --depth;
-  }
-}
-
 // The text of the element whose start was the last event, its character data and CDATA
 // sections, trimmed; the text of elements inside it is not part of it.
 std::string ElementText(XmlPullReader& xml) {

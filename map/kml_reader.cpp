@@ -157,20 +157,6 @@ std::string PlainText(std::string_view html) {
 
 // ---- Walking the document --------------------------------------------------------------------
 
-bool Finished(XmlEvent event) {
-  return event == XmlEvent::End || event == XmlEvent::Failed;
-}
-
-// Passes over the rest of the element whose start was the last event, to its end.
-void SkipElement(XmlPullReader& xml) {
-  for (int depth = 1; depth > 0;) {
-    const XmlEvent event = xml.Next();
-    if (Finished(event)) return;
-    if (event == XmlEvent::StartElement) ++depth;
-    if (event == XmlEvent::EndElement) --depth;
-  }
-}
-
 // All the text inside the element whose start was the last event, also that of elements in it
 // (a description of raw HTML elements, not escaped as KML wants, is still its text).
 std::string ElementText(XmlPullReader& xml) {

@@ -10,4 +10,17 @@ std::string XmlFailureText(const XmlFailure& failure) {
   return text;
 }
 
+bool Finished(XmlEvent event) {
+  return event == XmlEvent::End || event == XmlEvent::Failed;
+}
+
+void SkipElement(XmlPullReader& xml) {
+  for (int depth = 1; depth > 0;) {
+    const XmlEvent event = xml.Next();
+    if (Finished(event)) return;
+    if (event == XmlEvent::StartElement) ++depth;
+    if (event == XmlEvent::EndElement) --depth;
+  }
+}
+
 }  // namespace quorvane

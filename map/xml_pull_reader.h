@@ -58,4 +58,10 @@ class XmlPullReader {
 // refusal of a DOCTYPE.
 [[nodiscard]] std::string XmlFailureText(const XmlFailure& failure);
 
+// Whether the reader has reached the end of the document, complete or not: nothing follows.
+[[nodiscard]] bool Finished(XmlEvent event);
+
+// Passes over the rest of the element whose start was the last event, to its end.
+void SkipElement(XmlPullReader& xml);
+
 }  // namespace quorvane
