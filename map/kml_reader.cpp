@@ -397,24 +397,18 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
   }
 }
 
-ImportResult Failed(ImportFailure failure, std::string text) {
-  ImportResult result;
-  result.failure = failure;
-  result.failure_text = std::move(text);
-  return result;
-}
-
 }  // namespace
 
 ImportResult ReadKml(std::string_view text) {
   if (Trimmed(text).empty()) {
-    return Failed(ImportFailure::NotThisFormat, "no KML document (the file is empty)");
+    return FailedImport(ImportFailure::NotThisFormat, "no KML document (the file is empty)");
   }
   XmlPullReader xml(text);
   XmlEvent event = xml.Next();
   while (event == XmlEvent::Text) event = xml.Next();
   if (event == XmlEvent::StartElement && xml.LocalName() != "kml") {
-    return Failed(ImportFailure::NotThisFormat, "no KML document (its first element is not kml)");
+    return FailedImport(ImportFailure::NotThisFormat,
+                        "no KML document (its first element is not kml)");
   }
   const bool has_root = event == XmlEvent::StartElement;
   // Placemarks lie in any Document or Folder, at any depth.
@@ -427,9 +421,10 @@ ImportResult ReadKml(std::string_view text) {
     }
   }
   if (const XmlFailure* failure = xml.Failure()) {
-    return Failed(ImportFailure::Unreadable, XmlFailureText(*failure));
+    return FailedImport(ImportFailure::Unreadable, XmlFailureText(*failure));
   }
-  if (!has_root) return Failed(ImportFailure::NotThisFormat, "no KML document (it has no element)");
+  if (!has_root)
+    return FailedImport(ImportFailure::NotThisFormat, "no KML document (it has no element)");
   return result;
 }
 
