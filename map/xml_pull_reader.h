@@ -50,7 +50,21 @@ class XmlPullReader {
   [[nodiscard]] const XmlFailure* Failure() const;
 
  private:
+  // What the last event gave and whether the document has ended: the same on every platform,
+  // kept by the platform's parser, read by the calls above.
+  struct Current {
+    std::optional<XmlEvent> done;  // End or Failed, which repeat once reached
+    bool end_pending = false;      // an empty element's EndElement is still to come
+    std::string_view name;         // of the last StartElement or EndElement
+    std::string_view text;         // of the last Text event
+    XmlFailure failure;
+  };
   struct Parser;  // the platform's parser and what it holds
+
+  // The platform's next event, once Next() has answered what Current already tells.
+  [[nodiscard]] XmlEvent ReadNext();
+
+  Current current_;
   std::unique_ptr<Parser> parser_;
 };
 
