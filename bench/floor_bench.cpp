@@ -9,12 +9,12 @@
 //
 //   build/release/bench/quorvane_floor_bench [--files N] [--repeats R] [--dir FOLDER]
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -25,6 +25,7 @@
 
 #include "bench/child_process.h"
 #include "bench/full_mem_image.h"
+#include "bench/scratch_folder.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 
 using quorvane::bench::Cost;
 using quorvane::bench::RunChild;
+using quorvane::bench::ScratchFolder;
 
 // GPSBabel, the peer that reads the same GPX; its conversion to CSV is the least it can do.
 constexpr const char* kGpsbabel = "/usr/bin/gpsbabel";
@@ -142,12 +144,12 @@ int Main(int argc, char** argv) {
     if (std::strcmp(argv[k], "--repeats") == 0) repeats = std::max(1, std::atoi(argv[k + 1]));
     if (std::strcmp(argv[k], "--dir") == 0) parent = argv[k + 1];
   }
-  std::string pattern = (parent / "quorvane-floor-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  const ScratchFolder scratch(parent, "quorvane-floor-bench");
+  if (!scratch.Made()) {
     std::perror("quorvane_floor_bench: temporary folder");
     return 1;
   }
-  const fs::path folder = pattern;
+  const fs::path& folder = scratch.Path();
   const std::vector<std::string> converter{QUORVANE_CONVERT_PATH, "-q", "-d", "{out}"};
   const std::vector<std::string> floor{QUORVANE_FLOOR_PATH, "{out}"};
   int status = 0;
@@ -228,8 +230,6 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "quorvane_floor_bench: %s\n", error.what());
     status = 1;
   }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
   return status;
 }
 

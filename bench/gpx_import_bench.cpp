@@ -7,10 +7,9 @@
 //   build/release/bench/quorvane_gpx_import_bench [--track-points N] [--repeats R] [--dir FOLDER]
 //                                                 [--converter PROGRAM]
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/scratch_folder.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 using quorvane::bench::ChildErrors;
 using quorvane::bench::Cost;
 using quorvane::bench::RunChild;
+using quorvane::bench::ScratchFolder;
 
 // The waypoints first, as phone apps write them, then one track of `track_points` points with
 // an elevation and a time each; positions around Tokyo, so that every waypoint is written.
@@ -67,12 +68,12 @@ int Main(int argc, char** argv) {
     if (std::strcmp(argv[k], "--dir") == 0) parent = argv[k + 1];
     if (std::strcmp(argv[k], "--converter") == 0) converter = argv[k + 1];
   }
-  std::string pattern = (parent / "quorvane-gpx-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  const ScratchFolder scratch(parent, "quorvane-gpx-bench");
+  if (!scratch.Made()) {
     std::perror("quorvane_gpx_import_bench: temporary folder");
     return 1;
   }
-  const fs::path folder = pattern;
+  const fs::path& folder = scratch.Path();
   const fs::path gpx = folder / "drive.gpx";
   constexpr int kWaypoints = 300;
   WriteGpx(gpx, kWaypoints, track_points);
@@ -98,8 +99,6 @@ int Main(int argc, char** argv) {
     std::printf("quorvane-convert: %.1f ms wall, %.1f ms cpu, peak RSS %.1f MB (%.2fx the file)\n",
                 best.wall_ms, best.cpu_ms, peak_mb, peak_mb / megabytes);
   }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
   return status;
 }
 
