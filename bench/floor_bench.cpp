@@ -9,16 +9,12 @@
 //
 //   build/release/bench/quorvane_floor_bench [--files N] [--repeats R] [--dir FOLDER]
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -27,43 +23,17 @@
 #include <utility>
 #include <vector>
 
+#include "bench/child_process.h"
 #include "bench/full_mem_image.h"
-
-extern char** environ;
+#include "bench/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Cost {
-  double wall_ms = 0;
-  double cpu_ms = 0;     // user and system time of the children
-  long peak_rss_kb = 0;  // largest child
-};
-
-double Milliseconds(const timeval& t) {
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-}
-
-// Runs one child to its end with its output thrown away; adds its CPU time and peak memory.
-bool RunChild(const std::vector<std::string>& arguments, Cost& cost) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return false;
-  cost.cpu_ms += Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-  cost.peak_rss_kb = std::max(cost.peak_rss_kb, usage.ru_maxrss);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using quorvane::bench::Cost;
+using quorvane::bench::RunChild;
+using quorvane::bench::ScratchFolder;
 
 // GPSBabel, the peer that reads the same GPX; its conversion to CSV is the least it can do.
 constexpr const char* kGpsbabel = "/usr/bin/gpsbabel";
@@ -174,12 +144,12 @@ int Main(int argc, char** argv) {
     if (std::strcmp(argv[k], "--repeats") == 0) repeats = std::max(1, std::atoi(argv[k + 1]));
     if (std::strcmp(argv[k], "--dir") == 0) parent = argv[k + 1];
   }
-  std::string pattern = (parent / "quorvane-floor-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  const ScratchFolder scratch(parent, "quorvane-floor-bench");
+  if (!scratch.Made()) {
     std::perror("quorvane_floor_bench: temporary folder");
     return 1;
   }
-  const fs::path folder = pattern;
+  const fs::path& folder = scratch.Path();
   const std::vector<std::string> converter{QUORVANE_CONVERT_PATH, "-q", "-d", "{out}"};
   const std::vector<std::string> floor{QUORVANE_FLOOR_PATH, "{out}"};
   int status = 0;
@@ -241,11 +211,7 @@ int Main(int argc, char** argv) {
           fs::remove_all(out);
           fs::create_directories(out);
           Cost cost;
-          const auto start = std::chrono::steady_clock::now();
           if (!RunChild(*command, cost)) throw std::runtime_error(command->front() + " failed");
-          cost.wall_ms =
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count();
           costs->push_back(cost);
         }
       }
@@ -264,8 +230,6 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "quorvane_floor_bench: %s\n", error.what());
     status = 1;
   }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
   return status;
 }
 

@@ -7,61 +7,26 @@
 //   build/release/bench/quorvane_gpx_import_bench [--track-points N] [--repeats R] [--dir FOLDER]
 //                                                 [--converter PROGRAM]
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/child_process.h"
+#include "bench/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Cost {
-  double wall_ms = 0;
-  double cpu_ms = 0;
-  long peak_rss_kb = 0;
-};
-
-double Milliseconds(const timeval& t) {
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-}
-
-// Runs the converter once with its output thrown away; none when it does not succeed.
-bool RunConverter(const std::vector<std::string>& arguments, Cost& cost) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const auto start = std::chrono::steady_clock::now();
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return false;
-  cost.wall_ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  cost.cpu_ms = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-  cost.peak_rss_kb = usage.ru_maxrss;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using quorvane::bench::ChildErrors;
+using quorvane::bench::Cost;
+using quorvane::bench::RunChild;
+using quorvane::bench::ScratchFolder;
 
 // The waypoints first, as phone apps write them, then one track of `track_points` points with
 // an elevation and a time each; positions around Tokyo, so that every waypoint is written.
@@ -103,12 +68,12 @@ int Main(int argc, char** argv) {
     if (std::strcmp(argv[k], "--dir") == 0) parent = argv[k + 1];
     if (std::strcmp(argv[k], "--converter") == 0) converter = argv[k + 1];
   }
-  std::string pattern = (parent / "quorvane-gpx-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  const ScratchFolder scratch(parent, "quorvane-gpx-bench");
+  if (!scratch.Made()) {
     std::perror("quorvane_gpx_import_bench: temporary folder");
     return 1;
   }
-  const fs::path folder = pattern;
+  const fs::path& folder = scratch.Path();
   const fs::path gpx = folder / "drive.gpx";
   constexpr int kWaypoints = 300;
   WriteGpx(gpx, kWaypoints, track_points);
@@ -119,8 +84,8 @@ int Main(int argc, char** argv) {
   Cost best;
   for (int r = 0; r < repeats; ++r) {
     Cost cost;
-    if (!RunConverter({converter, "-q", "-o", (folder / "drive.pmf").string(), gpx.string()},
-                      cost)) {
+    if (!RunChild({converter, "-q", "-o", (folder / "drive.pmf").string(), gpx.string()}, cost,
+                  ChildErrors::ThrownAway)) {
       std::fprintf(stderr, "quorvane_gpx_import_bench: quorvane-convert failed\n");
       status = 1;
       break;
@@ -134,8 +99,6 @@ int Main(int argc, char** argv) {
     std::printf("quorvane-convert: %.1f ms wall, %.1f ms cpu, peak RSS %.1f MB (%.2fx the file)\n",
                 best.wall_ms, best.cpu_ms, peak_mb, peak_mb / megabytes);
   }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
   return status;
 }
 

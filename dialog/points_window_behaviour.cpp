@@ -53,8 +53,6 @@ constexpr JapaneseText kOutsideMethod = kJapanese<"範囲外">;
 constexpr JapaneseText kUntransformed = kJapanese<"なし">;
 
 constexpr JapaneseText kNoPosition = kJapanese<"位置が地球上にありません">;
-// %s: the number of present entries after the first blank one.
-constexpr JapaneseText kLeftAfterGap = kJapanese<"空き項目の後の %s 地点は変換されません">;
 constexpr JapaneseText kWarningSeparator = kJapanese<"、">;
 
 // The count line's parts: %s the number of points, of warnings, of point files.
@@ -353,7 +351,8 @@ void PointsWindowBehaviour::Refresh(const PointsInput& input) {
       ListMemFile(mem_file, input.icon_number, input.voice_row, left_after_gap);
   std::vector<std::string> general;
   if (left_after_gap > 0) {
-    general.push_back(FormatCp932(kLeftAfterGap.cp932, std::to_string(left_after_gap)));
+    general.push_back(
+        PointWarningText({.kind = PointWarningKind::EntriesAfterGap, .number = left_after_gap}));
   }
   Show(std::move(points), std::move(general));
 }

@@ -1,7 +1,6 @@
 #include "map/csv_reader.h"
 
 #include <array>
-#include <charconv>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -121,13 +120,7 @@ class Columns {
 };
 
 std::optional<double> Degrees(std::string_view text, double limit) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  if (!(value >= -limit && value <= limit)) return std::nullopt;
-  return value;
+  return DegreesFromText(Trimmed(text), limit);
 }
 
 constexpr double kLongitudeLimit = 180.0;
@@ -213,13 +206,6 @@ std::string JoinedHeader(const std::vector<std::string>& header) {
     joined += Quoted(field);
   }
   return joined;
-}
-
-ImportResult Failed(ImportFailure failure, std::string text) {
-  ImportResult result;
-  result.failure = failure;
-  result.failure_text = std::move(text);
-  return result;
 }
 
 // The line of the first byte that is no UTF-8; none when all of the text is.
@@ -331,9 +317,9 @@ bool IsBlank(const CsvRow& row) {
 ImportResult ReadCsv(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (const auto line = FirstLineThatIsNoUtf8(text)) {
-    return Failed(ImportFailure::Unreadable,
-                  "line " + std::to_string(*line) +
-                      " is no UTF-8 text; save the table as UTF-8 (\"CSV UTF-8\")");
+    return FailedImport(ImportFailure::Unreadable,
+                        "line " + std::to_string(*line) +
+                            " is no UTF-8 text; save the table as UTF-8 (\"CSV UTF-8\")");
   }
   CsvRows rows(text);
   CsvRow header;
@@ -341,20 +327,22 @@ ImportResult ReadCsv(std::string_view text) {
   // Blank lines before the header row are passed over.
   while ((step = rows.Next(header)) == CsvRows::Step::Row && IsBlank(header)) {
   }
-  if (step == CsvRows::Step::End) return Failed(ImportFailure::NotThisFormat, "no header row");
+  if (step == CsvRows::Step::End)
+    return FailedImport(ImportFailure::NotThisFormat, "no header row");
   if (step == CsvRows::Step::Unclosed) {
-    return Failed(ImportFailure::Unreadable,
-                  "line " + std::to_string(header.line) + ": a quoted field is never closed");
+    return FailedImport(ImportFailure::Unreadable,
+                        "line " + std::to_string(header.line) + ": a quoted field is never closed");
   }
   const Columns columns(header.fields);
   if (!columns.Has(Role::Name)) {
-    return Failed(ImportFailure::NotThisFormat,
-                  "no name column; the header row has: " + JoinedHeader(header.fields));
+    return FailedImport(ImportFailure::NotThisFormat,
+                        "no name column; the header row has: " + JoinedHeader(header.fields));
   }
   if (!(columns.Has(Role::Longitude) && columns.Has(Role::Latitude)) && !columns.Has(Role::Wkt)) {
-    return Failed(ImportFailure::NotThisFormat,
-                  "no longitude and latitude columns and no WKT column; the header row has: " +
-                      JoinedHeader(header.fields));
+    return FailedImport(
+        ImportFailure::NotThisFormat,
+        "no longitude and latitude columns and no WKT column; the header row has: " +
+            JoinedHeader(header.fields));
   }
 
   ImportResult result;
@@ -364,8 +352,8 @@ ImportResult ReadCsv(std::string_view text) {
     if (!IsBlank(row)) reader.Take(row, result);
   }
   if (step == CsvRows::Step::Unclosed) {
-    return Failed(ImportFailure::Unreadable,
-                  "line " + std::to_string(row.line) + ": a quoted field is never closed");
+    return FailedImport(ImportFailure::Unreadable,
+                        "line " + std::to_string(row.line) + ": a quoted field is never closed");
   }
   return result;
 }

@@ -118,10 +118,7 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
 }
 
 ImportResult NotGeoJson(std::string text) {
-  ImportResult result;
-  result.failure = ImportFailure::NotThisFormat;
-  result.failure_text = std::move(text);
-  return result;
+  return FailedImport(ImportFailure::NotThisFormat, std::move(text));
 }
 
 bool IsPointType(const std::string& type) {
@@ -138,12 +135,7 @@ class FeatureReader : public nlohmann::json_sax<Json> {
  public:
   // What the document was found to be, once the parser is through.
   [[nodiscard]] ImportResult Result() && {
-    if (broken_) {
-      ImportResult result;
-      result.failure = ImportFailure::Unreadable;
-      result.failure_text = "no well-formed JSON";
-      return result;
-    }
+    if (broken_) return FailedImport(ImportFailure::Unreadable, "no well-formed JSON");
     if (!top_is_object_) return NotGeoJson("no GeoJSON document (not a JSON object)");
     if (top_type_ == "Feature") {
       ImportResult result;

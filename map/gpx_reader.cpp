@@ -1,6 +1,5 @@
 #include "map/gpx_reader.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,30 +26,11 @@ std::optional<double> Degrees(const std::optional<std::string>& attribute, doubl
   std::string_view text = *attribute;
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  if (!(value >= -limit && value <= limit)) return std::nullopt;
-  return value;
+  return DegreesFromText(text, limit);
 }
 
 std::string PointLabel(std::string_view kind, int where) {
   return std::string(kind) + ' ' + std::to_string(where);
-}
-
-bool Finished(XmlEvent event) {
-  return event == XmlEvent::End || event == XmlEvent::Failed;
-}
-
-// Passes over the rest of the element whose start was the last event, to its end.
-void SkipElement(XmlPullReader& xml) {
-  for (int depth = 1; depth > 0;) {
-    const XmlEvent event = xml.Next();
-    if (Finished(event)) return;
-    if (event == XmlEvent::StartElement) ++depth;
-    if (event == XmlEvent::EndElement) --depth;
-  }
 }
 
 // The text of the element whose start was the last event, its character data and CDATA
@@ -125,13 +105,6 @@ void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_du
   result.points.push_back(std::move(point));
 }
 
-ImportResult Failed(ImportFailure failure, std::string text) {
-  ImportResult result;
-  result.failure = failure;
-  result.failure_text = std::move(text);
-  return result;
-}
-
 // What the children of the gpx element give: waypoints, and route points in their own result
 // until it is known that the file has no waypoint. Track points, by far the most elements of a
 // recorded GPX, are passed over as they are read.
@@ -203,13 +176,14 @@ class GpxContent {
 
 ImportResult ReadGpx(std::string_view text) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-    return Failed(ImportFailure::NotThisFormat, "no GPX document (the file is empty)");
+    return FailedImport(ImportFailure::NotThisFormat, "no GPX document (the file is empty)");
   }
   XmlPullReader xml(text);
   XmlEvent event = xml.Next();
   while (event == XmlEvent::Text) event = xml.Next();
   if (event == XmlEvent::StartElement && xml.LocalName() != "gpx") {
-    return Failed(ImportFailure::NotThisFormat, "no GPX document (its first element is not gpx)");
+    return FailedImport(ImportFailure::NotThisFormat,
+                        "no GPX document (its first element is not gpx)");
   }
   std::optional<GpxContent> content;
   if (event == XmlEvent::StartElement) {
@@ -224,9 +198,10 @@ ImportResult ReadGpx(std::string_view text) {
     while (!Finished(event)) event = xml.Next();
   }
   if (const XmlFailure* failure = xml.Failure()) {
-    return Failed(ImportFailure::Unreadable, XmlFailureText(*failure));
+    return FailedImport(ImportFailure::Unreadable, XmlFailureText(*failure));
   }
-  if (!content) return Failed(ImportFailure::NotThisFormat, "no GPX document (it has no element)");
+  if (!content)
+    return FailedImport(ImportFailure::NotThisFormat, "no GPX document (it has no element)");
   return std::move(*content).Result();
 }
 

@@ -1,8 +1,26 @@
 #include "map/imported_point.h"
 
+#include <charconv>
 #include <cstddef>
+#include <utility>
 
 namespace quorvane {
+
+ImportResult FailedImport(ImportFailure failure, std::string text) {
+  ImportResult result;
+  result.failure = failure;
+  result.failure_text = std::move(text);
+  return result;
+}
+
+std::optional<double> DegreesFromText(std::string_view text, double limit) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (!(value >= -limit && value <= limit)) return std::nullopt;
+  return value;
+}
 
 bool IsDmsText(const std::string& text) {
   constexpr std::size_t kLength = 13;

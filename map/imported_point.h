@@ -65,6 +65,14 @@ struct ImportResult {
   std::vector<ImportNotice> notices;
 };
 
+// A result that is only the failure, with its text.
+[[nodiscard]] ImportResult FailedImport(ImportFailure failure, std::string text);
+
+// Decimal degrees as a document writes them ("139.7", "+35", "-0.5e1"), the whole text one
+// number, blanks around it already taken off by the reader; none unless it lies within
+// -limit..limit (180 for a longitude, 90 for a latitude).
+[[nodiscard]] std::optional<double> DegreesFromText(std::string_view text, double limit);
+
 // The Tokyo-datum text of a dump is used only when it has the shape of one (memfile/dms_text.h):
 // 13 characters, " 35.39.29.123" or "139.45.30.500".
 [[nodiscard]] bool IsDmsText(const std::string& text);

@@ -157,20 +157,6 @@ std::string PlainText(std::string_view html) {
 
 // ---- Walking the document --------------------------------------------------------------------
 
-bool Finished(XmlEvent event) {
-  return event == XmlEvent::End || event == XmlEvent::Failed;
-}
-
-// Passes over the rest of the element whose start was the last event, to its end.
-void SkipElement(XmlPullReader& xml) {
-  for (int depth = 1; depth > 0;) {
-    const XmlEvent event = xml.Next();
-    if (Finished(event)) return;
-    if (event == XmlEvent::StartElement) ++depth;
-    if (event == XmlEvent::EndElement) --depth;
-  }
-}
-
 // All the text inside the element whose start was the last event, also that of elements in it
 // (a description of raw HTML elements, not escaped as KML wants, is still its text).
 std::string ElementText(XmlPullReader& xml) {
@@ -414,24 +400,18 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
   }
 }
 
-ImportResult Failed(ImportFailure failure, std::string text) {
-  ImportResult result;
-  result.failure = failure;
-  result.failure_text = std::move(text);
-  return result;
-}
-
 }  // namespace
 
 ImportResult ReadKml(std::string_view text) {
   if (Trimmed(text).empty()) {
-    return Failed(ImportFailure::NotThisFormat, "no KML document (the file is empty)");
+    return FailedImport(ImportFailure::NotThisFormat, "no KML document (the file is empty)");
   }
   XmlPullReader xml(text);
   XmlEvent event = xml.Next();
   while (event == XmlEvent::Text) event = xml.Next();
   if (event == XmlEvent::StartElement && xml.LocalName() != "kml") {
-    return Failed(ImportFailure::NotThisFormat, "no KML document (its first element is not kml)");
+    return FailedImport(ImportFailure::NotThisFormat,
+                        "no KML document (its first element is not kml)");
   }
   const bool has_root = event == XmlEvent::StartElement;
   // Placemarks lie in any Document or Folder, at any depth.
@@ -444,9 +424,10 @@ ImportResult ReadKml(std::string_view text) {
     }
   }
   if (const XmlFailure* failure = xml.Failure()) {
-    return Failed(ImportFailure::Unreadable, XmlFailureText(*failure));
+    return FailedImport(ImportFailure::Unreadable, XmlFailureText(*failure));
   }
-  if (!has_root) return Failed(ImportFailure::NotThisFormat, "no KML document (it has no element)");
+  if (!has_root)
+    return FailedImport(ImportFailure::NotThisFormat, "no KML document (it has no element)");
   return result;
 }
 

@@ -27,7 +27,7 @@ std::string_view View(const xmlChar* text) {
 }  // namespace
 
 struct XmlPullReader::Parser {
-  explicit Parser(std::string_view document) : rest(document) {}
+  Parser(std::string_view document, Current& current) : rest(document), current(current) {}
   ~Parser() {
     if (reader) xmlFreeTextReader(reader);
   }
@@ -53,16 +53,17 @@ struct XmlPullReader::Parser {
     auto* parser = static_cast<Parser*>(context);
     if (!error || error->level != XML_ERR_FATAL || parser->fatal) return;
     parser->fatal = true;
-    parser->failure.line = error->line;
+    parser->current.failure.line = error->line;
     parser->code = error->code;
     // The first line of the message: some go on with the bytes they stopped at.
     std::string_view message = error->message ? error->message : "";
     message = message.substr(0, message.find('\n'));
     while (!message.empty() && message.back() == ' ') message.remove_suffix(1);
-    parser->failure.reason = std::string(message);
+    parser->current.failure.reason = std::string(message);
   }
 
   XmlEvent Fail() {
+    XmlFailure& failure = current.failure;
     if (!fatal && failure.reason.empty()) failure.reason = "the parser stopped";
     // A document cut short ends with elements still open, which the reader calls content after
     // the end of the document.
@@ -79,25 +80,22 @@ struct XmlPullReader::Parser {
         kept_document.reset(document);
       }
     }
-    done = XmlEvent::Failed;
+    current.done = XmlEvent::Failed;
     return XmlEvent::Failed;
   }
 
   std::string_view rest;
+  Current& current;
   xmlTextReaderPtr reader = nullptr;
-  std::optional<XmlEvent> done;
   bool fatal = false;
-  int code = 0;              // libxml2's xmlParserErrors of the first fatal error
-  int open_elements = 0;     // started and not yet ended
-  bool end_pending = false;  // an empty element's EndElement is still to come
-  std::string_view name;
-  std::string_view text;
-  XmlFailure failure;
+  int code = 0;           // libxml2's xmlParserErrors of the first fatal error
+  int open_elements = 0;  // started and not yet ended
   // Freed after the reader that built it (the destructor frees the reader first).
   std::unique_ptr<xmlDoc, FreeDocument> kept_document;
 };
 
-XmlPullReader::XmlPullReader(std::string_view text) : parser_(std::make_unique<Parser>(text)) {
+XmlPullReader::XmlPullReader(std::string_view text)
+    : parser_(std::make_unique<Parser>(text, current_)) {
   parser_->reader =
       xmlReaderForIO(&Parser::Read, &Parser::Close, parser_.get(), nullptr, nullptr, kOptions);
   if (parser_->reader) {
@@ -107,43 +105,38 @@ XmlPullReader::XmlPullReader(std::string_view text) : parser_(std::make_unique<P
 
 XmlPullReader::~XmlPullReader() = default;
 
-XmlEvent XmlPullReader::Next() {
+XmlEvent XmlPullReader::ReadNext() {
   Parser& p = *parser_;
-  if (p.done) return *p.done;
   if (!p.reader) {
-    p.failure.reason = "no parser could be made";
+    current_.failure.reason = "no parser could be made";
     return p.Fail();
-  }
-  if (p.end_pending) {
-    p.end_pending = false;
-    return XmlEvent::EndElement;
   }
   while (true) {
     const int status = xmlTextReaderRead(p.reader);
     if (status < 0 || p.fatal) return p.Fail();
     if (status == 0) {
-      p.done = XmlEvent::End;
+      current_.done = XmlEvent::End;
       return XmlEvent::End;
     }
     switch (xmlTextReaderNodeType(p.reader)) {
       case kElement:
-        p.name = View(xmlTextReaderConstLocalName(p.reader));
-        p.end_pending = xmlTextReaderIsEmptyElement(p.reader) == 1;
-        if (!p.end_pending) ++p.open_elements;
+        current_.name = View(xmlTextReaderConstLocalName(p.reader));
+        current_.end_pending = xmlTextReaderIsEmptyElement(p.reader) == 1;
+        if (!current_.end_pending) ++p.open_elements;
         return XmlEvent::StartElement;
       case kEndElement:
-        p.name = View(xmlTextReaderConstLocalName(p.reader));
+        current_.name = View(xmlTextReaderConstLocalName(p.reader));
         --p.open_elements;
         return XmlEvent::EndElement;
       case XML_READER_TYPE_TEXT:
       case XML_READER_TYPE_CDATA:
       case XML_READER_TYPE_WHITESPACE:
       case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-        p.text = View(xmlTextReaderConstValue(p.reader));
+        current_.text = View(xmlTextReaderConstValue(p.reader));
         return XmlEvent::Text;
       case XML_READER_TYPE_DOCUMENT_TYPE:
-        p.failure.doctype = true;
-        p.done = XmlEvent::Failed;
+        current_.failure.doctype = true;
+        current_.done = XmlEvent::Failed;
         return XmlEvent::Failed;
       default:  // comments, processing instructions, the XML declaration
         break;
@@ -151,13 +144,10 @@ XmlEvent XmlPullReader::Next() {
   }
 }
 
-std::string_view XmlPullReader::LocalName() const {
-  return parser_->name;
-}
-
 std::optional<std::string> XmlPullReader::Attribute(std::string_view local_name) {
   Parser& p = *parser_;
-  if (!p.reader || p.done || xmlTextReaderNodeType(p.reader) != kElement) return std::nullopt;
+  if (!p.reader || current_.done || xmlTextReaderNodeType(p.reader) != kElement)
+    return std::nullopt;
   std::optional<std::string> value;
   for (int more = xmlTextReaderMoveToFirstAttribute(p.reader); more == 1;
        more = xmlTextReaderMoveToNextAttribute(p.reader)) {
@@ -169,14 +159,6 @@ std::optional<std::string> XmlPullReader::Attribute(std::string_view local_name)
   }
   xmlTextReaderMoveToElement(p.reader);
   return value;
-}
-
-std::string_view XmlPullReader::Text() const {
-  return parser_->text;
-}
-
-const XmlFailure* XmlPullReader::Failure() const {
-  return parser_->done == XmlEvent::Failed ? &parser_->failure : nullptr;
 }
 
 }  // namespace quorvane

@@ -156,28 +156,30 @@ class DocumentStream final : public ISequentialStream {
 }  // namespace
 
 struct XmlPullReader::Parser {
+  explicit Parser(Current& current) : current(current) {}
+
+  Current& current;
   std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule> library;
   std::unique_ptr<DocumentStream> stream;
   std::unique_ptr<IXmlReader, ReleaseInterface> reader;
-  std::optional<XmlEvent> done;
-  bool end_pending = false;  // an empty element's EndElement is still to come
-  int open_elements = 0;     // started and not yet ended
+  int open_elements = 0;  // started and not yet ended
   std::string_view document;
   std::string root;  // the local name of the root element, once it has started
   bool root_empty = false;
   UINT line = 0, position = 0;  // where the last node stood
+  // What current.name and current.text view: XmlLite's UTF-16 as UTF-8.
   std::string name;
   std::string text;
-  XmlFailure failure;
 
   XmlEvent Fail(HRESULT code) {
+    XmlFailure& failure = current.failure;
     UINT at_line = 0;
     if (reader && SUCCEEDED(reader->GetLineNumber(&at_line))) {
       failure.line = static_cast<int>(at_line);
     }
     failure.doctype = static_cast<unsigned long>(code) == WC_E_DTDPROHIBITED;
     failure.reason = Reason(code);
-    done = XmlEvent::Failed;
+    current.done = XmlEvent::Failed;
     return XmlEvent::Failed;
   }
 
@@ -202,23 +204,18 @@ struct XmlPullReader::Parser {
   }
 };
 
-XmlPullReader::XmlPullReader(std::string_view text) : parser_(std::make_unique<Parser>()) {
+XmlPullReader::XmlPullReader(std::string_view text) : parser_(std::make_unique<Parser>(current_)) {
   if (const HRESULT status = parser_->Open(text); FAILED(status)) {
     parser_->reader.reset();
     parser_->Fail(status);
-    parser_->failure.reason = "XmlLite could not be started: " + parser_->failure.reason;
+    current_.failure.reason = "XmlLite could not be started: " + current_.failure.reason;
   }
 }
 
 XmlPullReader::~XmlPullReader() = default;
 
-XmlEvent XmlPullReader::Next() {
+XmlEvent XmlPullReader::ReadNext() {
   Parser& p = *parser_;
-  if (p.done) return *p.done;
-  if (p.end_pending) {
-    p.end_pending = false;
-    return XmlEvent::EndElement;
-  }
   while (true) {
     XmlNodeType type = XmlNodeType_None;
     const HRESULT status = p.reader->Read(&type);
@@ -242,7 +239,7 @@ XmlEvent XmlPullReader::Next() {
       return p.Fail(MX_E_INPUTEND);
     }
     if (status == S_FALSE) {
-      p.done = XmlEvent::End;
+      current_.done = XmlEvent::End;
       return XmlEvent::End;
     }
     const wchar_t* value = nullptr;
@@ -252,22 +249,24 @@ XmlEvent XmlPullReader::Next() {
       case XmlNodeType_EndElement:
         if (FAILED(p.reader->GetLocalName(&value, &length))) return p.Fail(E_FAIL);
         p.name = Utf8(value, length);
+        current_.name = p.name;
         if (type == XmlNodeType_EndElement) {
           --p.open_elements;
           return XmlEvent::EndElement;
         }
-        p.end_pending = p.reader->IsEmptyElement();
+        current_.end_pending = p.reader->IsEmptyElement();
         if (p.root.empty()) {
           p.root = p.name;
-          p.root_empty = p.end_pending;
+          p.root_empty = current_.end_pending;
         }
-        if (!p.end_pending) ++p.open_elements;
+        if (!current_.end_pending) ++p.open_elements;
         return XmlEvent::StartElement;
       case XmlNodeType_Text:
       case XmlNodeType_CDATA:
       case XmlNodeType_Whitespace:
         if (FAILED(p.reader->GetValue(&value, &length))) return p.Fail(E_FAIL);
         p.text = Utf8(value, length);
+        current_.text = p.text;
         return XmlEvent::Text;
       case XmlNodeType_DocumentType:
         return p.Fail(static_cast<HRESULT>(WC_E_DTDPROHIBITED));
@@ -277,13 +276,9 @@ XmlEvent XmlPullReader::Next() {
   }
 }
 
-std::string_view XmlPullReader::LocalName() const {
-  return parser_->name;
-}
-
 std::optional<std::string> XmlPullReader::Attribute(std::string_view local_name) {
   Parser& p = *parser_;
-  if (p.done) return std::nullopt;
+  if (current_.done) return std::nullopt;
   std::optional<std::string> found;
   for (HRESULT more = p.reader->MoveToFirstAttribute(); more == S_OK;
        more = p.reader->MoveToNextAttribute()) {
@@ -302,14 +297,6 @@ std::optional<std::string> XmlPullReader::Attribute(std::string_view local_name)
   }
   p.reader->MoveToElement();
   return found;
-}
-
-std::string_view XmlPullReader::Text() const {
-  return parser_->text;
-}
-
-const XmlFailure* XmlPullReader::Failure() const {
-  return parser_->done == XmlEvent::Failed ? &parser_->failure : nullptr;
 }
 
 }  // namespace quorvane

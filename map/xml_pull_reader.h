@@ -50,12 +50,32 @@ class XmlPullReader {
   [[nodiscard]] const XmlFailure* Failure() const;
 
  private:
+  // What the last event gave and whether the document has ended: the same on every platform,
+  // kept by the platform's parser, read by the calls above.
+  struct Current {
+    std::optional<XmlEvent> done;  // End or Failed, which repeat once reached
+    bool end_pending = false;      // an empty element's EndElement is still to come
+    std::string_view name;         // of the last StartElement or EndElement
+    std::string_view text;         // of the last Text event
+    XmlFailure failure;
+  };
   struct Parser;  // the platform's parser and what it holds
+
+  // The platform's next event, once Next() has answered what Current already tells.
+  [[nodiscard]] XmlEvent ReadNext();
+
+  Current current_;
   std::unique_ptr<Parser> parser_;
 };
 
 // A failure as one line of a message: "line 3: no well-formed XML (the parser's reason)", or the
 // refusal of a DOCTYPE.
 [[nodiscard]] std::string XmlFailureText(const XmlFailure& failure);
+
+// Whether the reader has reached the end of the document, complete or not: nothing follows.
+[[nodiscard]] bool Finished(XmlEvent event);
+
+// Passes over the rest of the element whose start was the last event, to its end.
+void SkipElement(XmlPullReader& xml);
 
 }  // namespace quorvane

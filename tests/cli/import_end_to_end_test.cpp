@@ -3,7 +3,6 @@
 // as they are, the split at 200 points, and documents that are broken or hostile.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -15,6 +14,7 @@
 #include "platform/native_path.h"
 #include "platform/text_codec.h"
 #include "support/mem_image_builder.h"
+#include "support/random_mem_image.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::test_support {
@@ -72,38 +72,6 @@ std::string RandomCp932Text(std::mt19937& random, std::size_t most_bytes) {
   return text;
 }
 
-// A coordinate word: whole arc-seconds in the top 22 bits, the 256ths in the low byte.
-std::array<std::uint8_t, 4> CoordinateWord(std::uint32_t units) {
-  const std::uint32_t word = ((units >> 8) << 10) | (units & 0xFF);
-  return {static_cast<std::uint8_t>(word >> 24), static_cast<std::uint8_t>(word >> 16),
-          static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
-}
-
-MemImageBuilder RandomPoints(std::mt19937& random) {
-  MemImageBuilder image;
-  const int count = std::uniform_int_distribution<int>(1, 100)(random);
-  constexpr std::uint32_t kUnitsPerDegree = 3600 * 256;
-  for (int i = 0; i < count; ++i) {
-    image.Present(i).Name(i, RandomCp932Text(random, 16)).ExtraText(i, RandomCp932Text(random, 16));
-    image.Longitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
-                           123 * kUnitsPerDegree, 153 * kUnitsPerDegree)(random)));
-    image.Latitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
-                          21 * kUnitsPerDegree, 45 * kUnitsPerDegree)(random)));
-    std::array<std::uint8_t, 5> bcd;
-    bcd.fill(0xFF);
-    const int digits = std::uniform_int_distribution<int>(0, 10)(random);
-    for (int k = 0; k < digits; ++k) {
-      const auto digit =
-          static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 9)(random));
-      auto& byte = bcd[static_cast<std::size_t>(k / 2)];
-      byte = k % 2 == 0 ? static_cast<std::uint8_t>((digit << 4) | 0x0F)
-                        : static_cast<std::uint8_t>((byte & 0xF0) | digit);
-    }
-    image.Digits(i, bcd);
-  }
-  return image;
-}
-
 class ImportEndToEnd : public testing::Test {
  protected:
   ProcessResult Run(const std::vector<std::string>& arguments) {
@@ -125,7 +93,7 @@ TEST_P(RoundTrip, ReadsBackToThePointFileOfTheMemoryPointFile) {
   std::mt19937 random(20261212);
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    RandomPoints(random).WriteTo(work_.Path() / "points.mem");
+    RandomMemImage(random, RandomCp932Text).WriteTo(work_.Path() / "points.mem");
     ASSERT_EQ(Run({"-i", "7", "-s", "00DC", "points.mem"}).exit_status, 0);
     const PointFileContents expected = ContentsOf(work_.Path() / "points.pmf");
     // The point file itself is read back with other choices: its own icon and sound stay.

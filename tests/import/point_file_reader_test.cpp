@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@
 #include "pointfile/point_file_format.h"
 #include "pointfile/point_table.h"
 #include "support/fixed_clock.h"
-#include "support/mem_image_builder.h"
+#include "support/random_mem_image.h"
 #include "support/recording_message_sink.h"
 #include "support/temp_folder.h"
 #include "support/worked_example.h"
@@ -25,7 +24,7 @@
 namespace quorvane {
 namespace {
 
-using test_support::MemImageBuilder;
+using test_support::RandomMemImage;
 
 std::string WorkedExample() {
   return std::string(test_support::kTokyoTowerPointFile.begin(),
@@ -135,37 +134,6 @@ std::string RandomCp932Text(std::mt19937& random, std::size_t most_bytes) {
   return text;
 }
 
-std::array<std::uint8_t, 4> CoordinateWord(std::uint32_t units) {
-  const std::uint32_t word = ((units >> 8) << 10) | (units & 0xFF);
-  return {static_cast<std::uint8_t>(word >> 24), static_cast<std::uint8_t>(word >> 16),
-          static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
-}
-
-MemImageBuilder RandomPoints(std::mt19937& random) {
-  MemImageBuilder image;
-  const int count = std::uniform_int_distribution<int>(1, MemFile::kEntryCapacity)(random);
-  constexpr std::uint32_t kUnitsPerDegree = 3600 * 256;
-  for (int i = 0; i < count; ++i) {
-    image.Present(i).Name(i, RandomCp932Text(random, 16)).ExtraText(i, RandomCp932Text(random, 16));
-    image.Longitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
-                           123 * kUnitsPerDegree, 153 * kUnitsPerDegree)(random)));
-    image.Latitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
-                          21 * kUnitsPerDegree, 45 * kUnitsPerDegree)(random)));
-    std::array<std::uint8_t, 5> bcd;
-    bcd.fill(0xFF);
-    const int digits = std::uniform_int_distribution<int>(0, 10)(random);
-    for (int k = 0; k < digits; ++k) {
-      const auto digit =
-          static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 9)(random));
-      auto& byte = bcd[static_cast<std::size_t>(k / 2)];
-      byte = k % 2 == 0 ? static_cast<std::uint8_t>((digit << 4) | 0x0F)
-                        : static_cast<std::uint8_t>((byte & 0xF0) | digit);
-    }
-    image.Digits(i, bcd);
-  }
-  return image;
-}
-
 // .mem -> .pmf -> read back -> prepared -> .pmf gives the bytes of the first .pmf: the icon and
 // sound of each point come from the file, not from the choices, which differ on purpose.
 TEST(PointFileReader, ReadsBackToTheSamePointFile) {
@@ -175,7 +143,7 @@ TEST(PointFileReader, ReadsBackToTheSamePointFile) {
   std::mt19937 random(20261213);
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const auto path = RandomPoints(random).WriteTo(folder.Path() / "points.mem");
+    const auto path = RandomMemImage(random, RandomCp932Text).WriteTo(folder.Path() / "points.mem");
     MemFile mem_file;
     ASSERT_EQ(mem_file.Read(path.string(), sink), 0);
     const int icon = std::uniform_int_distribution<int>(kFirstIcon, kLastIcon)(random);
