@@ -114,33 +114,33 @@ constexpr std::array kPointsControls{
         ControlKind::ListView,
         id::kPointList,
         kNoText,
-        {7, 7, 446, 205},
+        {7, 7, 446, 125},
         kControl | style::kBorder | style::kTabStop | style::kReport | style::kShowSelectionAlways},
     // In the list's place, shown instead of it when the input cannot be read.
     ControlTemplate{ControlKind::StaticText,
                     id::kPointMessage,
                     kNoText,
-                    {7, 7, 446, 205},
+                    {7, 7, 446, 125},
                     style::kChild | style::kCentered | style::kNoPrefix},
     ControlTemplate{ControlKind::StaticText,
                     id::kPointCount,
                     kNoText,
-                    {7, 222, 266, 8},
+                    {7, 142, 266, 8},
                     kControl | style::kNoPrefix | style::kGroup},
     ControlTemplate{ControlKind::PushButton,
                     id::kOpenOnMap,
                     points_window_text::kOpenOnMapButton,
-                    {279, 219, 58, 14},
+                    {279, 139, 58, 14},
                     kControl | style::kGroup | style::kTabStop},
     ControlTemplate{ControlKind::PushButton,
                     id::kExportPoints,
                     points_window_text::kExportButton,
-                    {341, 219, 58, 14},
+                    {341, 139, 58, 14},
                     kControl | style::kTabStop},
     ControlTemplate{ControlKind::PushButton,
                     id::kCancel,
                     points_window_text::kCloseButton,
-                    {403, 219, 50, 14},
+                    {403, 139, 50, 14},
                     kControl | style::kTabStop},
 };
 
@@ -169,8 +169,9 @@ constexpr DialogTemplate kAboutDialog{
     kAboutControls};
 
 // Shown by the program once its rows are in; resizable, so that long names and many columns fit.
+// No taller than the converter dialog, so that it fits below it on a common screen.
 constexpr DialogTemplate kPointsDialog{id::kPointsDialog,
-                                       {0, 0, 460, 240},
+                                       {0, 0, 460, 160},
                                        style::kPopup | style::kCaption | style::kSystemMenu |
                                            style::kThickFrame | style::kMinimizeBox |
                                            style::kMaximizeBox | style::kSetFont,
