@@ -342,9 +342,82 @@ class FeatureReader : public nlohmann::json_sax<Json> {
   ImportResult result_;
 };
 
+// A point of Quorvane's own JSON dump: its texts, its Tokyo-datum texts as they are, and its
+// WGS 84 position where the dump has one.
+void TakeDumpedPoint(const Json& dumped, int where, ImportResult& result) {
+  ImportedPoint point;
+  point.where = where;
+  point.kind = "point";
+  point.name = FirstText(dumped, {"name"});
+  point.extra_text = FirstText(dumped, {"extra_text"});
+  point.digits = FirstText(dumped, {"digits"});
+  std::optional<std::string> longitude_dms = PropertyText(dumped, "longitude_dms");
+  std::optional<std::string> latitude_dms = PropertyText(dumped, "latitude_dms");
+  const bool has_dms =
+      longitude_dms && latitude_dms && IsDmsText(*longitude_dms) && IsDmsText(*latitude_dms);
+  if (has_dms) {
+    point.longitude_dms = std::move(longitude_dms);
+    point.latitude_dms = std::move(latitude_dms);
+  }
+  const auto longitude = dumped.find("longitude_deg");
+  const auto latitude = dumped.find("latitude_deg");
+  const std::optional<GeoPoint> position = longitude != dumped.end() && latitude != dumped.end()
+                                               ? Position(Json::array({*longitude, *latitude}))
+                                               : std::nullopt;
+  if (position) {
+    point.position = *position;
+  } else if (!has_dms) {
+    result.notices.push_back({where,
+                              "point " + std::to_string(where) +
+                                  (point.name.empty() ? "" : " \"" + point.name + '"') +
+                                  ": skipped, it has no position",
+                              true, NoticeKind::NoPosition, "point", point.name});
+    return;
+  }
+  result.points.push_back(std::move(point));
+}
+
+// Quorvane's own JSON dump ([{"file": ..., "points": [...]}, ...]), read a point at a time: each
+// point is taken when it ends and then dropped from the tree, so that only the list of files
+// stays. None when the document does not have the dump's shape.
+std::optional<ImportResult> ReadJsonDump(std::string_view text) {
+  ImportResult result;
+  int where = 0;
+  bool in_points = false;
+  const auto take = [&](int depth, Json::parse_event_t event, Json& value) {
+    // A file of the dump is at depth 1, its keys at 2, its points at 3.
+    if (event == Json::parse_event_t::key && depth == 2) in_points = value == "points";
+    if (event == Json::parse_event_t::object_end && depth == 3 && in_points) {
+      TakeDumpedPoint(value, ++where, result);
+      return false;
+    }
+    return true;
+  };
+  const Json files = Json::parse(text.begin(), text.end(), take, /*allow_exceptions=*/false);
+  if (files.is_discarded()) return FailedImport(ImportFailure::Unreadable, "no well-formed JSON");
+  for (const Json& file : files) {
+    if (!file.is_object() || !file.contains("file") || !file.contains("points") ||
+        !file["points"].is_array()) {
+      return std::nullopt;
+    }
+  }
+  return result;
+}
+
+// A GeoJSON document is an object; an array is read as Quorvane's own JSON dump.
+bool StartsAnArray(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '[';
+}
+
 }  // namespace
 
 ImportResult ReadGeoJson(std::string_view text) {
+  if (StartsAnArray(text)) {
+    if (std::optional<ImportResult> dump = ReadJsonDump(text)) return std::move(*dump);
+  }
   FeatureReader reader;
   // Without exceptions: a broken document ends in parse_error, which the reader remembers.
   static_cast<void>(Json::sax_parse(text.begin(), text.end(), &reader));

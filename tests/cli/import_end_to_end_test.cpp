@@ -113,7 +113,7 @@ TEST_P(RoundTrip, ReadsBackToThePointFileOfTheMemoryPointFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, RoundTrip,
-                         testing::Values("geojson", "gpx", "kml", "csv", "pmf"),
+                         testing::Values("geojson", "json", "gpx", "kml", "csv", "pmf"),
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param;
                          });
