@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <sstream>
 #include <utility>
 
@@ -17,6 +16,7 @@
 #include "map/geojson_dump_writer.h"
 #include "map/gpx_dump_writer.h"
 #include "map/kml_dump_writer.h"
+#include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
 #include "paths/path_rules.h"
@@ -226,21 +226,6 @@ std::vector<ListedPoint> ListMemFile(const MemFile& mem_file, int icon_number, i
   return points;
 }
 
-// The coordinate units of a DmsText ("139.41.30.254"), the inverse of FormatDms; none for a
-// text of another shape.
-std::optional<std::uint32_t> DmsUnits(std::string_view text) {
-  unsigned degrees = 0, minutes = 0, seconds = 0, thousandths = 0;
-  char end = 0;
-  if (std::sscanf(std::string(text).c_str(), "%u.%u.%u.%u%c", &degrees, &minutes, &seconds,
-                  &thousandths, &end) != 4 ||
-      minutes >= 60 || seconds >= 60 || thousandths >= 1000) {
-    return std::nullopt;
-  }
-  // FormatDms rounds the 256ths of a second to thousandths; rounding back gives the 256ths.
-  const std::uint32_t fraction = (thousandths * 256 + 500) / 1000;
-  return ((degrees * 60 + minutes) * 60 + seconds) * 256 + fraction;
-}
-
 // The points of a document as the import run prepares them, each beside its warnings; a
 // skipped point is listed without a number, with the reason.
 std::vector<ListedPoint> ListDocument(const PreparedInput& input,
@@ -276,8 +261,8 @@ std::vector<ListedPoint> ListDocument(const PreparedInput& input,
       point.digits = source.digits;
       point.longitude_dms = source.longitude_dms;
       point.latitude_dms = source.latitude_dms;
-      const std::optional<std::uint32_t> longitude = DmsUnits(source.longitude_dms);
-      const std::optional<std::uint32_t> latitude = DmsUnits(source.latitude_dms);
+      const std::optional<std::uint32_t> longitude = DmsTextUnits(source.longitude_dms);
+      const std::optional<std::uint32_t> latitude = DmsTextUnits(source.latitude_dms);
       if (longitude && latitude) point.position = positions.Position(*longitude, *latitude);
       point.icon_number = source.icon_number;
       point.voice_row = source.voice_row;

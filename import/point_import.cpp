@@ -9,6 +9,7 @@
 #include "memfile/dms_text.h"
 #include "platform/text_codec.h"
 #include "pointfile/point_table.h"
+#include "text/ascii_text.h"
 #include "text/cp932.h"
 #include "text/utf8.h"
 
@@ -167,12 +168,6 @@ std::optional<std::string> TableText(std::string_view text, bool cp932, PointTex
         {.kind = PointWarningKind::TextCut, .point = label, .text = which, .detail = Shown(kept)});
   }
   return std::move(converted.text);
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 std::optional<int> IconNumber(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "map/csv_rows.h"
+#include "text/ascii_text.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -67,21 +68,6 @@ constexpr Spelling kSpellings[] = {
     {"longitude_dms", Role::LongitudeDms},
     {"latitude_dms", Role::LatitudeDms},
 };
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-// ASCII letters to lower case; the bytes of other characters (UTF-8) stay as they are.
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 // The column of each role in the header row; the first of a repeated spelling counts.
 class Columns {

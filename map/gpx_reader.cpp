@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "map/xml_pull_reader.h"
+#include "text/ascii_text.h"
 
 namespace quorvane {
 
@@ -13,13 +14,6 @@ namespace {
 
 // What Quorvane's own GPX dump names as its creator: there, cmt holds the digits.
 constexpr std::string_view kOwnCreator = "quorvane-convert";
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 std::optional<double> Degrees(const std::optional<std::string>& attribute, double limit) {
   if (!attribute) return std::nullopt;
@@ -43,7 +37,7 @@ std::string ElementText(XmlPullReader& xml) {
     if (event == XmlEvent::Text) text += xml.Text();
     if (event == XmlEvent::StartElement) SkipElement(xml);
   }
-  return Trimmed(text);
+  return std::string(Trimmed(text, kWhiteSpace));
 }
 
 // The texts of a waypoint or route point that become the point's.

@@ -10,24 +10,12 @@
 #include <vector>
 
 #include "map/xml_pull_reader.h"
+#include "text/ascii_text.h"
 #include "text/utf8.h"
 
 namespace quorvane {
 
 namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\n";
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kWhiteSpace);
-  return text.substr(first, last - first + 1);
-}
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -174,7 +162,7 @@ std::string ElementText(XmlPullReader& xml) {
 // "lon,lat[,alt]", with white space around the whole and around the commas; none unless both
 // are numbers on the earth and nothing else follows.
 std::optional<GeoPoint> Coordinates(std::string_view text) {
-  text = Trimmed(text);
+  text = Trimmed(text, kWhiteSpace);
   const auto skip_blanks = [&] {
     while (!text.empty() && kWhiteSpace.find(text.front()) != std::string_view::npos) {
       text.remove_prefix(1);
@@ -229,7 +217,7 @@ struct Placemark {
   std::optional<std::string> Field(std::initializer_list<std::string_view> names) const {
     for (const std::string_view name : names) {
       for (const auto& [key, value] : data) {
-        if (EqualsIgnoringAsciiCase(Trimmed(key), name)) return value;
+        if (EqualsIgnoringAsciiCase(Trimmed(key, kWhiteSpace), name)) return value;
       }
     }
     return std::nullopt;
@@ -248,7 +236,7 @@ class PlacemarkReader {
       } else if (*child == "description") {
         placemark_.description = ElementText(xml_);
       } else if (*child == "phoneNumber") {
-        placemark_.phone = std::string(Trimmed(ElementText(xml_)));
+        placemark_.phone = std::string(Trimmed(ElementText(xml_), kWhiteSpace));
       } else if (*child == "ExtendedData") {
         ReadExtendedData();
       } else {
@@ -349,8 +337,9 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
     point.longitude_dms.reset();
     point.latitude_dms.reset();
   }
-  point.name = own_dump ? placemark.name : std::string(Trimmed(placemark.name));
-  if (point.name.empty()) point.name = std::string(Trimmed(placemark.Field({"name"}).value_or("")));
+  point.name = own_dump ? placemark.name : std::string(Trimmed(placemark.name, kWhiteSpace));
+  if (point.name.empty())
+    point.name = std::string(Trimmed(placemark.Field({"name"}).value_or(""), kWhiteSpace));
   if (auto extra = placemark.Field({"extra_text"})) {
     point.extra_text = std::move(*extra);
   } else if (placemark.description) {
@@ -403,7 +392,7 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
 }  // namespace
 
 ImportResult ReadKml(std::string_view text) {
-  if (Trimmed(text).empty()) {
+  if (Trimmed(text, kWhiteSpace).empty()) {
     return FailedImport(ImportFailure::NotThisFormat, "no KML document (the file is empty)");
   }
   XmlPullReader xml(text);

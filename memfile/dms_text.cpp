@@ -1,5 +1,7 @@
 #include "memfile/dms_text.h"
 
+#include <cstdio>
+
 #include "text/decimal_text.h"
 
 namespace quorvane {
@@ -31,6 +33,19 @@ std::string FormatDms(std::uint32_t units) {
   text += static_cast<char>('0' + thousandths / 100);
   AppendTwoDigits(text, thousandths % 100);
   return text;
+}
+
+std::optional<std::uint32_t> DmsTextUnits(std::string_view text) {
+  unsigned degrees = 0, minutes = 0, seconds = 0, thousandths = 0;
+  char end = 0;
+  if (std::sscanf(std::string(text).c_str(), "%u.%u.%u.%u%c", &degrees, &minutes, &seconds,
+                  &thousandths, &end) != 4 ||
+      minutes >= 60 || seconds >= 60 || thousandths >= 1000) {
+    return std::nullopt;
+  }
+  // FormatDms rounds the 256ths of a second to thousandths; rounding back gives the 256ths.
+  const std::uint32_t fraction = (thousandths * 256 + 500) / 1000;
+  return ((degrees * 60 + minutes) * 60 + seconds) * 256 + fraction;
 }
 
 }  // namespace quorvane

@@ -54,5 +54,21 @@ TEST(FormatDms, AlwaysThirteenCharacters) {
   }
 }
 
+// Every fraction a text can carry reads back to the units it was written from, so that a listed
+// position is the one the point file holds; texts of another shape read as nothing.
+TEST(DmsTextUnits, ReadsBackWhatFormatDmsWrote) {
+  for (const std::uint32_t whole :
+       {0u, 35u * 3600u + 39u * 60u + 29u, 139u * 3600u + 59u * 60u + 59u}) {
+    for (std::uint32_t fraction = 0; fraction < 256; ++fraction) {
+      const std::uint32_t units = whole * 256 + fraction;
+      EXPECT_EQ(DmsTextUnits(FormatDms(units)), units) << FormatDms(units);
+    }
+  }
+  for (const char* text : {"", "139.41.30", "139.60.00.000", "139.41.60.000", "139.41.30.1000",
+                           "139.41.30.254x", "east"}) {
+    EXPECT_EQ(DmsTextUnits(text), std::nullopt) << text;
+  }
+}
+
 }  // namespace
 }  // namespace quorvane
