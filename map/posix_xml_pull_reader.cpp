@@ -1,5 +1,6 @@
 // The pull reader over libxml2's xmlTextReader, which keeps only the element it stands on and
 // frees each one that it has passed.
+#include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
@@ -23,6 +24,24 @@ constexpr int kEndElement = XML_READER_TYPE_END_ELEMENT;
 std::string_view View(const xmlChar* text) {
   return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
+
+// libxml2 tells of some failures, a broken encoding among them, on its generic error channel,
+// which prints to standard error; the reader's own handler already has the failure, so that the
+// user sees one line naming the file. Held for as long as the reader runs, then given back.
+class QuietGenericErrors {
+ public:
+  QuietGenericErrors() : function_(xmlGenericError), context_(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, &Ignore);
+  }
+  ~QuietGenericErrors() { xmlSetGenericErrorFunc(context_, function_); }
+  QuietGenericErrors(const QuietGenericErrors&) = delete;
+  QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
+
+ private:
+  static void Ignore(void* /*context*/, const char* /*format*/, ...) {}
+  xmlGenericErrorFunc function_;
+  void* context_;
+};
 
 }  // namespace
 
@@ -84,6 +103,7 @@ struct XmlPullReader::Parser {
     return XmlEvent::Failed;
   }
 
+  QuietGenericErrors quiet;  // first made, last given back
   std::string_view rest;
   Current& current;
   xmlTextReaderPtr reader = nullptr;

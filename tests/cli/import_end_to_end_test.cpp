@@ -3,6 +3,8 @@
 // as they are, the split at 200 points, and documents that are broken or hostile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -235,6 +237,8 @@ TEST_F(ImportEndToEnd, BrokenDocumentsWriteNothingAndSayWhy) {
        "broken.geojson: no well-formed JSON"},
       {"list.json", "[1, 2, 3]", "list.json: no GeoJSON document"},
       {"config.json", R"({"type": "config", "points": []})", "config.json: no GeoJSON document"},
+      // UTF-16 with half a surrogate pair: libxml2 also tells of it on its own error channel.
+      {"utf16.gpx", std::string("\xFF\xFE<\0g\0p\0x\0\0\xD8\0\0", 14), "utf16.gpx: "},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.file);
@@ -243,6 +247,7 @@ TEST_F(ImportEndToEnd, BrokenDocumentsWriteNothingAndSayWhy) {
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_TRUE(Contains(result.err, "quorvane-convert: " + test.reason)) << result.err;
     EXPECT_TRUE(Contains(result.err, "nothing was written")) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_FALSE(fs::exists(work_.Path() / "out.pmf"));
   }
 }
