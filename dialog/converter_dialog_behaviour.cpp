@@ -4,9 +4,6 @@
 #include <array>
 #include <initializer_list>
 
-#include "text/cp932.h"
-#include "text/utf8.h"
-#include "platform/text_codec.h"
 #include "conversion/conversion_run.h"
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
@@ -17,7 +14,10 @@
 #include "dialog/dialog_texts.h"
 #include "import/point_document.h"
 #include "map/kml_reader.h"
+#include "platform/text_codec.h"
 #include "resources/resource_ids.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 namespace quorvane {
 

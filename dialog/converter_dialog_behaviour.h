@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/local_clock.h"
 #include "dialog/dialog_face.h"
 #include "import/import_run.h"
 #include "memfile/mem_file.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "pointfile/point_table.h"
 
 namespace quorvane {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "text/cp932.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
+#include "text/cp932.h"
 
 namespace quorvane {
 

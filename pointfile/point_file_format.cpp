@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "text/cp932.h"
 #include "pointfile/coordinate_encoding.h"
 #include "pointfile/point_table.h"
 #include "pointfile/record_field.h"
 #include "pointfile/write_messages.h"
+#include "text/cp932.h"
 
 namespace quorvane {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "messages/message_sink.h"
 #include "platform/file_system.h"
 #include "platform/local_clock.h"
-#include "messages/message_sink.h"
 #include "pointfile/point_record.h"
 #include "pointfile/record_field.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_system.h"
-#include "platform/local_clock.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_face.h"
+#include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "win32/points_window.h"
 
 namespace quorvane {

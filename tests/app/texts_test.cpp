@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/app_texts.h"
-#include "platform/text_codec.h"
 #include "dialog/dialog_texts.h"
+#include "platform/text_codec.h"
 #include "resources/dialog_template.h"
 #include "resources/menu_resource.h"
 #include "resources/resource_ids.h"

@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "messages/open_failure_message.h"
-#include "platform/text_codec.h"
 #include "conversion/run_messages.h"
 #include "conversion/voice_guidance_table.h"
 #include "memfile/read_messages.h"
+#include "messages/open_failure_message.h"
+#include "platform/text_codec.h"
 #include "pointfile/write_messages.h"
 
 namespace quorvane {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "behaviour_fixture.h"
-#include "text/japanese_text.h"
 #include "dialog/converter_dialog_behaviour.h"
+#include "text/japanese_text.h"
 
 namespace quorvane::test_support {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
 #include "conversion/conversion_run.h"
+#include "platform/file_system.h"
 #include "support/recording_message_sink.h"
 
 namespace quorvane::test_support {

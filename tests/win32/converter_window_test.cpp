@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/wide_text.h"
 #include "conversion/conversion_run.h"
 #include "dialog/converter_dialog_behaviour.h"
 #include "dialog/dialog_texts.h"
 #include "import/import_run.h"
 #include "memfile/mem_file.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 #include "pointfile/point_table.h"
 #include "resources/resource_ids.h"
 #include "running_dialog.h"
