@@ -1,16 +1,13 @@
 #include "cli/batch_dumper.h"
 
-#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 #include "cli/cli_messages.h"
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/dump_writer.h"
-#include "cli/file_system_path.h"
 #include "cli/stream_file_system.h"
 #include "conversion/voice_guidance_table.h"
 #include "memfile/mem_file.h"
@@ -85,11 +82,7 @@ class InputDumper {
 bool ReplacesAnInput(const std::string& output, const CliOptions& options) {
   for (const std::string& argument : options.inputs) {
     const std::optional<std::string> input = NativePathFromUtf8(argument);
-    std::error_code error;
-    if (input &&
-        std::filesystem::equivalent(FileSystemPath(output), FileSystemPath(*input), error)) {
-      return true;
-    }
+    if (input && SystemFileSystem().NameOneFile(output, *input)) return true;
   }
   return false;
 }

@@ -1,11 +1,8 @@
 #include "cli/point_importer.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "cli/cli_messages.h"
-#include "cli/file_system_path.h"
 #include "cli/import_messages.h"
 #include "cli/stream_file_system.h"
 #include "import/point_document.h"
@@ -24,15 +21,6 @@ ImportChoices ChoicesOf(const CliOptions& options) {
   return choices;
 }
 
-// Whether writing `output` would replace the file `input`: the same file under any name (a hard
-// link, another spelling of its folder, another case where names ignore it). An output that does
-// not exist yet is no input.
-bool SameFile(const std::string& input, const std::string& output) {
-  if (IsStandardInput(input) || output == kStandardOutputName) return false;
-  std::error_code error;
-  return std::filesystem::equivalent(FileSystemPath(input), FileSystemPath(output), error);
-}
-
 }  // namespace
 
 bool IsImportedDocument(std::string_view native_name) {
@@ -42,6 +30,7 @@ bool IsImportedDocument(std::string_view native_name) {
 PointImporter::PointImporter(const CliOptions& options, const FileSystem& files, MemFile& mem_file,
                              PointTable& table, TerminalMessageSink& sink)
     : options_(options),
+      files_(files),
       preparer_(ChoicesOf(options), TokyoDatum::WithEmbeddedGrid()),
       run_(files, mem_file, table, sink),
       sink_(sink) {}
@@ -71,7 +60,7 @@ bool PointImporter::ReplacesAnInput(const std::vector<std::string>& inputs, int 
   for (int n = 1; n <= files; ++n) {
     const std::string path = NumberedOutput(output, n);
     for (const std::string& input : inputs) {
-      if (!SameFile(input, path)) continue;
+      if (!files_.NameOneFile(input, path)) continue;
       // Even once its points are read, a point file written over itself is most likely a
       // mistake, and the file may be the only copy of its points.
       sink_.ReportAbout(PrintedName(input),

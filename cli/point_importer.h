@@ -52,6 +52,7 @@ class PointImporter {
                 std::string_view printed_source, ImportOutcome& outcome);
 
   const CliOptions& options_;
+  const FileSystem& files_;
   PointPreparer preparer_;
   ImportRun run_;
   TerminalMessageSink& sink_;

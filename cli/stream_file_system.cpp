@@ -94,4 +94,11 @@ OpenResult<ReplacementFile> StandardStreamsFileSystem::OpenForReplacing(
   return {std::make_unique<StreamReplacementFile>(out_), OpenFailureCause::None};
 }
 
+bool StandardStreamsFileSystem::NameOneFile(std::string_view a, std::string_view b) const {
+  const auto stream = [](std::string_view name) {
+    return IsStandardInput(name) || name == kStandardOutputName;
+  };
+  return !stream(a) && !stream(b) && files_.NameOneFile(a, b);
+}
+
 }  // namespace quorvane

@@ -52,25 +52,6 @@ FileFilter DocumentFilter() {
   return {FormatCp932(dialog_text::kDocumentFilterFormat.cp932, patterns), patterns};
 }
 
-// The name as the native rules compare names: under the Windows rules, ASCII letters in one case
-// and '/' as '\'; the characters of a double-byte character are never touched.
-std::string ComparedName(std::string_view name) {
-  if (kNativePathStyle == PathStyle::Posix) return std::string(name);
-  std::string compared(name);
-  for (Cp932Scanner scan(name); !scan.AtEnd(); scan.Advance()) {
-    if (scan.CharacterLength() == 1 && name[scan.Position()] == '/') {
-      compared[scan.Position()] = '\\';
-    }
-  }
-  return FoldAsciiCase(compared, true);
-}
-
-// Whether two names spell one file. A relative and a full name of one file, or a link, are not
-// seen as one: the names the dialog derives are spelled as the input is.
-bool SameFileName(std::string_view a, std::string_view b) {
-  return ComparedName(a) == ComparedName(b);
-}
-
 // A reader's words (UTF-8) for a message box: a character without a CP932 form, or a control
 // character, is shown as '?'.
 std::string ShownDetail(std::string_view utf8) {
@@ -207,7 +188,7 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
 // included: refused, with the output field selected for another name.
 bool ConverterDialogBehaviour::RefusedAsItsOwnOutput(int files) {
   for (int n = 1; n <= files; ++n) {
-    if (!SameFileName(input_path_, NumberedOutput(output_path_, n))) continue;
+    if (!files_.NameOneFile(input_path_, NumberedOutput(output_path_, n))) continue;
     face_.Show(dialog_text::kOutputIsInput.cp932, dialog_text::kDropErrorCaption.cp932,
                MessageIcon::Exclamation);
     face_.FocusWholeText(PathField::Output);

@@ -71,6 +71,9 @@ class FileSystem {
   // opener holds, a new file that another opener is creating included, fails with
   // `SharingViolation`; nothing is changed on failure.
   virtual OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const = 0;
+  // Whether both names reach one existing file: under another spelling of its folder, through a
+  // link, in another case where names ignore it. A name that reaches no file names none.
+  [[nodiscard]] virtual bool NameOneFile(std::string_view a, std::string_view b) const = 0;
 };
 
 // The real file system of this machine. It holds no state.

@@ -287,6 +287,13 @@ std::string FileItself(const std::string& path, const struct stat& opened) {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  bool NameOneFile(std::string_view a, std::string_view b) const override {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(std::string(a).c_str(), &first) == 0 &&
+           ::stat(std::string(b).c_str(), &second) == 0 && SameFile(first, second);
+  }
+
   OpenResult<ReadableFile> OpenForReading(std::string_view native_path) const override {
     const std::string path(native_path);
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));

@@ -19,8 +19,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
@@ -399,8 +401,29 @@ class WindowsReplacementFile final : public ReplacementFile {
   bool committed_ = false;
 };
 
+// The volume and the index that tell a file apart from every other, whatever names it; none for
+// a name that reaches no file. Opened without asking for its data, so no sharing refuses it.
+std::optional<std::pair<DWORD, std::uint64_t>> FileIdentity(std::string_view cp932_path) {
+  const std::optional<std::wstring> path = ApiPath(cp932_path);
+  if (!path || path->empty()) return std::nullopt;
+  const Handle file(::CreateFileW(path->c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.IsOpen() || ::GetFileInformationByHandle(file.Get(), &info) == FALSE) {
+    return std::nullopt;
+  }
+  return std::pair{info.dwVolumeSerialNumber,
+                   (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
 class WindowsFileSystem final : public FileSystem {
  public:
+  bool NameOneFile(std::string_view a, std::string_view b) const override {
+    const auto identity = FileIdentity(a);
+    return identity && identity == FileIdentity(b);
+  }
+
   OpenResult<ReadableFile> OpenForReading(std::string_view cp932_path) const override {
     const std::optional<std::wstring> path = ApiPath(cp932_path);
     if (!path) return {nullptr, OpenFailureCause::Other};

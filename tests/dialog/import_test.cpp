@@ -256,14 +256,19 @@ TEST_F(ImportTest, ADocumentWithoutAPointWritesNothing) {
   EXPECT_TRUE(StillOpen());
 }
 
-// A point file read back names itself as its derived output: the conversion is refused before
-// anything is read, and the file is as it was.
+// A point file read back names itself as its derived output, or the output reaches it under
+// another name: the conversion is refused before anything is read, and the file is as it was.
 TEST_F(ImportTest, APointFileIsNeverReplacedByItsOwnPoints) {
   const std::string original = Sjis("登録ポイント") + "\r\n";
   WriteAllBytes(folder_ / "old.pmf", original);
-  std::vector<std::pair<std::string, std::string>> names{{"old.pmf", "old.pmf"}};
+  std::filesystem::create_directory(folder_ / "sub");
+  std::filesystem::create_hard_link(folder_ / "old.pmf", folder_ / "linked.pmf");
+  std::vector<std::pair<std::string, std::string>> names{
+      {"old.pmf", "old.pmf"}, {"old.pmf", "sub/../old.pmf"}, {"linked.pmf", "old.pmf"}};
   // Under the Windows rules the case of a letter and the kind of separator name no other file.
-  if (kNativePathStyle == PathStyle::Windows) names.push_back({"OLD.PMF", "old.pmf"});
+  if (kNativePathStyle == PathStyle::Windows) {
+    names.insert(names.end(), {{"OLD.PMF", "old.pmf"}, {"old.pmf", "sub\\..\\old.pmf"}});
+  }
   for (const auto& [input, output] : names) {
     face_.messages.clear();
     const GivenName dropped = quorvane::NativeName(Path(input));
@@ -282,6 +287,7 @@ TEST_F(ImportTest, APointFileIsNeverReplacedByItsOwnPoints) {
   }
   EXPECT_EQ(ReadAllBytes(folder_ / "old.pmf"),
             std::vector<unsigned char>(original.begin(), original.end()));
+  EXPECT_EQ(std::filesystem::hard_link_count(folder_ / "old.pmf"), 2u);
 }
 
 }  // namespace

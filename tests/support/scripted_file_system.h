@@ -33,6 +33,9 @@ class ScriptedFileSystem : public FileSystem {
 
   OpenResult<ReadableFile> OpenForReading(std::string_view path) const override;
   OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const override;
+  bool NameOneFile(std::string_view a, std::string_view b) const override {
+    return SystemFileSystem().NameOneFile(a, b);
+  }
 };
 
 }  // namespace quorvane::test_support
