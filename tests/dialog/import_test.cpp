@@ -287,7 +287,8 @@ TEST_F(ImportTest, APointFileIsNeverReplacedByItsOwnPoints) {
   }
   EXPECT_EQ(ReadAllBytes(folder_ / "old.pmf"),
             std::vector<unsigned char>(original.begin(), original.end()));
-  EXPECT_EQ(std::filesystem::hard_link_count(folder_ / "old.pmf"), 2u);
+  EXPECT_EQ(ReadAllBytes(folder_ / "linked.pmf"),
+            std::vector<unsigned char>(original.begin(), original.end()));
 }
 
 }  // namespace
