@@ -8,6 +8,7 @@
 
 #include "cli/converter_process.h"
 #include "cli/point_file_reading.h"
+#include "support/case_label.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
@@ -248,6 +249,10 @@ struct ChoiceCase {
   std::string voice_code;
   std::string voice_flag;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+  *out << CaseLabel(c.options);
+}
 
 class ConvertChoices : public ConvertEndToEnd, public testing::WithParamInterface<ChoiceCase> {};
 

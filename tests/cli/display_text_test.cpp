@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_label.h"
+
 namespace quorvane {
 namespace {
 
@@ -11,6 +13,10 @@ struct DisplayCase {
   std::string cp932;
   std::string utf8;
 };
+
+void PrintTo(const DisplayCase& c, std::ostream* out) {
+  *out << test_support::CaseLabel(c.cp932);
+}
 
 class DisplayTextTest : public testing::TestWithParam<DisplayCase> {};
 

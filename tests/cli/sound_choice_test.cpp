@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/voice_guidance_table.h"
+#include "support/case_label.h"
 
 namespace quorvane {
 namespace {
@@ -16,6 +17,10 @@ struct SoundCase {
   std::string value;
   std::optional<int> row;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* out) {
+  *out << test_support::CaseLabel(c.value);
+}
 
 class ResolveSoundTest : public testing::TestWithParam<SoundCase> {};
 

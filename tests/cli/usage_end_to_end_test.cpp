@@ -9,6 +9,7 @@
 
 #include "cli/converter_process.h"
 #include "map/wgs84_position.h"
+#include "support/case_label.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
@@ -26,6 +27,10 @@ struct UsageCase {
   std::vector<std::string> arguments;
   std::string reason;  // a part of the first line
 };
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+  *out << CaseLabel(c.arguments);
+}
 
 class UsageError : public testing::TestWithParam<UsageCase> {};
 
