@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct InputMismatchCase {
   std::string input;
   std::string output;
 };
+
+void PrintTo(const InputMismatchCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class InputOfAnotherTypeTest : public ConvertTest,
                                public testing::WithParamInterface<InputMismatchCase> {};
@@ -149,6 +154,10 @@ struct ValuesCase {
   std::string icon;
   std::string code;
 };
+
+void PrintTo(const ValuesCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ConversionValuesTest : public ConvertTest, public testing::WithParamInterface<ValuesCase> {};
 

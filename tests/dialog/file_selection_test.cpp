@@ -1,6 +1,7 @@
 // Choosing files in the file dialogs and dropping files on the window.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,10 @@ struct DropCase {
   std::string folder;
 };
 
+void PrintTo(const DropCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class RightTypeDropTest : public FileSelectionTest, public testing::WithParamInterface<DropCase> {};
 
 TEST_P(RightTypeDropTest, SetsBothFieldsAndTheFolders) {
@@ -218,6 +223,10 @@ struct WrongDropCase {
   std::vector<GivenName> files;
   std::string held_input;
 };
+
+void PrintTo(const WrongDropCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class WrongTypeDropTest : public FileSelectionTest,
                           public testing::WithParamInterface<WrongDropCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,10 @@ struct TypedCase {
   std::string output;
   std::string derived;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TypedDocumentTest : public ImportTest, public testing::WithParamInterface<TypedCase> {};
 
@@ -202,6 +207,10 @@ struct RefusedCase {
   std::string content;
   std::string reason;  // readable; the reader's words follow it
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RefusedDocumentTest : public ImportTest, public testing::WithParamInterface<RefusedCase> {};
 

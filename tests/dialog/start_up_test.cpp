@@ -1,6 +1,7 @@
 // The dialog as it opens: what it shows and what it makes of the command line.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct CommandLineCase {
   std::string output;
   std::string folder;
 };
+
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CommandLineTest : public BehaviourTest,
                         public testing::WithParamInterface<CommandLineCase> {};

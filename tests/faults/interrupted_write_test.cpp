@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,6 +90,11 @@ struct SignalCase {
   int signal_number;
   bool old_file;  // replacing a file, or making a new one
 };
+
+// By value, not by the struct's raw bytes, which hold padding.
+void PrintTo(const SignalCase& c, std::ostream* out) {
+  *out << "signal " << c.signal_number << (c.old_file ? ", replacing a file" : ", a new file");
+}
 
 class InterruptedWriteTest : public testing::TestWithParam<SignalCase> {};
 
