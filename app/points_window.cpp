@@ -28,18 +28,6 @@ namespace quorvane {
 
 namespace {
 
-bool IsNumberColumn(int column) {
-  switch (static_cast<PointsColumn>(column)) {
-    case PointsColumn::Number:
-    case PointsColumn::Wgs84Longitude:
-    case PointsColumn::Wgs84Latitude:
-    case PointsColumn::Icon:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // A table that hands Ctrl+C to the behaviour instead of copying one cell, and leaves Enter to
 // nobody: a row is no command.
 class PointsTableView : public QTableView {
@@ -103,8 +91,9 @@ class PointsTableModel : public QAbstractTableModel {
                    ? QVariant(text)
                    : QVariant();
       case Qt::TextAlignmentRole:
-        return IsNumberColumn(index.column()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                              : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return IsNumberColumn(static_cast<PointsColumn>(index.column()))
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
       default:
         return {};
     }

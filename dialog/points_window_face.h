@@ -34,6 +34,19 @@ enum class PointsColumn {
 };
 inline constexpr int kPointsColumnCount = static_cast<int>(PointsColumn::Warnings) + 1;
 
+// The columns of numbers, which read better aligned to the right.
+[[nodiscard]] constexpr bool IsNumberColumn(PointsColumn column) {
+  switch (column) {
+    case PointsColumn::Number:
+    case PointsColumn::Wgs84Longitude:
+    case PointsColumn::Wgs84Latitude:
+    case PointsColumn::Icon:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The CP932 texts of one row, one per column in PointsColumn's order.
 using PointsRowTexts = std::array<std::string, kPointsColumnCount>;
 

@@ -47,13 +47,6 @@ bool ControlDown() {
   return ::GetKeyState(VK_CONTROL) < 0;
 }
 
-// Numbers read better aligned to the right; the first column is always left-aligned.
-bool IsNumberColumn(int column) {
-  const auto shown = static_cast<PointsColumn>(column);
-  return shown == PointsColumn::Wgs84Longitude || shown == PointsColumn::Wgs84Latitude ||
-         shown == PointsColumn::Icon;
-}
-
 // The clipboard's text has CR LF line ends.
 std::wstring WithCrLf(std::wstring_view text) {
   std::wstring out;
@@ -345,7 +338,9 @@ void PointsWindow::SetColumns(std::span<const std::string_view> cp932_headings) 
     std::wstring text = ShownText(heading);
     LVCOLUMNW entry{};
     entry.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
-    entry.fmt = IsNumberColumn(column) ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    // A list view keeps its first column left-aligned whatever it is asked.
+    entry.fmt = column != 0 && IsNumberColumn(static_cast<PointsColumn>(column)) ? LVCFMT_RIGHT
+                                                                                 : LVCFMT_LEFT;
     entry.pszText = text.data();
     entry.iSubItem = column;
     ::SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column),
