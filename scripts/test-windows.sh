@@ -57,6 +57,11 @@ fi
   /t REG_SZ /d '' /f >/dev/null
 # No window manager runs on the Xvfb: Wine draws the frames itself.
 "$wine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
+# Wine's desktop process, started for the whole stage with no standard handles: started by the
+# first test that uses a window, it would hold that test's output open until it ended, seconds
+# after the last window of the tests that followed, and CTest would wait for it. wineserver -k
+# ends it with the stage.
+"$wine_run" "$build/tests/windows/desktop_holder.exe" </dev/null >/dev/null 2>&1 &
 
 # Under Wine a program start now and then ends with status 1 before the program has written a
 # thing (seen in about one stage run out of five, each time in another test, never twice in a
