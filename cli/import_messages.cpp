@@ -6,6 +6,7 @@
 
 #include "map/tokyo_datum.h"
 #include "pointfile/point_table.h"
+#include "text/shown_subject.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -50,7 +51,7 @@ std::string PointCount(int count) {
 
 std::string LabelLine(const PointLabel& label) {
   return label.kind + ' ' + std::to_string(label.where) +
-         (label.name.empty() ? std::string() : " \"" + label.name + '"');
+         (label.name.empty() ? std::string() : " \"" + ShownSubject(label.name) + '"');
 }
 
 std::string PointWarningLine(const PointWarning& warning) {
@@ -84,16 +85,16 @@ std::string PointWarningLine(const PointWarning& warning) {
              warning.detail + '"';
       break;
     case PointWarningKind::DigitsLeftOut:
-      line = "warning: " + point + "digits \"" + warning.detail + "\" are left out: at most " +
-             std::to_string(kMostDigits) + " digits are kept";
+      line = "warning: " + point + "digits \"" + ShownSubject(warning.detail) +
+             "\" are left out: at most " + std::to_string(kMostDigits) + " digits are kept";
       break;
     case PointWarningKind::UnknownIcon:
-      line = "warning: " + point + "icon \"" + warning.detail + "\" is no icon number " +
-             std::to_string(kFirstIcon) + '-' + std::to_string(kLastIcon) + "; icon " +
-             std::to_string(warning.number) + " applies";
+      line = "warning: " + point + "icon \"" + ShownSubject(warning.detail) +
+             "\" is no icon number " + std::to_string(kFirstIcon) + '-' +
+             std::to_string(kLastIcon) + "; icon " + std::to_string(warning.number) + " applies";
       break;
     case PointWarningKind::UnknownSound:
-      line = "warning: " + point + "sound \"" + warning.detail +
+      line = "warning: " + point + "sound \"" + ShownSubject(warning.detail) +
              "\" is in no row of the sound list; the chosen sound applies";
       break;
     case PointWarningKind::EntriesAfterGap:

@@ -7,6 +7,7 @@
 #include "pointfile/point_table.h"
 #include "text/cp932.h"
 #include "text/japanese_text.h"
+#include "text/shown_subject.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -69,6 +70,11 @@ std::string Format(JapaneseText format, std::initializer_list<std::string_view> 
   return FormatCp932Numbered(format.cp932, std::span(arguments.begin(), arguments.size()));
 }
 
+// A name, text or value from the document, cut as a line shows it, in CP932.
+std::string Subject(std::string_view utf8) {
+  return ShownCp932(ShownSubject(utf8));
+}
+
 // 地物 3「東京タワー」: the reader's word for the point in Japanese, its number and its name.
 std::string PointName(const PointLabel& label) {
   std::string_view word = kPointWord.cp932;
@@ -76,7 +82,7 @@ std::string PointName(const PointLabel& label) {
     if (kind.reader_word == label.kind) word = kind.shown.cp932;
   }
   std::string name = std::string(word) + ' ' + std::to_string(label.where);
-  if (!label.name.empty()) name += Format(kNamed, {ShownCp932(label.name)});
+  if (!label.name.empty()) name += Format(kNamed, {Subject(label.name)});
   return name;
 }
 
@@ -87,9 +93,9 @@ std::string NoticeText(const PointWarning& warning) {
     case NoticeKind::NoGeometry:
       return Format(kNoGeometry, {PointName(warning.point)});
     case NoticeKind::NotAPoint:
-      return Format(kNotAPoint, {PointName(warning.point), ShownCp932(warning.subject)});
+      return Format(kNotAPoint, {PointName(warning.point), Subject(warning.subject)});
     case NoticeKind::PartsNotPoints:
-      return Format(kPartsNotPoints, {PointName(warning.point), ShownCp932(warning.subject)});
+      return Format(kPartsNotPoints, {PointName(warning.point), Subject(warning.subject)});
     case NoticeKind::TracksPassedOver:
       return Format(kTracksPassedOver, {std::to_string(warning.number)});
     case NoticeKind::RoutePointsTaken:
@@ -133,13 +139,13 @@ std::string PointWarningText(const PointWarning& warning) {
                     {text, CharacterText(warning.code), std::string(1, kUnshownCharacter)});
     case PointWarningKind::TextCut:
       return Format(kTextCut,
-                    {text, std::to_string(PointTable::kTextLimit), ShownCp932(warning.detail)});
+                    {text, std::to_string(PointTable::kTextLimit), Subject(warning.detail)});
     case PointWarningKind::DigitsLeftOut:
-      return Format(kDigitsLeftOut, {ShownCp932(warning.detail)});
+      return Format(kDigitsLeftOut, {Subject(warning.detail)});
     case PointWarningKind::UnknownIcon:
-      return Format(kUnknownIcon, {ShownCp932(warning.detail), std::to_string(warning.number)});
+      return Format(kUnknownIcon, {Subject(warning.detail), std::to_string(warning.number)});
     case PointWarningKind::UnknownSound:
-      return Format(kUnknownSound, {ShownCp932(warning.detail)});
+      return Format(kUnknownSound, {Subject(warning.detail)});
     case PointWarningKind::EntriesAfterGap:
       return Format(kEntriesAfterGap, {std::to_string(warning.number)});
   }

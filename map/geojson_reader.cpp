@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/shown_subject.h"
+
 namespace quorvane {
 
 namespace {
@@ -43,7 +45,8 @@ std::optional<GeoPoint> Position(const Json& coordinates) {
 }
 
 std::string FeatureLabel(int where, const std::string& name) {
-  return "feature " + std::to_string(where) + (name.empty() ? "" : " \"" + name + '"');
+  return "feature " + std::to_string(where) +
+         (name.empty() ? "" : " \"" + ShownSubject(name) + '"');
 }
 
 // One feature, held as an object of its "properties" and "geometry" members only.
@@ -367,11 +370,12 @@ void TakeDumpedPoint(const Json& dumped, int where, ImportResult& result) {
   if (position) {
     point.position = *position;
   } else if (!has_dms) {
-    result.notices.push_back({where,
-                              "point " + std::to_string(where) +
-                                  (point.name.empty() ? "" : " \"" + point.name + '"') +
-                                  ": skipped, it has no position",
-                              true, NoticeKind::NoPosition, "point", point.name});
+    result.notices.push_back(
+        {where,
+         "point " + std::to_string(where) +
+             (point.name.empty() ? "" : " \"" + ShownSubject(point.name) + '"') +
+             ": skipped, it has no position",
+         true, NoticeKind::NoPosition, "point", point.name});
     return;
   }
   result.points.push_back(std::move(point));

@@ -7,6 +7,7 @@
 
 #include "map/xml_pull_reader.h"
 #include "text/ascii_text.h"
+#include "text/shown_subject.h"
 
 namespace quorvane {
 
@@ -80,8 +81,9 @@ void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_du
   if (!latitude || !longitude) {
     result.notices.push_back(
         {where,
-         PointLabel(kind, where) + (point.name.empty() ? "" : " \"" + point.name + '"') +
-             ": skipped, " + (latitude ? "lon" : "lat") + " is missing or no number of degrees",
+         PointLabel(kind, where) +
+             (point.name.empty() ? "" : " \"" + ShownSubject(point.name) + '"') + ": skipped, " +
+             (latitude ? "lon" : "lat") + " is missing or no number of degrees",
          true, NoticeKind::NoPosition, kind, point.name});
     return;
   }

@@ -11,6 +11,7 @@
 
 #include "map/xml_pull_reader.h"
 #include "text/ascii_text.h"
+#include "text/shown_subject.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -319,7 +320,8 @@ class PlacemarkReader {
 };
 
 std::string PlacemarkLabel(int where, const std::string& name) {
-  return "placemark " + std::to_string(where) + (name.empty() ? "" : " \"" + name + '"');
+  return "placemark " + std::to_string(where) +
+         (name.empty() ? "" : " \"" + ShownSubject(name) + '"');
 }
 
 // The point or points of a placemark into `result`, or a notice of why there are none.

@@ -270,6 +270,24 @@ TEST_F(ImportEndToEnd, PointsThatCannotBeWrittenAreSkippedAndTheRestIsWritten) {
   EXPECT_EQ(groups[0][kNameGroup - 1], "ok");
 }
 
+// A line names the point and the value it is about; a document's text of any length is cut to
+// 40 characters there, so that a huge name makes a line, not megabytes on standard error.
+TEST_F(ImportEndToEnd, AHugeNameOrValueIsCutInTheLineThatNamesIt) {
+  const std::string huge(100000, 'N');
+  Write("trip.gpx", "<gpx><wpt lon=\"139.1\"><name>" + huge +
+                        "</name></wpt><wpt lat=\"35.1\" "
+                        "lon=\"139.1\"><name>" +
+                        huge + "</name><sym>" + std::string(100000, '9') + "</sym></wpt></gpx>");
+  const ProcessResult result = Run({"trip.gpx"});
+  EXPECT_EQ(result.exit_status, 1);
+  const std::string shown = "\"" + std::string(40, 'N') + "\u2026\"";
+  EXPECT_TRUE(Contains(result.err, "waypoint 1 " + shown + ": skipped")) << result.err.size();
+  EXPECT_TRUE(Contains(result.err, "waypoint 2 " + shown + ": icon \"" + std::string(40, '9') +
+                                       "\u2026\" is no icon number"))
+      << result.err.size();
+  EXPECT_LT(result.err.size(), 1000u);
+}
+
 TEST_F(ImportEndToEnd, MergePutsThePointsOfEveryInputIntoOneFileInTheOrderGiven) {
   MemImageBuilder image;
   image.Present(0).Name(0, "m1").Present(1).Name(1, "m2");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/shown_subject.h"
+
 namespace quorvane {
 namespace {
 
@@ -121,6 +123,29 @@ TEST(Utf8, EncodesEveryLengthAndDecodesItBack) {
 // The compiler decodes the fixed Japanese texts with the same code.
 static_assert(DecodeUtf8At("\xE8\xA1\xA8", 0).code == 0x8868);
 static_assert(!IsUtf8("\xC0\xAF"));
+
+// A line's subject keeps 40 characters, whatever their bytes, and says that it was cut.
+TEST(ShownSubject, KeepsFortyCharactersAndMarksTheCut) {
+  const std::string kanji = "\u6771";  // 3 bytes
+  struct Case {
+    std::string_view name;
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"empty", "", ""},
+      {"forty letters stay whole", std::string(40, 'a'), std::string(40, 'a')},
+      {"the 41st is cut", std::string(41, 'a'), std::string(40, 'a') + "\u2026"},
+      {"a character is one, not its bytes", std::string(39, 'a') + kanji + kanji,
+       std::string(39, 'a') + kanji + "\u2026"},
+      {"a broken sequence is one and stays whole", std::string(39, 'a') + "\xE6\x9D" + "b",
+       std::string(39, 'a') + "\xE6\x9D" + "\u2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShownSubject(c.text), c.shown);
+  }
+}
 
 }  // namespace
 }  // namespace quorvane
