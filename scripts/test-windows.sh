@@ -10,6 +10,7 @@ build=build/windows
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 cmake --build "$build" -j "$jobs"
+echo "== Windows: built in $SECONDS s; now the tests under Wine"
 
 wine_root=$PWD/$build/wine
 # ja_JP.UTF-8 makes Wine's ANSI code page 932; built here, because the machine may have no

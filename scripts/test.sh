@@ -10,7 +10,20 @@ case "${1:-}" in
   "") ;;
   *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
 esac
+# Where a run's time goes: each stage's wall time, listed before the closing line.
+timings=()
+began=$SECONDS
+stage_done() {
+  timings+=("$(printf '%6d s  %s' $((SECONDS - began)) "$1")")
+  began=$SECONDS
+}
+print_timings() {
+  echo "== Time by stage"
+  printf '%s\n' "${timings[@]}"
+}
+
 scripts/install-deps.sh test
+stage_done "packages (apt-get)"
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -19,9 +32,11 @@ echo "== Build and test"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs" | tee build/release/ctest.log
+stage_done "release build and tests"
 
 echo "== Install and package: a temporary prefix, the Debian package, lintian"
 scripts/check-package.sh build/release
+stage_done "install, Debian package and its second build"
 
 # One closing line for the whole run: every stage stops the script when anything fails. CTest
 # counts a skipped test as passed; here it is counted apart, from the list of tests that did not
@@ -44,6 +59,7 @@ closing_line() {
   ' "$@"
 }
 if $quick; then
+  print_timings
   closing_line build/release/ctest.log
   exit 0
 fi
@@ -56,6 +72,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITI
   -DQUORVANE_WITH_BENCH=OFF -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" | tee build/sanitize/ctest.log
+stage_done "sanitizer build and tests"
 
 echo "== Fuzzing: each libFuzzer target for about 20 seconds"
 # Each target runs on a copy of its seed corpus, so that what it finds never lands in the
@@ -78,8 +95,11 @@ while read -r target max_len; do
   fi
   echo "$target: $(grep -E '^Done [0-9]+ runs' "$log")"
 done <build/fuzz/fuzz_targets.txt
+stage_done "fuzz build and targets"
 
 echo "== Windows: cross-built with mingw-w64, the tests under Wine"
 scripts/test-windows.sh
+stage_done "Windows build and tests under Wine"
 
+print_timings
 closing_line build/release/ctest.log build/sanitize/ctest.log build/windows/ctest.log
