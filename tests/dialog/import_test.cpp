@@ -228,8 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "拡張子の示す形式のファイルではありません。\nno GeoJSON document"},
         RefusedCase{"TruncatedGpx", "broken.gpx", R"(<?xml version="1.0"?><gpx><wpt lat="35")",
                     "壊れているか、読めない内容を含んでいます。\n"},
-        RefusedCase{"Kmz", "places.kmz", "PK",
-                    "KMZ (圧縮された KML) は読めません。地図を KML で書き出して下さい。"}),
+        RefusedCase{"TruncatedKmz", "places.kmz", "PK",
+                    "壊れているか、読めない内容を含んでいます。\ntruncated ZIP archive"},
+        RefusedCase{"CsvInNoEncoding", "places.csv", "name,lon,lat\n\x81 ,139.7,35.6\n",
+                    "壊れているか、読めない内容を含んでいます。\n"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 // As for a memory-point file: the file layer's reason, then the file named.
