@@ -253,7 +253,7 @@ class FileSelectionTest : public QObject {
              (QStringList{
                  QStringLiteral("出力 ファイル (*.mem) (*.mem)"),
                  QStringLiteral("地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf) "
-                                "(*.geojson *.json *.gpx *.kml *.csv *.pmf)"),
+                                "(*.geojson *.json *.gpx *.kml *.kmz *.csv *.tsv *.pmf)"),
                  QStringLiteral("すべてのファイル (*.*) (*)")}));
   }
 

@@ -59,7 +59,7 @@ TEST_F(EverydaySources, EachFileGivesItsNamesAndTexts) {
   Write("saved.json", R"({"type": "FeatureCollection", "features": [
     {"geometry": {"coordinates": [139.7454, 35.6586], "type": "Point"},
      "properties": {"google_maps_url": "http://maps.google.com/?cid=1",
-                    "location": {"address": "東京都港区芝公園4-2-8", "name": "東京タワー"}},
+                    "location": {"address": "港区芝公園4-2-8", "name": "東京タワー"}},
      "type": "Feature"},
     {"geometry": {"coordinates": [0, 0], "type": "Point"},
      "properties": {"google_maps_url": "http://maps.google.com/?q=x",
@@ -92,8 +92,7 @@ TEST_F(EverydaySources, EachFileGivesItsNamesAndTexts) {
   EXPECT_EQ(
       this->Texts("mymaps.pmf"),
       (Texts{{"\x93\x8C\x8B\x9E\x83\x5E\x83\x8F\x81\x5B", Sjis("港区芝公園"), ""}, {"", "", ""}}));
-  EXPECT_EQ(this->Texts("saved.pmf"),
-            (Texts{{Sjis("東京タワー"), Sjis("東京都港区芝公園4-2-8"), ""}}));
+  EXPECT_EQ(this->Texts("saved.pmf"), (Texts{{Sjis("東京タワー"), Sjis("港区芝公園4-2-8"), ""}}));
   // 表 and ソ end in 0x5C, which must stay the second byte of their character.
   EXPECT_EQ(
       this->Texts("excel.pmf"),
