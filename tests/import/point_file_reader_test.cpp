@@ -169,10 +169,9 @@ TEST(PointFileReader, ReadsBackToTheSamePointFile) {
       ASSERT_TRUE(one);
       // A random name may be blank, which is told; nothing else is.
       const std::vector<PointWarning> expected_warnings =
-          Trimmed(point.name).empty()
-              ? std::vector<PointWarning>{{.kind = PointWarningKind::NoName,
-                                           .point = LabelOf(point)}}
-              : std::vector<PointWarning>{};
+          Trimmed(point.name).empty() ? std::vector<PointWarning>{{.kind = PointWarningKind::NoName,
+                                                                   .point = LabelOf(point)}}
+                                      : std::vector<PointWarning>{};
       EXPECT_EQ(warnings, expected_warnings);
       prepared.push_back(std::move(*one));
     }
