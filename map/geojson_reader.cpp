@@ -170,8 +170,10 @@ ImportResult WithGeometry(ImportResult result, int features) {
   const ImportNotice& first = result.notices.front();
   const std::string named =
       FeatureLabel(first.where, first.name) + (features == 1 ? "" : " and every other");
-  return NotGeoJson(named + " has no geometry, so the document holds no position (" +
-                    std::to_string(features) + (features == 1 ? " feature)" : " features)"));
+  // Well-formed GeoJSON, but nothing in it can be read as a place: told as content not read.
+  return FailedImport(ImportFailure::Unreadable,
+                      named + " has no geometry, so the document holds no position (" +
+                          std::to_string(features) + (features == 1 ? " feature)" : " features)"));
 }
 
 bool IsPointType(const std::string& type) {

@@ -127,7 +127,7 @@ TEST(GeoJsonReader, RefusesADocumentWhoseFeaturesHaveNoGeometry) {
   };
   for (const Case& c : cases) {
     const ImportResult result = ReadGeoJson(c.text);
-    EXPECT_EQ(result.failure, ImportFailure::NotThisFormat);
+    EXPECT_EQ(result.failure, ImportFailure::Unreadable);
     EXPECT_EQ(result.failure_text, c.failure_text);
   }
   // One feature with a geometry is enough: the others are skipped with a notice each.
