@@ -19,6 +19,7 @@
 #include "map/geojson_reader.h"
 #include "map/gpx_reader.h"
 #include "map/kml_reader.h"
+#include "map/kmz_reader.h"
 #include "map/wgs84_position.h"
 #include "memfile/mem_file.h"
 #include "platform/native_path.h"
@@ -43,13 +44,13 @@ std::string FilledIn(std::string_view format) {
   const std::string_view facts[] = {
       MemFile::kExtension, PointTable::kExtension, Wgs84Positions::HelpLines(),
       kGeoJsonExtension,   kJsonExtension,         kGpxExtension,
-      kKmlExtension,       kCsvExtension};
+      kKmlExtension,       kCsvExtension,          kKmzExtension};
   return FormatCp932Numbered(format, facts);
 }
 
 constexpr std::string_view kDescription =
     "Converts memory-point files (.%1) and the points of GeoJSON (.%4, .%5), GPX (.%6),\n"
-    "KML (.%7), CSV (.%8) and point files (.%2) into point files (.%2).";
+    "KML (.%7, .%9), CSV (.%8, .tsv) and point files (.%2) into point files (.%2).";
 
 constexpr std::string_view kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
@@ -66,8 +67,9 @@ constexpr std::string_view kFooter =
     "a file; -o - writes the point file to standard output, with no other text there.\n"
     "Standard input is a .%1 unless --input-format names its type (gpx, csv, ...).\n"
     "\n"
-    "A GeoJSON (.%4, .%5), GPX (.%6), KML (.%7), CSV (.%8) or point file (.%2) input gives a\n"
-    "point file as a .%1 does: its Point features (each position of a MultiPoint), its\n"
+    "A GeoJSON (.%4, .%5), GPX (.%6), KML (.%7, zipped .%9), CSV (.%8, .tsv: UTF-8, CP932 or\n"
+    "UTF-16, comma or tab) or point file (.%2) input gives a point file as a .%1 does: its\n"
+    "Point features (each position of a MultiPoint, a saved place's name and address), its\n"
     "waypoints (its route points when it has none; tracks are passed over), its Placemarks\n"
     "with a Point, its rows, or its points read back. Positions are taken from WGS 84 to the\n"
     "Tokyo datum (--datum tokyo: taken as they are); Quorvane's own dumps read back exactly.\n"
@@ -149,7 +151,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   CLI::App app{FilledIn(kDescription), std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
   app.add_option("inputs", options.inputs,
-                 "Memory-point, GeoJSON, GPX, KML, CSV or point files to convert")
+                 "Memory-point, GeoJSON, GPX, KML, KMZ, CSV, TSV or point files to convert")
       ->type_name(FilledIn("INPUT.%1"));
   CLI::Option* output_option =
       app.add_option("-o,--output", output,

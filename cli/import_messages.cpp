@@ -97,6 +97,9 @@ std::string PointWarningLine(const PointWarning& warning) {
       line = "warning: " + point + "sound \"" + ShownSubject(warning.detail) +
              "\" is in no row of the sound list; the chosen sound applies";
       break;
+    case PointWarningKind::NoName:
+      line = "warning: " + point + "has no name; it is written without one";
+      break;
     case PointWarningKind::EntriesAfterGap:
       line = "warning: " + PointCount(warning.number) + " after the first blank entry " +
              (warning.number == 1 ? "was" : "were") + " not converted";

@@ -13,7 +13,6 @@
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
 #include "import/point_document.h"
-#include "map/kml_reader.h"
 #include "platform/text_codec.h"
 #include "resources/resource_ids.h"
 #include "text/cp932.h"
@@ -39,12 +38,10 @@ const std::array<std::string_view, kVoiceGuidanceRows>& SoundNames() {
 }
 
 // The filter of the documents points are brought in from: "*.geojson;*.json;..." under its
-// display text, the patterns made from the one list of their extensions. The zipped KML, which is
-// recognised only to say what to do instead, is not offered.
+// display text, the patterns made from the one list of their extensions.
 FileFilter DocumentFilter() {
   std::string patterns;
   for (const std::string_view extension : PointDocumentExtensions()) {
-    if (extension == kKmzExtension) continue;
     if (!patterns.empty()) patterns += ';';
     patterns += "*.";
     patterns += extension;
@@ -205,14 +202,12 @@ bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const Writ
   }
   if (!input.Prepared()) {
     CoreMessage message = InputNotReadMessage(input_path_);
-    const bool kmz = ExtensionMatches(input_path_, kKmzExtension);
     message.text += '\n';
-    message.text += kmz ? dialog_text::kKmzRefused.cp932
-                    : input.status == PrepareStatus::Unreadable
+    message.text += input.status == PrepareStatus::Unreadable
                         ? dialog_text::kDocumentBroken.cp932
                         : dialog_text::kDocumentOfAnotherFormat.cp932;
     // The reader's words say where; no Japanese wording of every reader's findings exists.
-    if (!kmz && !input.failure_text.empty()) message.text += '\n' + ShownDetail(input.failure_text);
+    if (!input.failure_text.empty()) message.text += '\n' + ShownDetail(input.failure_text);
     face_.Tell(message);
     return false;
   }

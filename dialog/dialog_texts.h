@@ -35,8 +35,6 @@ inline constexpr JapaneseText kDocumentBroken =
     kJapanese<"壊れているか、読めない内容を含んでいます。">;
 inline constexpr JapaneseText kDocumentOfAnotherFormat =
     kJapanese<"拡張子の示す形式のファイルではありません。">;
-inline constexpr JapaneseText kKmzRefused =
-    kJapanese<"KMZ (圧縮された KML) は読めません。地図を KML で書き出して下さい。">;
 // A document whose points are all skipped, or that holds none: nothing is written.
 inline constexpr JapaneseText kNoPointsFormat =
     kJapanese<"ファイル %1 には変換できる地点がありません。\n読み飛ばした地点: %2 個">;

@@ -28,6 +28,7 @@ constexpr JapaneseText kTextCut = kJapanese<"%1が %2 バイトを超えるた�
 constexpr JapaneseText kDigitsLeftOut = kJapanese<"電話番号でない数字「%1」は書き込まない">;
 constexpr JapaneseText kUnknownIcon = kJapanese<"アイコン「%1」は使えないため %2 番を使用">;
 constexpr JapaneseText kUnknownSound = kJapanese<"音声案内「%1」は不明のため選択した音声を使用">;
+constexpr JapaneseText kNoName = kJapanese<"名称がないため、名称なしで書き込み">;
 constexpr JapaneseText kEntriesAfterGap = kJapanese<"空き項目の後の %1 地点は変換されません">;
 // A reader's notice: %1 names the point, as 地物 3「東京タワー」.
 constexpr JapaneseText kNoPosition = kJapanese<"%1: 経度・緯度が読めないため除外">;
@@ -37,6 +38,7 @@ constexpr JapaneseText kPartsNotPoints = kJapanese<"%1: %2 は読み飛ばし、
 constexpr JapaneseText kTracksPassedOver =
     kJapanese<"トラック %1 本は読み飛ばし (ウェイポイントだけを変換)">;
 constexpr JapaneseText kRoutePointsTaken = kJapanese<"ウェイポイントがないため、ルートの点を変換">;
+constexpr JapaneseText kNoSavedPosition = kJapanese<"%1: 保存した場所に位置情報がないため除外">;
 
 // The readers' words for a point, as the window names it.
 struct PointKindName {
@@ -100,6 +102,8 @@ std::string NoticeText(const PointWarning& warning) {
       return Format(kTracksPassedOver, {std::to_string(warning.number)});
     case NoticeKind::RoutePointsTaken:
       return std::string(kRoutePointsTaken.cp932);
+    case NoticeKind::NoSavedPosition:
+      return Format(kNoSavedPosition, {PointName(warning.point)});
   }
   return ShownCp932(warning.detail);
 }
@@ -146,6 +150,8 @@ std::string PointWarningText(const PointWarning& warning) {
       return Format(kUnknownIcon, {Subject(warning.detail), std::to_string(warning.number)});
     case PointWarningKind::UnknownSound:
       return Format(kUnknownSound, {Subject(warning.detail)});
+    case PointWarningKind::NoName:
+      return std::string(kNoName.cp932);
     case PointWarningKind::EntriesAfterGap:
       return Format(kEntriesAfterGap, {std::to_string(warning.number)});
   }

@@ -5,6 +5,7 @@
 #include "map/geojson_reader.h"
 #include "map/gpx_reader.h"
 #include "map/kml_reader.h"
+#include "map/kmz_reader.h"
 #include "paths/path_rules.h"
 #include "pointfile/point_table.h"
 
@@ -19,21 +20,11 @@ struct DocumentKind {
   Reader read;
 };
 
-ImportResult RefuseKmz(std::string_view /*bytes*/) {
-  ImportResult result;
-  result.failure = ImportFailure::NotThisFormat;
-  result.failure_text = "a KMZ is a zipped KML, which is not read; export the map as KML instead";
-  return result;
-}
-
 constexpr DocumentKind kKinds[] = {
-    {kGeoJsonExtension, ReadGeoJson},
-    {kJsonExtension, ReadGeoJson},
-    {kGpxExtension, ReadGpx},
-    {kKmlExtension, ReadKml},
-    {kKmzExtension, RefuseKmz},
-    {kCsvExtension, ReadCsv},
-    {PointTable::kExtension, ReadPointFile},
+    {kGeoJsonExtension, ReadGeoJson}, {kJsonExtension, ReadGeoJson},
+    {kGpxExtension, ReadGpx},         {kKmlExtension, ReadKml},
+    {kKmzExtension, ReadKmz},         {kCsvExtension, ReadCsv},
+    {kTsvExtension, ReadCsv},         {PointTable::kExtension, ReadPointFile},
 };
 
 const DocumentKind* KindOf(std::string_view native_name) {

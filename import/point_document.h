@@ -7,8 +7,8 @@
 
 namespace quorvane {
 
-// Whether a name is one of the documents points are brought in from (GeoJSON, GPX, KML, CSV, a
-// point file, and the zipped KML that is refused with a hint); the extension decides.
+// Whether a name is one of the documents points are brought in from (GeoJSON, GPX, KML, KMZ, CSV
+// or TSV, a point file); the extension decides.
 [[nodiscard]] bool IsPointDocument(std::string_view native_name);
 
 // The extensions IsPointDocument knows, without their dots, in the order a list shows them.

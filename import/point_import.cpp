@@ -237,6 +237,10 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
   if (!extra_text) return std::nullopt;
   prepared.name = std::move(*name);
   prepared.extra_text = std::move(*extra_text);
+  // A point without a name is hard to find among the others on the navigation's list.
+  if (Trimmed(prepared.name).empty()) {
+    warnings.push_back({.kind = PointWarningKind::NoName, .point = label});
+  }
   if (!point.digits.empty()) {
     if (auto digits = DigitsOnly(point.digits)) {
       prepared.digits = std::move(*digits);

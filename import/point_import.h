@@ -60,6 +60,7 @@ enum class PointWarningKind {
   DigitsLeftOut,      // `detail`: the digits as given, which are no telephone number
   UnknownIcon,        // `detail`: the value as given; icon `number` applies
   UnknownSound,       // `detail`: the value as given; the chosen sound applies
+  NoName,             // the point has no name (or only blanks): it is written without one
   EntriesAfterGap,    // a memory-point file: `number` entries after its first blank one are left
 };
 

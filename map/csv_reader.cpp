@@ -1,5 +1,6 @@
 #include "map/csv_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "map/csv_rows.h"
+#include "platform/text_codec.h"
 #include "text/ascii_text.h"
+#include "text/utf16.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -15,6 +18,8 @@ namespace quorvane {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 // What a column of the header row holds, and the spellings that name it (compared with ASCII
 // letters folded to lower case, blanks around trimmed).
@@ -25,6 +30,8 @@ enum class Role {
   Wkt,
   ExtraText,
   Description,
+  Note,
+  Address,
   Digits,
   Phone,
   Tel,
@@ -40,11 +47,13 @@ struct Spelling {
   Role role;
 };
 
-// The decimal columns of Quorvane's own dump (longitude_deg) count as longitude and latitude.
+// The decimal columns of Quorvane's own dump (longitude_deg) count as longitude and latitude; the
+// Japanese names are those that spreadsheets kept in Japan commonly give their columns.
 constexpr Spelling kSpellings[] = {
     {"name", Role::Name},
     {"名前", Role::Name},
     {"名称", Role::Name},
+    {"施設名", Role::Name},
     {"x", Role::Longitude},
     {"lon", Role::Longitude},
     {"lng", Role::Longitude},
@@ -60,11 +69,19 @@ constexpr Spelling kSpellings[] = {
     {"wkt", Role::Wkt},
     {"extra_text", Role::ExtraText},
     {"description", Role::Description},
+    {"備考", Role::Note},
+    {"メモ", Role::Note},
+    {"住所", Role::Address},
     {"digits", Role::Digits},
     {"phone", Role::Phone},
+    {"電話", Role::Phone},
+    {"電話番号", Role::Phone},
     {"tel", Role::Tel},
     {"icon", Role::Icon},
+    {"アイコン", Role::Icon},
     {"sound", Role::Sound},
+    {"音声", Role::Sound},
+    {"サウンド", Role::Sound},
     {"longitude_dms", Role::LongitudeDms},
     {"latitude_dms", Role::LatitudeDms},
 };
@@ -206,6 +223,41 @@ std::optional<int> FirstLineThatIsNoUtf8(std::string_view text) {
   return std::nullopt;
 }
 
+// The table as UTF-8, as spreadsheets save it: UTF-8 with or without a byte order mark, UTF-16
+// with one ("Unicode text"), or, where the bytes are no UTF-8, CP932 (Excel's "CSV" in Japan).
+// None, with `failure` set, when the text is none of these.
+std::optional<std::string> TableText(std::string_view bytes, std::string& failure) {
+  const auto from_utf16 = [&](ByteOrder order, std::string_view name) {
+    std::optional<std::string> text = Utf16ToUtf8(bytes.substr(2), order);
+    if (!text) failure = "no " + std::string(name) + " text after its byte order mark";
+    return text;
+  };
+  if (bytes.starts_with(kUtf16LittleEndianMark)) {
+    return from_utf16(ByteOrder::LittleEndian, "UTF-16LE");
+  }
+  if (bytes.starts_with(kUtf16BigEndianMark)) return from_utf16(ByteOrder::BigEndian, "UTF-16BE");
+  const bool marked = bytes.starts_with(kByteOrderMark);
+  if (marked) bytes.remove_prefix(kByteOrderMark.size());
+  const std::optional<int> line = FirstLineThatIsNoUtf8(bytes);
+  if (!line) return std::string(bytes);
+  if (!marked) {
+    if (std::optional<std::string> text = Cp932ToUtf8(bytes)) return text;
+  }
+  failure = "line " + std::to_string(*line) + " is no UTF-8 text" +
+            (marked ? std::string(" after its byte order mark")
+                    : ", and the table is no CP932 (Shift_JIS) or UTF-16 text either") +
+            "; save the table as \"CSV UTF-8\"";
+  return std::nullopt;
+}
+
+// A spreadsheet's tab-separated text is told by its header line: more tabs than commas there.
+char SeparatorOf(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(kWhiteSpace);
+  if (start == std::string_view::npos) return ',';
+  const std::string_view header = text.substr(start, text.find_first_of("\r\n", start) - start);
+  return std::ranges::count(header, '\t') > std::ranges::count(header, ',') ? '\t' : ',';
+}
+
 class RowReader {
  public:
   explicit RowReader(const Columns& columns) : columns_(columns) {}
@@ -216,7 +268,9 @@ class RowReader {
     point.where = row.line;
     point.kind = "line";
     point.name = std::string(columns_.Field(row, Role::Name));
-    point.extra_text = columns_.FirstField(row, {Role::ExtraText, Role::Description});
+    // A note says more about the place than its address, which the navigation finds anyway.
+    point.extra_text =
+        columns_.FirstField(row, {Role::ExtraText, Role::Description, Role::Note, Role::Address});
     point.digits = columns_.FirstField(row, {Role::Digits, Role::Phone, Role::Tel});
     if (const auto icon = Trimmed(columns_.Field(row, Role::Icon)); !icon.empty()) {
       point.icon = std::string(icon);
@@ -300,14 +354,11 @@ bool IsBlank(const CsvRow& row) {
 
 }  // namespace
 
-ImportResult ReadCsv(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  if (const auto line = FirstLineThatIsNoUtf8(text)) {
-    return FailedImport(ImportFailure::Unreadable,
-                        "line " + std::to_string(*line) +
-                            " is no UTF-8 text; save the table as UTF-8 (\"CSV UTF-8\")");
-  }
-  CsvRows rows(text);
+ImportResult ReadCsv(std::string_view bytes) {
+  std::string failure;
+  const std::optional<std::string> text = TableText(bytes, failure);
+  if (!text) return FailedImport(ImportFailure::Unreadable, std::move(failure));
+  CsvRows rows(*text, SeparatorOf(*text));
   CsvRow header;
   CsvRows::Step step = CsvRows::Step::Row;
   // Blank lines before the header row are passed over.

@@ -7,7 +7,6 @@ namespace quorvane {
 namespace {
 
 constexpr char kQuote = '"';
-constexpr char kSeparator = ',';
 
 // The line ends in a piece of text: CR LF, LF or a lone CR, as records end.
 int LineEnds(std::string_view text) {
@@ -68,11 +67,13 @@ CsvRows::Step CsvRows::Next(CsvRow& row) {
       }
     }
     // Unquoted text, or what follows a closing quote, up to the end of the field.
-    const std::size_t end = std::min(text_.find_first_of(",\r\n", position_), text_.size());
+    const std::size_t end =
+        std::min(text_.find_first_of(std::string_view(field_ends_, sizeof field_ends_), position_),
+                 text_.size());
     field.append(text_.substr(position_, end - position_));
     position_ = end;
     row.fields.push_back(std::move(field));
-    if (position_ < text_.size() && text_[position_] == kSeparator) {
+    if (position_ < text_.size() && text_[position_] == separator_) {
       ++position_;
       if (position_ < text_.size()) continue;
       row.fields.emplace_back();  // a separator at the very end: one more empty field

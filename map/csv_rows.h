@@ -13,8 +13,9 @@ struct CsvRow {
   std::vector<std::string> fields;
 };
 
-// The records of a CSV table as RFC 4180 splits them: fields between commas, a field in double
-// quotes may hold commas, line ends and doubled quotes. A record ends at CR LF, LF or a lone CR,
+// The records of a CSV table as RFC 4180 splits them: fields between commas (or another
+// separator, such as the tab of a spreadsheet's tab-separated text), a field in double quotes may
+// hold separators, line ends and doubled quotes. A record ends at CR LF, LF or a lone CR,
 // and the last one also at the end of the text. Outside the strict form it reads what
 // spreadsheets write: a quote inside an unquoted field, or text after a closing quote, is kept
 // as it stands.
@@ -26,7 +27,8 @@ class CsvRows {
     Unclosed,  // a quoted field runs to the end of the text; `row.line` is where it opened
   };
 
-  explicit CsvRows(std::string_view text) : text_(text) {}
+  explicit CsvRows(std::string_view text, char separator = ',')
+      : text_(text), separator_(separator), field_ends_{separator, '\r', '\n'} {}
 
   [[nodiscard]] Step Next(CsvRow& row);
 
@@ -38,6 +40,8 @@ class CsvRows {
   void TakeLineEnd();
 
   std::string_view text_;
+  char separator_;
+  char field_ends_[3];
   std::size_t position_ = 0;
   int line_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "map/geojson_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -49,6 +50,38 @@ std::string FeatureLabel(int where, const std::string& name) {
          (name.empty() ? "" : " \"" + ShownSubject(name) + '"');
 }
 
+// A member of a member, as text: properties.location.name of a saved place.
+std::optional<std::string> NestedText(const Json& properties, const char* outer, const char* key) {
+  const auto found = properties.find(outer);
+  if (found == properties.end() || !found->is_object()) return std::nullopt;
+  return PropertyText(*found, key);
+}
+
+// Google's export of saved places keeps the place's name and address in a member of their own:
+// "location" (name, address) in the current layout, "Location" ("Business Name", "Address") in
+// the older one, which also has the name as "Title".
+bool IsSavedPlace(const Json& properties) {
+  return properties.contains("google_maps_url") || properties.contains("Google Maps URL") ||
+         properties.contains("location") || properties.contains("Location");
+}
+
+std::string PlaceName(const Json& properties) {
+  if (auto name = PropertyText(properties, "name")) return *name;
+  if (auto title = PropertyText(properties, "title")) return *title;
+  if (auto title = PropertyText(properties, "Title")) return *title;
+  if (auto name = NestedText(properties, "location", "name")) return *name;
+  if (auto name = NestedText(properties, "Location", "Business Name")) return *name;
+  return {};
+}
+
+std::string PlaceText(const Json& properties) {
+  if (auto text = PropertyText(properties, "extra_text")) return *text;
+  if (auto text = PropertyText(properties, "description")) return *text;
+  if (auto address = NestedText(properties, "location", "address")) return *address;
+  if (auto address = NestedText(properties, "Location", "Address")) return *address;
+  return {};
+}
+
 // One feature, held as an object of its "properties" and "geometry" members only.
 void TakeFeature(const Json& feature, int where, ImportResult& result) {
   static const Json kNoProperties = Json::object();
@@ -59,8 +92,8 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
   ImportedPoint point;
   point.where = where;
   point.kind = "feature";
-  point.name = FirstText(properties, {"name"});
-  point.extra_text = FirstText(properties, {"extra_text", "description"});
+  point.name = PlaceName(properties);
+  point.extra_text = PlaceText(properties);
   point.digits = FirstText(properties, {"digits", "phone", "tel"});
   point.icon = PropertyText(properties, "icon");
   point.sound = PropertyText(properties, "sound");
@@ -90,6 +123,12 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
       result.notices.push_back({where,
                                 label + ": skipped, its coordinates are no longitude and latitude",
                                 true, NoticeKind::NoPosition, "feature", point.name});
+      return;
+    }
+    // The export writes a saved place that has no position at 0,0, with a comment saying so.
+    if (position->longitude == 0.0 && position->latitude == 0.0 && IsSavedPlace(properties)) {
+      result.notices.push_back({where, label + ": skipped, the saved place has no position (0,0)",
+                                true, NoticeKind::NoSavedPosition, "feature", point.name});
       return;
     }
     point.position = *position;
@@ -124,6 +163,22 @@ ImportResult NotGeoJson(std::string text) {
   return FailedImport(ImportFailure::NotThisFormat, std::move(text));
 }
 
+// A document none of whose features has a geometry holds no place at all: a table exported
+// without its positions, which an empty point file would only hide.
+ImportResult WithGeometry(ImportResult result, int features) {
+  const auto without = std::ranges::count_if(result.notices, [](const ImportNotice& notice) {
+    return notice.kind == NoticeKind::NoGeometry;
+  });
+  if (features == 0 || without < features) return result;
+  const ImportNotice& first = result.notices.front();
+  const std::string named =
+      FeatureLabel(first.where, first.name) + (features == 1 ? "" : " and every other");
+  // Well-formed GeoJSON, but nothing in it can be read as a place: told as content not read.
+  return FailedImport(ImportFailure::Unreadable,
+                      named + " has no geometry, so the document holds no position (" +
+                          std::to_string(features) + (features == 1 ? " feature)" : " features)"));
+}
+
 bool IsPointType(const std::string& type) {
   return type == "Point" || type == "MultiPoint";
 }
@@ -143,7 +198,7 @@ class FeatureReader : public nlohmann::json_sax<Json> {
     if (top_type_ == "Feature") {
       ImportResult result;
       TakeFeature(top_feature_, 1, result);
-      return result;
+      return WithGeometry(std::move(result), 1);
     }
     if (top_type_ != "FeatureCollection") {
       return NotGeoJson("no GeoJSON document (no FeatureCollection or Feature)");
@@ -151,7 +206,7 @@ class FeatureReader : public nlohmann::json_sax<Json> {
     if (!features_is_array_) {
       return NotGeoJson("no GeoJSON document (its FeatureCollection has no features)");
     }
-    return std::move(result_);
+    return WithGeometry(std::move(result_), where_);
   }
 
   bool null() override { return Value(Json()); }

@@ -37,6 +37,7 @@ enum class NoticeKind {
   PartsNotPoints,    // the parts of a multi-geometry that are no points (`subject`): passed over
   TracksPassedOver,  // `count` tracks of a GPX: passed over
   RoutePointsTaken,  // a GPX without waypoints: its route points are taken instead
+  NoSavedPosition,   // a saved place that its export gives no position (0,0): skipped
 };
 
 // Something a reader passed over: a geometry that is no point, route points taken for missing

@@ -6,9 +6,8 @@
 
 namespace quorvane {
 
-// The types of the files ReadKml reads, and of the zipped KML it does not, without their dots.
+// The type of the files ReadKml reads, without its dot.
 inline constexpr std::string_view kKmlExtension = "kml";
-inline constexpr std::string_view kKmzExtension = "kmz";
 
 // The points of a KML document: each Placemark with a Point, in any Folder or Document; other
 // geometries are passed over with a notice. name, description as plain text for the second

@@ -37,6 +37,6 @@ _quorvane_convert() {
   fi
   # The inputs: memory-point files, the map documents whose points it brings in, and point files
   # read back.
-  _filedir '@(mem|geojson|json|gpx|kml|csv|pmf)'
+  _filedir '@(mem|geojson|json|gpx|kml|kmz|csv|tsv|pmf)'
 } &&
   complete -F _quorvane_convert quorvane-convert

@@ -95,6 +95,9 @@ rm -f "$deb"
 # The libraries the programs link, found by dpkg-shlibdeps: libxml2 reads GPX and KML.
 dpkg-deb -f "$deb" Depends | grep -qE '(^|, )libxml2( |,|$)' ||
   fail "the package does not depend on libxml2: $(dpkg-deb -f "$deb" Depends)"
+# zlib inflates a KMZ, linked as Debian wants it: dynamically.
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )zlib1g( |,|$)' ||
+  fail "the package does not depend on zlib1g: $(dpkg-deb -f "$deb" Depends)"
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for file in "${installed[@]}"; do
   grep -qx "./usr/$file" <<<"$contents" || fail "not in the package: /usr/$file"

@@ -222,9 +222,10 @@ class FileSelectionTest : public QObject {
     QCOMPARE(answerer.seen.size(), 1u);
     QCOMPARE(
         answerer.seen[0].text,
-        QStringLiteral("入力ファイルのファイルタイプが違います。\n"
-                       "拡張子[.mem]のファイルを選択して下さい。\n"
-                       "地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) も選択できます。"));
+        QStringLiteral(
+            "入力ファイルのファイルタイプが違います。\n"
+            "拡張子[.mem]のファイルを選択して下さい。\n"
+            "地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf) も選択できます。"));
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Error"));
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
     QCOMPARE(input_->text(), QStringLiteral("keep.mem"));
@@ -249,10 +250,11 @@ class FileSelectionTest : public QObject {
     };
     dialog.findChild<QPushButton*>(ControlName(id::kBrowseInput))->click();
     QCOMPARE(offered,
-             (QStringList{QStringLiteral("出力 ファイル (*.mem) (*.mem)"),
-                          QStringLiteral("地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) "
-                                         "(*.geojson *.json *.gpx *.kml *.csv *.pmf)"),
-                          QStringLiteral("すべてのファイル (*.*) (*)")}));
+             (QStringList{
+                 QStringLiteral("出力 ファイル (*.mem) (*.mem)"),
+                 QStringLiteral("地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf) "
+                                "(*.geojson *.json *.gpx *.kml *.kmz *.csv *.tsv *.pmf)"),
+                 QStringLiteral("すべてのファイル (*.*) (*)")}));
   }
 
   void dropsWithoutLocalFilesAreNotTaken() {

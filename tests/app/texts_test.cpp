@@ -35,11 +35,11 @@ class TextsTest : public QObject {
     texts.insert(texts.end(),
                  {dialog_text::kDocumentFilterFormat, dialog_text::kAlsoDocumentsFormat,
                   dialog_text::kOutputIsInput, dialog_text::kDocumentBroken,
-                  dialog_text::kDocumentOfAnotherFormat, dialog_text::kKmzRefused,
-                  dialog_text::kNoPointsFormat, dialog_text::kPointsWrittenFormat,
-                  dialog_text::kPointsWrittenInFilesFormat, dialog_text::kPointsSkippedFormat,
-                  dialog_text::kPointsWarnedFormat, dialog_text::kDetailsByConverter,
-                  dialog_text::kPartlyWrittenFormat, dialog_text::kHelpDocumentsFormat});
+                  dialog_text::kDocumentOfAnotherFormat, dialog_text::kNoPointsFormat,
+                  dialog_text::kPointsWrittenFormat, dialog_text::kPointsWrittenInFilesFormat,
+                  dialog_text::kPointsSkippedFormat, dialog_text::kPointsWarnedFormat,
+                  dialog_text::kDetailsByConverter, dialog_text::kPartlyWrittenFormat,
+                  dialog_text::kHelpDocumentsFormat});
     return texts;
   }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,11 @@ TEST_P(RoundTrip, ReadsBackToThePointFileOfTheMemoryPointFile) {
     arguments.push_back(document);
     const ProcessResult imported = Run(arguments);
     ASSERT_EQ(imported.exit_status, 0) << imported.err;
-    EXPECT_EQ(imported.err, "");
+    // A random entry may have no name, which is told on its own line; nothing else is.
+    std::istringstream lines(imported.err);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(Contains(line, ": has no name; it is written without one")) << line;
+    }
     EXPECT_EQ(ContentsOf(work_.Path() / "back.pmf"), expected);
   }
 }

@@ -51,7 +51,8 @@ TEST(HelpTextTest, NamesTheExtensionsAndTheIconRange) {
   const std::string text = HelpText();
   for (const JapaneseText part :
        {kJapanese<"(.mem) をポイント ファイル (.pmf)">, kJapanese<"名に .mem ファイル">,
-        kJapanese<"(1から31)">, kJapanese<"地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf)">,
+        kJapanese<"(1から31)">,
+        kJapanese<"地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf)">,
         kJapanese<"には 200 個まで">}) {
     EXPECT_NE(text.find(part.cp932), std::string::npos) << part.readable;
   }

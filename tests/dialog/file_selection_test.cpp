@@ -29,10 +29,10 @@ TEST_F(FileSelectionTest, BrowseInputAsksWithTheInputTitleFiltersAndFolder) {
   // The one format serves both dialogs, so the input's filter also says 出力.
   EXPECT_EQ(request.filters[0].display, Sjis("出力 ファイル (*.mem)"));
   EXPECT_EQ(request.filters[0].pattern, "*.mem");
-  // The documents points are brought in from; the refused KMZ is not offered.
+  // The documents points are brought in from.
   EXPECT_EQ(request.filters[1].display,
-            Sjis("地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf)"));
-  EXPECT_EQ(request.filters[1].pattern, "*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf");
+            Sjis("地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf)"));
+  EXPECT_EQ(request.filters[1].pattern, "*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf");
   EXPECT_EQ(request.filters[2].display, Sjis("すべてのファイル (*.*)"));
   EXPECT_EQ(request.filters[2].pattern, "*.*");
   EXPECT_EQ(request.default_extension, "mem");
@@ -238,7 +238,7 @@ TEST_P(WrongTypeDropTest, WarnsAndLeavesTheFields) {
   behaviour_.OnDropFiles(c.files);
   const std::vector<ShownMessage> warning{
       {Sjis("入力ファイルのファイルタイプが違います。\n拡張子[.mem]のファイルを選択して下さい。\n"
-            "地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) も選択できます。"),
+            "地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf) も選択できます。"),
        "Error", MessageIcon::Exclamation}};
   EXPECT_EQ(face_.messages, warning);
   EXPECT_EQ(face_.input_field.native, "keep.mem");

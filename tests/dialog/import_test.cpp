@@ -11,6 +11,7 @@
 #include "platform/native_path.h"
 #include "support/cp932_literal.h"
 #include "support/temp_folder.h"
+#include "support/zip_builder.h"
 
 namespace quorvane::test_support {
 namespace {
@@ -184,6 +185,31 @@ TEST_F(ImportTest, SkippedAndChangedPointsAreCountedInTheCompletionMessage) {
   EXPECT_EQ(PointRecords(folder_ / "mixed.pmf").size(), 2u);
 }
 
+// A map saved by My Maps or Google Earth: the KML in the archive, its images passed over; a
+// placemark without a name is written and counted among the changed points.
+TEST_F(ImportTest, AKmzWritesThePointsOfItsKml) {
+  const std::string kml =
+      "<kml><Document><Placemark><name>東京タワー</name><description>港区芝公園</description>"
+      "<Point><coordinates>139.7454,35.6586</coordinates></Point></Placemark>"
+      "<Placemark><Point><coordinates>139.70,35.69</coordinates></Point></Placemark>"
+      "</Document></kml>";
+  const std::vector<ZipMember> members = {{.name = "doc.kml", .bytes = kml},
+                                          {.name = "images/icon-1.png", .bytes = "png"}};
+  WriteAllBytes(folder_ / "mymaps.kmz", ZipBytes(members));
+  Convert("mymaps.kmz", "mymaps.pmf");
+  const std::vector<ShownMessage> done{
+      {Sjis("2 個の地点をポイント ファイルに書き込みました。\n"
+            "注意 1 件 (名前の切り詰め、置き換えた文字など)。\n"
+            "一つずつの内容は quorvane-convert で同じファイルを変換すると表示されます。") +
+           Done(),
+       Sjis("終了"), MessageIcon::Exclamation}};
+  EXPECT_EQ(face_.messages, done);
+  const auto records = PointRecords(folder_ / "mymaps.pmf");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0][kNameField], Sjis("東京タワー"));
+  EXPECT_EQ(records[1][kNameField], "");
+}
+
 // The writer tells why, as for a memory-point file; the dialog stays for another try.
 TEST_F(ImportTest, AnOutputThatCannotBeWrittenIsToldByTheWriterAndTheDialogStays) {
   WriteAllBytes(folder_ / "places.geojson", Collection(2));
@@ -237,8 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "拡張子の示す形式のファイルではありません。\nno GeoJSON document"},
         RefusedCase{"TruncatedGpx", "broken.gpx", R"(<?xml version="1.0"?><gpx><wpt lat="35")",
                     "壊れているか、読めない内容を含んでいます。\n"},
-        RefusedCase{"Kmz", "places.kmz", "PK",
-                    "KMZ (圧縮された KML) は読めません。地図を KML で書き出して下さい。"}),
+        RefusedCase{"TruncatedKmz", "places.kmz", "PK",
+                    "壊れているか、読めない内容を含んでいます。\ntruncated ZIP archive"},
+        RefusedCase{"CsvInNoEncoding", "places.csv", "name,lon,lat\n\x81 ,139.7,35.6\n",
+                    "壊れているか、読めない内容を含んでいます。\n"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 // As for a memory-point file: the file layer's reason, then the file named.

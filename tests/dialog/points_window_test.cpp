@@ -424,6 +424,12 @@ TEST_F(PointsWindowTest, TellsWhatTheReaderPassedOverInJapanese) {
        "プレースマーク 1「空」: 位置がないため除外"},
       {"shops.csv", "name,lon,lat\nA,139,35\nB,east,35\n",
        "行 3「B」: 経度・緯度が読めないため除外"},
+      {"saved.json",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "geometry":)"
+       R"( {"type": "Point", "coordinates": [0, 0]}, "properties": {"google_maps_url": "u"}},)"
+       R"( {"type": "Feature", "geometry": {"type": "Point", "coordinates": [139, 35]},)"
+       R"( "properties": {"location": {"name": "駅"}}}]})",
+       "地物 1: 保存した場所に位置情報がないため除外"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

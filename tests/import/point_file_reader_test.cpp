@@ -20,6 +20,7 @@
 #include "support/recording_message_sink.h"
 #include "support/temp_folder.h"
 #include "support/worked_example.h"
+#include "text/ascii_text.h"
 
 namespace quorvane {
 namespace {
@@ -166,7 +167,12 @@ TEST(PointFileReader, ReadsBackToTheSamePointFile) {
       std::vector<PointWarning> warnings;
       auto one = preparer.Prepare(point, warnings);
       ASSERT_TRUE(one);
-      EXPECT_TRUE(warnings.empty());
+      // A random name may be blank, which is told; nothing else is.
+      const std::vector<PointWarning> expected_warnings =
+          Trimmed(point.name).empty() ? std::vector<PointWarning>{{.kind = PointWarningKind::NoName,
+                                                                   .point = LabelOf(point)}}
+                                      : std::vector<PointWarning>{};
+      EXPECT_EQ(warnings, expected_warnings);
       prepared.push_back(std::move(*one));
     }
     PointTable back(SystemFileSystem(), clock);

@@ -194,5 +194,35 @@ TEST(PointPreparer, APointFileReadBackKeepsItsBytes) {
   EXPECT_TRUE(warnings.empty());
 }
 
+// A point without a name is still written, but a list of nameless points on the navigation
+// tells the user nothing: each one is warned about, whatever the document.
+TEST(PointPreparer, APointWithoutANameIsWarnedAbout) {
+  struct Case {
+    std::string name;
+    bool cp932_texts;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"", false, true},         {"   ", false, true},
+      {"", true, true},          {"東京タワー", false, false},
+      {"\x83\x5C", true, false},  // ソ, a CP932 name read back
+      {"?", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportedPoint point = PointNamed(c.name);
+    point.cp932_texts = c.cp932_texts;
+    point.kind = "line";
+    point.where = 7;
+    std::vector<PointWarning> warnings;
+    ASSERT_TRUE(Preparer().Prepare(point, warnings));
+    const std::vector<PointWarning> expected =
+        c.warned ? std::vector<PointWarning>{{.kind = PointWarningKind::NoName,
+                                              .point = {"line", 7, c.cp932_texts ? "" : c.name}}}
+                 : std::vector<PointWarning>{};
+    EXPECT_EQ(warnings, expected);
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -310,8 +310,14 @@ TEST(CsvReader, RefusesATableWithoutItsColumnsNamingWhatItHas) {
        "no longitude and latitude columns and no WKT column; the header row has: \"name\", \"x\""},
       {"name,lon,lat\n\"A,139,35\nB,139,35\n", ImportFailure::Unreadable,
        "line 2: a quoted field is never closed"},
-      {"name,lon,lat\n\x93\x8C\x8B\x9E,139,35\n", ImportFailure::Unreadable,
-       "line 2 is no UTF-8 text; save the table as UTF-8 (\"CSV UTF-8\")"},
+      // A lead byte of CP932 before a blank: no UTF-8, and no CP932 either.
+      {"name,lon,lat\n\x93 ,139,35\n", ImportFailure::Unreadable,
+       "line 2 is no UTF-8 text, and the table is no CP932 (Shift_JIS) or UTF-16 text either; "
+       "save the table as \"CSV UTF-8\""},
+      {"\xEF\xBB\xBFname,lon,lat\n\x93\x8C\x8B\x9E,139,35\n", ImportFailure::Unreadable,
+       "line 2 is no UTF-8 text after its byte order mark; save the table as \"CSV UTF-8\""},
+      {"\xFF\xFEn\0a\0m\0e\0\0\xDC", ImportFailure::Unreadable,
+       "no UTF-16LE text after its byte order mark"},
   };
   for (const auto& each : cases) {
     const ImportResult result = ReadCsv(each.text);

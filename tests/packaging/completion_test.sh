@@ -11,7 +11,7 @@ mkdir -p "$work/bin" "$work/here/out folder" "$work/here/routes"
 ln -s "$converter" "$work/bin/quorvane-convert"
 touch "$work/here/東京.mem" "$work/here/b.MEM" "$work/here/notes.txt" "$work/here/a.pmf" \
   "$work/here/trip.gpx" "$work/here/shops.geojson" "$work/here/map.kml" "$work/here/list.csv" \
-  "$work/here/map.kmz"
+  "$work/here/map.kmz" "$work/here/list.tsv"
 export PATH="$work/bin:$PATH"
 cd "$work/here" || exit 1
 
@@ -67,8 +67,8 @@ expect quorvane-convert -s "" -- has 設定なし FFFF 00DC ベル音
 expect quorvane-convert -d "" -- has "out folder" routes
 expect quorvane-convert -d "" -- lacks 東京.mem notes.txt
 expect quorvane-convert "" -- has 東京.mem b.MEM "out folder" routes trip.gpx shops.geojson map.kml \
-  list.csv a.pmf
-expect quorvane-convert "" -- lacks notes.txt map.kmz
+  map.kmz list.csv list.tsv a.pmf
+expect quorvane-convert "" -- lacks notes.txt
 expect quorvane-convert --input-format "" -- has mem geojson gpx kml csv pmf
 expect quorvane-convert -o "" -- has a.pmf
 expect quorvane-convert -i "" -- lacks 東京.mem

@@ -341,7 +341,7 @@ TEST(Win32Dialog, DroppedFilesSetTheInputOrAreRefused) {
   ASSERT_EQ(box->texts.size(), 1u);
   EXPECT_EQ(box->texts[0],
             L"入力ファイルのファイルタイプが違います。\n拡張子[.mem]のファイルを選択して下さい。\n"
-            L"地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf) も選択できます。");
+            L"地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf) も選択できます。");
   EXPECT_TRUE(box->has_icon);
   dialog.Answer(*box);
   EXPECT_EQ(dialog.Text(id::kInputField), L"C:\\ソ\\POINTS.MEM");
@@ -360,9 +360,10 @@ TEST(Win32Dialog, TheFileDialogsAskWithTheTitlesAndFiltersAndTheirAnswersAreUsed
   ASSERT_TRUE(chooser);
   EXPECT_EQ(chooser->caption, L"入力 ファイル指定");
   EXPECT_EQ(FilterTexts(chooser->window),
-            (std::vector<std::wstring>{L"出力 ファイル (*.mem)",
-                                       L"地点データ (*.geojson;*.json;*.gpx;*.kml;*.csv;*.pmf)",
-                                       L"すべてのファイル (*.*)"}));
+            (std::vector<std::wstring>{
+                L"出力 ファイル (*.mem)",
+                L"地点データ (*.geojson;*.json;*.gpx;*.kml;*.kmz;*.csv;*.tsv;*.pmf)",
+                L"すべてのファイル (*.*)"}));
   TypeFileName(chooser->window, input.wstring());
   dialog.Answer(*chooser);
   EXPECT_EQ(dialog.Text(id::kInputField), input.wstring());
