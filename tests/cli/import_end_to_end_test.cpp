@@ -214,6 +214,67 @@ TEST_F(ImportEndToEnd, MoreThan200PointsGoIntoNumberedFiles) {
   }
 }
 
+std::vector<std::string> PointNames(int points) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= points; ++k) names.push_back("p" + std::to_string(k));
+  return names;
+}
+
+// A shorter set leaves the last files of a longer one: each is named and the call fails, until
+// --prune removes those that are point files. A .mem conversion, a set of one, does the same.
+TEST_F(ImportEndToEnd, TheFilesOfAnEarlierLongerSetAreNamedAndPruneRemovesThem) {
+  Write("big.geojson", FeatureCollection(PointNames(450)));
+  ASSERT_EQ(Run({"big.geojson"}).exit_status, 0);
+  Write("big.geojson", FeatureCollection(PointNames(250)));
+
+  const ProcessResult shorter = Run({"big.geojson"});
+  EXPECT_EQ(shorter.exit_status, 1);
+  EXPECT_EQ(shorter.out, "big.geojson -> big.pmf .. big-2.pmf (250 points in 2 files)\n");
+  EXPECT_EQ(shorter.err,
+            "quorvane-convert: big-3.pmf: warning: left from an earlier, longer set of big.pmf, "
+            "which now ends before it; remove it or run with --prune\n");
+  EXPECT_EQ(PointGroups(work_.Path() / "big-3.pmf").size(), 50u);
+
+  const ProcessResult pruned = Run({"--prune", "big.geojson"});
+  EXPECT_EQ(pruned.exit_status, 0) << pruned.err;
+  EXPECT_EQ(pruned.err, "");
+  EXPECT_EQ(pruned.out,
+            "big.geojson -> big.pmf .. big-2.pmf (250 points in 2 files)\n"
+            "removed big-3.pmf (left from an earlier, longer set of big.pmf)\n");
+  EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"big-2.pmf", "big.geojson", "big.pmf"}));
+
+  // A file that only has such a name is not the set's to remove.
+  MemImageBuilder image;
+  image.Present(0).Name(0, "m1");
+  image.WriteTo(work_.Path() / "big.mem");
+  Write("big-3.pmf", "my notes");
+  const ProcessResult converted = Run({"--prune", "big.mem"});
+  EXPECT_EQ(converted.exit_status, 1);
+  EXPECT_EQ(converted.out,
+            "big.mem -> big.pmf (1 point)\n"
+            "removed big-2.pmf (left from an earlier, longer set of big.pmf)\n");
+  EXPECT_EQ(converted.err,
+            "quorvane-convert: big-3.pmf: warning: follows the files of big.pmf but is no point "
+            "file; not removed\n");
+  EXPECT_EQ(work_.Listing(),
+            (std::vector<std::string>{"big-3.pmf", "big.geojson", "big.mem", "big.pmf"}));
+}
+
+// The files of a set are all written before any replaces its old file: a folder in the place
+// of the second leaves the old first file as it was, and no temporary file.
+TEST_F(ImportEndToEnd, ASetThatCannotBeWrittenWholeLeavesTheOldFiles) {
+  Write("big.pmf", "old first");
+  fs::create_directory(work_.Path() / "big-2.pmf");
+  Write("big.geojson", FeatureCollection(PointNames(250)));
+  const ProcessResult result = Run({"big.geojson"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(Contains(result.err, "big-2.pmf")) << result.err;
+  const std::vector<unsigned char> first = ReadAllBytes(work_.Path() / "big.pmf");
+  EXPECT_EQ(std::string(first.begin(), first.end()), "old first");
+  EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"big-2.pmf", "big.geojson", "big.pmf"}));
+}
+
 TEST_F(ImportEndToEnd, BrokenDocumentsWriteNothingAndSayWhy) {
   std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [\n<!ENTITY a0 \"lol\">\n";
   for (int k = 1; k < 10; ++k) {
