@@ -20,9 +20,10 @@ std::vector<SetLeftover> FindSetLeftovers(const FileSystem& file_system, std::st
   std::vector<SetLeftover> leftovers;
   for (int n = files + 1;; ++n) {
     std::string path = NumberedOutput(output, n);
+    // Only a name that reaches a file is opened; one that cannot be (held by another program,
+    // a folder) is still there.
+    if (!file_system.NameOneFile(path, path)) break;
     OpenResult<ReadableFile> opened = file_system.OpenForReading(path);
-    // A file that cannot be opened (held by another program, a folder) is still there.
-    if (!opened.file && !file_system.NameOneFile(path, path)) break;
     bool point_file = false;
     if (opened.file) {
       std::string first(PointFileHeaderLineSize(), '\0');
