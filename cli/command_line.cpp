@@ -284,9 +284,6 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     if (!reads_standard_input) {
       return UsageError(err, program, "--input-format names the type of standard input ('-')");
     }
-    if (options.dump && input_format != MemFile::kExtension) {
-      return UsageError(err, program, "--dump reads memory-point files only");
-    }
   }
   if (reads_standard_input && output_dir_given) {
     return UsageError(err, program,

@@ -91,7 +91,8 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
   for (const ImportedPoint& point : document.points) {
     const std::size_t first_warning = input.warnings.size();
     std::optional<PreparedPoint> prepared = preparer.Prepare(point, input.warnings);
-    input.trace.push_back({first_warning, prepared.has_value()});
+    input.trace.push_back({first_warning, prepared.has_value(),
+                           point.longitude_dms ? std::nullopt : std::optional(point.position)});
     if (prepared) {
       input.points.push_back(std::move(*prepared));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ struct PreparedInput {
   struct TracedPoint {
     std::size_t first_warning = 0;
     bool prepared = false;
+    // The document's own decimal position, in its datum, for a point that carries no
+    // Tokyo-datum texts (a dump shows a WGS 84 one as it is); none for one that does.
+    std::optional<GeoPoint> position{};
   };
   std::vector<TracedPoint> trace;
 
