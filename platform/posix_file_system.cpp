@@ -10,10 +10,9 @@
 // folder, a file with other names) the content is written into the file itself, after room for
 // all of it has been reserved, so that a full disk leaves the old file untouched; those bytes are
 // held until the commit, so that a file of a set is changed only once every file of the set is
-// finished. A symbolic link
-// is followed to the file it names; a link that names nothing is refused, never replaced. A new
-// file is made, empty and locked, when it is opened, so that a second opener of the same new name
-// sees it in use.
+// finished. A symbolic link is followed to the file it names; a link that names nothing is
+// refused, never replaced. A new file is made, empty and locked, when it is opened, so that a
+// second opener of the same new name sees it in use.
 
 #include <fcntl.h>
 #include <stdlib.h>
