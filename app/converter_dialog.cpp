@@ -266,6 +266,15 @@ std::optional<GivenName> ConverterDialog::AskFileName(const FileNameRequest& req
   return GivenFromQt(*chosen);
 }
 
+bool ConverterDialog::AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) {
+  QMessageBox box(QMessageBox::Question, Cp932ToQString(cp932_caption), Cp932ToQString(cp932_text),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void ConverterDialog::CloseConverted() {
   done(QDialog::Accepted);
 }

@@ -93,6 +93,7 @@ class ConverterDialog : public QDialog, private DialogFace {
   std::optional<std::string> SoundText() const override;
   void TellUnusableName(std::string_view written) override;
   std::optional<GivenName> AskFileName(const FileNameRequest& request) override;
+  bool AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) override;
   void CloseConverted() override;
   void RunAboutBox() override;
 

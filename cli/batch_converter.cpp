@@ -19,6 +19,7 @@
 #include "memfile/mem_file.h"
 #include "paths/path_rules.h"
 #include "platform/native_path.h"
+#include "pointfile/point_set.h"
 #include "pointfile/point_table.h"
 
 namespace quorvane {
@@ -124,7 +125,8 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
     if (!outcome.written) return false;
     written_.emplace(output_hash, index);
     ReportImported(printed_input, output, outcome.files);
-    return outcome.all_points;
+    const bool settled = SettleLeftovers(output, outcome.files.files);
+    return outcome.all_points && settled;
   }
 
   // The completion notice asks to press OK; the success line below takes its place.
@@ -136,7 +138,7 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
       sink_.Flush();
       written_.emplace(output_hash, index);
       ReportSuccess(printed_input, printed_output, output, run.ConvertedPoints());
-      return true;
+      return SettleLeftovers(output, 1);
     case ConversionStatus::InputTypeMismatch:
       return fail(printed_input, WrongInputTypeReason());
     case ConversionStatus::OutputTypeMismatch:
@@ -190,7 +192,36 @@ int BatchConverter::MergeAll() {
   if (!outcome.written) return kExitSomeFailed;
   ReportImported(std::to_string(inputs.size()) + (inputs.size() == 1 ? " input" : " inputs"),
                  *options_.output, outcome.files);
-  return all_named && outcome.all_points ? kExitConverted : kExitSomeFailed;
+  const bool settled = SettleLeftovers(*options_.output, outcome.files.files);
+  return all_named && outcome.all_points && settled ? kExitConverted : kExitSomeFailed;
+}
+
+bool BatchConverter::SettleLeftovers(const std::string& output, int files) {
+  if (output == kStandardOutputName) return true;
+  bool settled = true;
+  for (const SetLeftover& leftover : FindSetLeftovers(files_, output, files)) {
+    // The output of another input of this call ("a-2.gpx" beside "a.gpx") is no leftover.
+    const std::string key = OutputKey(leftover.path);
+    if (AlreadyWritten(key, std::hash<std::string>{}(key))) continue;
+    const std::string printed = PrintedName(leftover.path);
+    const std::string of_set = "an earlier, longer set of " + PrintedName(output);
+    if (options_.prune && leftover.point_file) {
+      if (files_.Remove(leftover.path)) {
+        if (!options_.quiet) out_ << "removed " << printed << " (left from " << of_set << ")\n";
+        continue;
+      }
+      sink_.ReportAbout(printed, "left from " + of_set + ", could not be removed");
+    } else if (options_.prune) {
+      sink_.ReportAbout(printed, "warning: follows the files of " + PrintedName(output) +
+                                     " but is no point file; not removed");
+    } else {
+      sink_.ReportAbout(printed, "warning: left from " + of_set +
+                                     ", which now ends before it; remove it or run with --prune");
+    }
+    settled = false;
+  }
+  out_ << std::flush;
+  return settled;
 }
 
 void BatchConverter::ReportImported(std::string_view printed_source, const std::string& output,

@@ -43,6 +43,10 @@ class BatchConverter {
   // The success line, and the warning about points that were left behind.
   void ReportSuccess(std::string_view printed_input, std::string_view printed_output,
                      std::string_view output, int points);
+  // The files of an earlier, longer set of `output` that the `files` files written now leave:
+  // each is named in a warning, or with --prune removed when it is a point file. True when none
+  // is left.
+  [[nodiscard]] bool SettleLeftovers(const std::string& output, int files);
   // The output name of an input: -o, or the derived name, in -d's folder if given.
   std::string OutputPathFor(std::string_view input) const;
   // The output as an absolute name without "." and "..", to know it again.

@@ -8,13 +8,20 @@
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/dump_writer.h"
+#include "cli/import_messages.h"
+#include "cli/point_importer.h"
 #include "cli/stream_file_system.h"
 #include "conversion/voice_guidance_table.h"
+#include "import/import_run.h"
+#include "import/point_document.h"
+#include "map/document_text.h"
+#include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
 #include "paths/path_rules.h"
 #include "platform/file_system.h"
 #include "platform/native_path.h"
 #include "platform/whole_file.h"
+#include "pointfile/point_table.h"
 #include "pointfile/write_messages.h"
 
 namespace quorvane {
@@ -38,12 +45,19 @@ enum class InputOutcome { NotRead, Dumped, DumpedWithoutSomePoints };
 
 class InputDumper {
  public:
-  InputDumper(MemFile& mem_file, TerminalMessageSink& sink, DumpWriter& writer,
-              const Wgs84Positions& positions)
-      : mem_file_(mem_file), sink_(sink), writer_(writer), positions_(positions) {}
+  InputDumper(const CliOptions& options, const FileSystem& files, MemFile& mem_file,
+              TerminalMessageSink& sink, DumpWriter& writer, const Wgs84Positions& positions)
+      : table_(files),
+        run_(files, mem_file, table_, sink),
+        preparer_(ImportChoicesOf(options), TokyoDatum::WithEmbeddedGrid()),
+        mem_file_(mem_file),
+        sink_(sink),
+        writer_(writer),
+        positions_(positions) {}
 
   InputOutcome Dump(const std::string& input) {
     const std::string printed_input = PrintedName(input);
+    if (IsPointDocument(input)) return Written(input, DocumentPoints(input));
     if (!ExtensionMatches(input, MemFile::kExtension)) {
       sink_.ReportAbout(printed_input, WrongInputTypeReason());
       return InputOutcome::NotRead;
@@ -54,8 +68,63 @@ class InputDumper {
       if (!explained) sink_.ReportAbout(printed_input, "could not be read");
       return InputOutcome::NotRead;
     }
-    const std::vector<DumpedPoint> points = DumpPoints(mem_file_, positions_);
-    bool all_kept = true;
+    return Written(input, DumpPoints(mem_file_, positions_));
+  }
+
+ private:
+  // The points of a document as its point files would carry them, read and prepared by the
+  // import; none after saying why the document could not be read. The Tokyo-datum texts (of a
+  // point file, of Quorvane's own dumps) give the position as a memory-point file's do; a
+  // document's own WGS 84 position is shown as it is.
+  std::optional<std::vector<DumpedPoint>> DocumentPoints(const std::string& input) {
+    const std::string printed_input = PrintedName(input);
+    const PreparedInput prepared = run_.Prepare(input, preparer_);
+    if (!prepared.Prepared()) {
+      if (prepared.status != PrepareStatus::NotRead || sink_.HeldCount() == 0) {
+        sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared));
+      }
+      sink_.Flush();
+      return std::nullopt;
+    }
+    for (const PointWarning& warning : prepared.warnings) {
+      sink_.ReportAbout(printed_input, PointWarningLine(warning));
+    }
+    all_points_ = prepared.skipped == 0;
+    const bool document_wgs84 = preparer_.Choices().datum == Datum::Wgs84;
+    std::vector<DumpedPoint> points;
+    std::size_t next = 0;
+    for (const PreparedInput::TracedPoint& traced : prepared.trace) {
+      if (!traced.prepared || next >= prepared.points.size()) continue;
+      const PreparedPoint& point = prepared.points[next];
+      DumpedPoint dumped{.index = static_cast<int>(next),
+                         .name = DisplayText(point.name),
+                         .extra_text = DisplayText(point.extra_text),
+                         .digits = point.digits,
+                         .longitude_dms = point.longitude_dms,
+                         .latitude_dms = point.latitude_dms,
+                         .position = std::nullopt};
+      if (traced.position && document_wgs84) {
+        dumped.position = GeoPosition{.longitude = traced.position->longitude,
+                                      .latitude = traced.position->latitude,
+                                      .method = std::nullopt};
+      } else {
+        const std::optional<std::uint32_t> longitude = DmsTextUnits(point.longitude_dms);
+        const std::optional<std::uint32_t> latitude = DmsTextUnits(point.latitude_dms);
+        if (longitude && latitude) dumped.position = positions_.Position(*longitude, *latitude);
+      }
+      points.push_back(std::move(dumped));
+      ++next;
+    }
+    return points;
+  }
+
+  InputOutcome Written(const std::string& input,
+                       const std::optional<std::vector<DumpedPoint>>& read) {
+    if (!read) return InputOutcome::NotRead;
+    const std::string printed_input = PrintedName(input);
+    const std::vector<DumpedPoint>& points = *read;
+    bool all_kept = all_points_;
+    all_points_ = true;
     for (const DumpedPoint& point : points) {
       if (point.position) continue;
       const bool kept = writer_.KeepsPointsWithoutPosition();
@@ -71,7 +140,10 @@ class InputDumper {
     return all_kept ? InputOutcome::Dumped : InputOutcome::DumpedWithoutSomePoints;
   }
 
- private:
+  PointTable table_;  // the import run's; a dump writes no point file
+  ImportRun run_;
+  PointPreparer preparer_;
+  bool all_points_ = true;  // every point of the document being dumped was prepared
   MemFile& mem_file_;
   TerminalMessageSink& sink_;
   DumpWriter& writer_;
@@ -101,8 +173,8 @@ bool WriteDocument(const std::string& output, std::string_view document,
 
 }  // namespace
 
-int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& sink,
-            std::ostream& out) {
+int DumpAll(const CliOptions& options, const FileSystem& files, MemFile& mem_file,
+            TerminalMessageSink& sink, std::ostream& out) {
   if (options.output && ReplacesAnInput(*options.output, options)) {
     sink.ReportAbout(PrintedName(*options.output),
                      "is one of the inputs; the dump would replace it, so nothing was written");
@@ -115,7 +187,7 @@ int DumpAll(const CliOptions& options, MemFile& mem_file, TerminalMessageSink& s
   std::ostream& document = options.output ? buffered : out;
   const std::unique_ptr<DumpWriter> writer =
       MakeDumpWriter(options.format, document, WaypointSymbol(options));
-  InputDumper dumper(mem_file, sink, *writer, positions);
+  InputDumper dumper(options, files, mem_file, sink, *writer, positions);
   writer->Begin();
   bool all_done = true;
   bool any_read = false;

@@ -32,6 +32,8 @@ struct CliOptions {
   bool merge = false;
   // A point whose name or second text has a character without a CP932 form is skipped.
   bool strict = false;
+  // The point files of an earlier, longer set that a new set leaves are removed.
+  bool prune = false;
 };
 
 }  // namespace quorvane

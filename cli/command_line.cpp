@@ -81,6 +81,11 @@ constexpr std::string_view kFooter =
     "input is refused. --merge -o OUT.%2 puts the points of all inputs, of any of these\n"
     "kinds, into OUT.%2 (and OUT-2.%2 ...) in the order given.\n"
     "\n"
+    "The files of a set are all written before any replaces its old file, so a failure\n"
+    "leaves the old set whole. A file of an earlier, longer set that the new one does not\n"
+    "replace (NAME-3.%2 when it ends at NAME-2.%2) is named in a warning (exit status 1);\n"
+    "--prune removes those that are point files and names each one removed.\n"
+    "\n"
     "--dump prints, per point, the index, name, second text, digits, longitude and latitude\n"
     "as the point file carries them and in decimal degrees, all inputs in one document, on\n"
     "standard output or into the file named by -o. Formats: text (a table per input), csv\n"
@@ -189,6 +194,8 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
                "Put the points of all inputs into the one point file named by --output");
   app.add_flag("--strict", options.strict,
                "Leave out a point whose name or second text would get '?' for a character");
+  app.add_flag("--prune", options.prune,
+               "Remove the point files of an earlier, longer set that the new one leaves");
   // The types are the extensions of the inputs: the one list of them, and the one dispatcher.
   std::vector<std::string> input_types{std::string(MemFile::kExtension)};
   for (const std::string_view extension : PointDocumentExtensions()) {
@@ -255,6 +262,10 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   if (options.merge && options.dump) {
     return UsageError(err, program, "--merge writes a point file; --dump writes none");
   }
+  if (options.prune && options.dump) {
+    return UsageError(err, program,
+                      "--prune removes files of a point-file set; --dump writes none");
+  }
   if (options.merge && !output_given) {
     return UsageError(err, program,
                       "--merge puts all points into one point file; name it with --output");
@@ -274,9 +285,6 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   if (input_format_option->count() > 0) {
     if (!reads_standard_input) {
       return UsageError(err, program, "--input-format names the type of standard input ('-')");
-    }
-    if (options.dump && input_format != MemFile::kExtension) {
-      return UsageError(err, program, "--dump reads memory-point files only");
     }
   }
   if (reads_standard_input && output_dir_given) {

@@ -41,7 +41,7 @@ int Main(std::span<const char* const> argv, const quorvane::StandardStreams& str
                                                   quorvane::SystemFileSystem());
   // One MemFile and one PointTable for every input of the call, as the dialog owns them.
   quorvane::MemFile mem_file(files);
-  if (options.dump) return quorvane::DumpAll(options, mem_file, sink, std::cout);
+  if (options.dump) return quorvane::DumpAll(options, files, mem_file, sink, std::cout);
 
   quorvane::PointTable table(files);
   const bool show_progress =

@@ -10,9 +10,7 @@
 
 namespace quorvane {
 
-namespace {
-
-ImportChoices ChoicesOf(const CliOptions& options) {
+ImportChoices ImportChoicesOf(const CliOptions& options) {
   ImportChoices choices;
   choices.datum = options.datum_given ? options.datum : Datum::Wgs84;
   choices.icon_number = options.icon_number;
@@ -20,8 +18,6 @@ ImportChoices ChoicesOf(const CliOptions& options) {
   choices.strict = options.strict;
   return choices;
 }
-
-}  // namespace
 
 bool IsImportedDocument(std::string_view native_name) {
   return IsPointDocument(native_name);
@@ -31,7 +27,7 @@ PointImporter::PointImporter(const CliOptions& options, const FileSystem& files,
                              PointTable& table, TerminalMessageSink& sink)
     : options_(options),
       files_(files),
-      preparer_(ChoicesOf(options), TokyoDatum::WithEmbeddedGrid()),
+      preparer_(ImportChoicesOf(options), TokyoDatum::WithEmbeddedGrid()),
       run_(files, mem_file, table, sink),
       sink_(sink) {}
 

@@ -14,6 +14,9 @@ namespace quorvane {
 class MemFile;
 class PointTable;
 
+// The choices that the options make for the points of a document.
+[[nodiscard]] ImportChoices ImportChoicesOf(const CliOptions& options);
+
 // Whether a name is one of the documents the converter brings points in from (GeoJSON, GPX,
 // KML, CSV, a point file); the extension decides.
 [[nodiscard]] bool IsImportedDocument(std::string_view native_name);

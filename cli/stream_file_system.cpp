@@ -41,6 +41,8 @@ class StreamReplacementFile : public ReplacementFile {
     bytes_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return true;
   }
+  // Standard output is written only at the commit: there is nothing to put in place.
+  bool Finish() override { return true; }
   bool Commit() override {
     out_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
     out_.flush();
@@ -92,6 +94,11 @@ OpenResult<ReplacementFile> StandardStreamsFileSystem::OpenForReplacing(
     std::string_view path) const {
   if (path != kStandardOutputName) return files_.OpenForReplacing(path);
   return {std::make_unique<StreamReplacementFile>(out_), OpenFailureCause::None};
+}
+
+bool StandardStreamsFileSystem::Remove(std::string_view path) const {
+  if (IsStandardInput(path) || path == kStandardOutputName) return false;
+  return files_.Remove(path);
 }
 
 bool StandardStreamsFileSystem::NameOneFile(std::string_view a, std::string_view b) const {

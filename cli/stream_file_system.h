@@ -38,6 +38,7 @@ class StandardStreamsFileSystem : public FileSystem {
   OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const override;
   // The streams are no file: neither is ever one with a file or with each other.
   bool NameOneFile(std::string_view a, std::string_view b) const override;
+  bool Remove(std::string_view path) const override;
 
  private:
   std::istream& in_;

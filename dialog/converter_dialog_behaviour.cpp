@@ -151,6 +151,7 @@ void ConverterDialogBehaviour::OnConvert() {
       break;
     case ConversionStatus::Done:
       DoDataExchange(Exchange::TakeFromFields);
+      OfferToRemoveLeftovers(1);
       face_.CloseConverted();
       break;
   }
@@ -178,7 +179,31 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
                                    : WrittenFiles{};
   if (!TellImport(input, written)) return;
   DoDataExchange(Exchange::TakeFromFields);
+  OfferToRemoveLeftovers(written.files);
   face_.CloseConverted();
+}
+
+// A file with only such a name is not the set's, and is not offered.
+void ConverterDialogBehaviour::OfferToRemoveLeftovers(int files) {
+  std::vector<std::string> leftovers;
+  for (SetLeftover& leftover : FindSetLeftovers(files_, output_path_, files)) {
+    if (leftover.point_file) leftovers.push_back(std::move(leftover.path));
+  }
+  if (leftovers.empty()) return;
+  std::string names;
+  for (const std::string& path : leftovers) {
+    if (!names.empty()) names += dialog_text::kNameSeparator.cp932;
+    names += ShownFileName(path);
+  }
+  if (!face_.AskYesNo(Numbered(dialog_text::kLeftoversFormat.cp932, {names}),
+                      dialog_text::kProgramName)) {
+    return;
+  }
+  for (const std::string& path : leftovers) {
+    if (files_.Remove(path)) continue;
+    face_.Show(Numbered(dialog_text::kLeftoverNotRemovedFormat.cp932, {DisplayName(path)}),
+               dialog_text::kDropErrorCaption.cp932, MessageIcon::Exclamation);
+  }
 }
 
 // A point file read back is never replaced by the point files made of it, the numbered ones

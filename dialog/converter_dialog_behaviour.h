@@ -63,6 +63,9 @@ class ConverterDialogBehaviour {
   bool RefusedAsItsOwnOutput(int files);
   // Tells the user what the import of the input came to; true when everything is in place.
   bool TellImport(const PreparedInput& input, const WrittenFiles& written);
+  // Asks once, naming them all, whether the point files of an earlier, longer set that the
+  // `files` files of the output just written leave are removed; removes them on yes.
+  void OfferToRemoveLeftovers(int files);
   int SelectedVoiceRow() const;
   // The native name of what the user gave; std::nullopt after telling them it has none.
   std::optional<std::string> UsableName(const GivenName& name);

@@ -99,6 +99,10 @@ class DialogFace : public MessageBoxSink {
   virtual void TellUnusableName(std::string_view written) = 0;
   // Runs the file dialog modally; std::nullopt when the user cancelled (or it failed).
   virtual std::optional<GivenName> AskFileName(const FileNameRequest& request) = 0;
+  // Asks a question modally over the dialog; true only when the user answers yes. The answer
+  // offered first (Enter), and Escape or closing the box, is no.
+  [[nodiscard]] virtual bool AskYesNo(std::string_view cp932_text,
+                                      std::string_view cp932_caption) = 0;
   // Ends the dialog after a conversion (the result the platform calls OK).
   virtual void CloseConverted() = 0;
   // Runs the About box modally over the dialog.

@@ -55,6 +55,13 @@ inline constexpr JapaneseText kDetailsByConverter =
 // could); %1 files in place, %2 the one that failed.
 inline constexpr JapaneseText kPartlyWrittenFormat =
     kJapanese<"%1 個のポイント ファイルは書き込みましたが、\n%2 は書き込めませんでした。">;
+// The point files of an earlier, longer set that the new one left: %1 names them, joined by
+// kNameSeparator. The answer offered first keeps them.
+inline constexpr JapaneseText kLeftoversFormat =
+    kJapanese<"前回の %1 が残っています。削除しますか？">;
+inline constexpr JapaneseText kNameSeparator = kJapanese<"、">;
+// %1 is the file that could not be removed.
+inline constexpr JapaneseText kLeftoverNotRemovedFormat = kJapanese<"%1 を削除できませんでした。">;
 // A name that the user gave which has no native form (on Windows: a character that CP932
 // cannot hold). %1 is the name as the user wrote it; the face puts it in, since that name has
 // no CP932 form of its own.

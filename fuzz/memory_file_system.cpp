@@ -42,6 +42,8 @@ class MemoryReplacementFile final : public ReplacementFile {
     return true;
   }
 
+  bool Finish() override { return true; }
+
   // The file appears only now, as the real layer puts it in place only on commit.
   bool Commit() override {
     files_[path_] = std::move(content_);
@@ -65,6 +67,13 @@ OpenResult<ReadableFile> MemoryFileSystem::OpenForReading(std::string_view path)
   const std::string* bytes = Find(path);
   if (bytes == nullptr) return {nullptr, OpenFailureCause::NotFound};
   return {std::make_unique<MemoryReadableFile>(*bytes), OpenFailureCause::None};
+}
+
+bool MemoryFileSystem::Remove(std::string_view path) const {
+  const auto found = files_.find(path);
+  if (found == files_.end()) return false;
+  files_.erase(found);
+  return true;
 }
 
 OpenResult<ReplacementFile> MemoryFileSystem::OpenForReplacing(std::string_view path) const {

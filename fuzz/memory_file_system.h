@@ -19,6 +19,7 @@ class MemoryFileSystem final : public FileSystem {
 
   OpenResult<ReadableFile> OpenForReading(std::string_view path) const override;
   OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const override;
+  bool Remove(std::string_view path) const override;
   // Names are the files' keys: one file has one name.
   bool NameOneFile(std::string_view a, std::string_view b) const override {
     return a == b && Find(a) != nullptr;

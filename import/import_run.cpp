@@ -11,7 +11,10 @@
 #include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
 #include "paths/path_rules.h"
+#include "platform/whole_file.h"
+#include "pointfile/point_file_format.h"
 #include "pointfile/point_table.h"
+#include "pointfile/write_messages.h"
 
 namespace quorvane {
 
@@ -48,13 +51,6 @@ std::optional<std::string> ReadWholeFile(const FileSystem& files, std::string_vi
 int PointFileCount(std::size_t points) {
   const std::size_t capacity = PointTable::kWrittenCapacity;
   return points == 0 ? 1 : static_cast<int>((points + capacity - 1) / capacity);
-}
-
-std::string NumberedOutput(std::string_view output, int n) {
-  if (n <= 1) return std::string(output);
-  const PathParts parts = SplitPath(output);
-  return JoinPath(parts.drive, parts.folder, parts.base_name + '-' + std::to_string(n),
-                  parts.extension);
 }
 
 PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPreparer& preparer) {
@@ -95,7 +91,8 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
   for (const ImportedPoint& point : document.points) {
     const std::size_t first_warning = input.warnings.size();
     std::optional<PreparedPoint> prepared = preparer.Prepare(point, input.warnings);
-    input.trace.push_back({first_warning, prepared.has_value()});
+    input.trace.push_back({first_warning, prepared.has_value(),
+                           point.longitude_dms ? std::nullopt : std::optional(point.position)});
     if (prepared) {
       input.points.push_back(std::move(*prepared));
     } else {
@@ -129,20 +126,35 @@ WrittenFiles ImportRun::Write(std::span<const PreparedPoint> points, std::string
   WrittenFiles written;
   const std::size_t capacity = PointTable::kWrittenCapacity;
   const int files = PointFileCount(points.size());
+  WholeFileSet set(files_);
+  std::vector<std::string> paths;
   for (int n = 1; n <= files; ++n) {
     const std::size_t first = static_cast<std::size_t>(n - 1) * capacity;
     const auto part = points.subspan(first, std::min(capacity, points.size() - first));
-    const std::string path = NumberedOutput(output_path, n);
+    paths.push_back(NumberedOutput(output_path, n));
     table_.Clear();
     FillPreparedPoints(part, table_);
-    // The writer has told the user why it failed, when the file layer knew a cause.
-    if (table_.Write(path, sink_) != 0) {
-      written.failed_output = path;
+    const std::string content = PointFileContent(table_);
+    if (const auto failure = set.Add(paths.back(), std::as_bytes(std::span(content)))) {
+      // Told as the point table tells it: nothing when the file layer knew no cause.
+      if (const auto message = WholeFileFailureMessage(*failure, paths.back())) {
+        sink_.Tell(*message);
+      }
+      written.failed_output = paths.back();
       return written;
     }
-    written.points += static_cast<int>(part.size());
-    written.files = n;
-    written.last_output = path;
+  }
+  const std::size_t in_place = set.PutInPlace();
+  for (std::size_t k = 0; k < in_place; ++k) {
+    const std::size_t first = k * capacity;
+    written.points += static_cast<int>(std::min(capacity, points.size() - first));
+    written.last_output = paths[k];
+  }
+  written.files = static_cast<int>(in_place);
+  if (in_place < paths.size()) {
+    written.failed_output = paths[in_place];
+    sink_.Tell(WriteFailedMessage(written.failed_output));
+    return written;
   }
   written.complete = true;
   return written;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "import/point_import.h"
 #include "messages/message_sink.h"
 #include "platform/file_system.h"
+#include "pointfile/point_set.h"
 
 namespace quorvane {
 
@@ -37,6 +39,9 @@ struct PreparedInput {
   struct TracedPoint {
     std::size_t first_warning = 0;
     bool prepared = false;
+    // The document's own decimal position, in its datum, for a point that carries no
+    // Tokyo-datum texts (a dump shows a WGS 84 one as it is); none for one that does.
+    std::optional<GeoPoint> position{};
   };
   std::vector<TracedPoint> trace;
 
@@ -47,13 +52,10 @@ struct PreparedInput {
 // one file, empty, for none.
 [[nodiscard]] int PointFileCount(std::size_t points);
 
-// The name of the n-th point file (counted from 1) of an output: "a.pmf", "a-2.pmf".
-[[nodiscard]] std::string NumberedOutput(std::string_view output, int n);
-
 // What Write put in place.
 struct WrittenFiles {
   bool complete = false;      // every file is in place
-  int files = 0;              // files in place, the first ones
+  int files = 0;              // files in place, the first ones (none unless a rename failed)
   int points = 0;             // points in them
   std::string last_output;    // the name of the last file in place
   std::string failed_output;  // the file that could not be written, when not complete
@@ -74,7 +76,8 @@ class ImportRun {
   [[nodiscard]] PreparedInput Prepare(std::string_view input_path, const PointPreparer& preparer);
 
   // Writes the points into `output_path`, the next ones into NumberedOutput(output_path, 2) and
-  // so on, each file through the point table's safe write; stops at the first that fails.
+  // so on, as one set (WholeFileSet): every file is written before any is put in place, and a
+  // failure before then leaves every old file as it was.
   [[nodiscard]] WrittenFiles Write(std::span<const PreparedPoint> points,
                                    std::string_view output_path);
 

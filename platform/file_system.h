@@ -50,6 +50,11 @@ class ReplacementFile {
   virtual bool Reserve(std::uint64_t size) = 0;
   // Writes all of `bytes` after those written before; false when the write failed or wrote short.
   virtual bool Write(std::span<const std::byte> bytes) = 0;
+  // Ends the file after the bytes written and flushes it to the disk, without putting it in
+  // place: what is left for `Commit` is the step that cannot run short of room (a rename), so
+  // that several files can all be finished first and then all put in place. False on any
+  // failure, in which case the target is as it was. Commit finishes a file that was not.
+  virtual bool Finish() = 0;
   // Ends the file after the bytes written, flushes it to the disk and releases it; false on any
   // failure, in which case no temporary file is left.
   virtual bool Commit() = 0;
@@ -74,6 +79,8 @@ class FileSystem {
   // Whether both names reach one existing file: under another spelling of its folder, through a
   // link, in another case where names ignore it. A name that reaches no file names none.
   [[nodiscard]] virtual bool NameOneFile(std::string_view a, std::string_view b) const = 0;
+  // Removes the file at the path (a link itself, not what it names); false when it could not.
+  [[nodiscard]] virtual bool Remove(std::string_view path) const = 0;
 };
 
 // The real file system of this machine. It holds no state.

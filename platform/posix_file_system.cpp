@@ -8,10 +8,11 @@
 // temporary file beside it that is renamed over it once complete: a failure leaves the old file
 // whole. Otherwise (a writable file in a read-only folder, another user's file in a shared
 // folder, a file with other names) the content is written into the file itself, after room for
-// all of it has been reserved, so that a full disk leaves the old file untouched. A symbolic link
-// is followed to the file it names; a link that names nothing is refused, never replaced. A new
-// file is made, empty and locked, when it is opened, so that a second opener of the same new name
-// sees it in use.
+// all of it has been reserved, so that a full disk leaves the old file untouched; those bytes are
+// held until the commit, so that a file of a set is changed only once every file of the set is
+// finished. A symbolic link is followed to the file it names; a link that names nothing is
+// refused, never replaced. A new file is made, empty and locked, when it is opened, so that a
+// second opener of the same new name sees it in use.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -121,10 +122,14 @@ bool ReserveRoom(int fd, std::uint64_t size) {
 class PosixReplacementFile final : public ReplacementFile {
  public:
   // `target` is the file itself (a link followed), open for writing and locked as `target_fd`;
-  // `created` when the open made it, empty, to hold the name (and kept for a signal to remove).
-  // Bytes go into it until `UseTemporary` finds that a temporary file can take its place.
-  PosixReplacementFile(std::string target, Descriptor target_fd, bool created)
-      : target_(std::move(target)), target_fd_(std::move(target_fd)), created_(created) {}
+  // `created` when the open made it, empty, to hold the name (kept for a signal to remove in
+  // `target_slot`). Bytes go into it until `UseTemporary` finds that a temporary file can take
+  // its place.
+  PosixReplacementFile(std::string target, Descriptor target_fd, bool created, int target_slot)
+      : target_(std::move(target)),
+        target_fd_(std::move(target_fd)),
+        created_(created),
+        target_slot_(target_slot) {}
 
   ~PosixReplacementFile() override {
     if (!committed_) Discard();
@@ -136,7 +141,8 @@ class PosixReplacementFile final : public ReplacementFile {
     const std::string folder = FolderOf(target_);
     std::string name;
     struct stat info {};
-    Descriptor fd = CreateLockedTemporary(folder, name, info);
+    int slot = InterruptCleanup::kNone;
+    Descriptor fd = CreateLockedTemporary(folder, name, info, slot);
     if (!fd.IsOpen()) return;
     bool prepared = ::fchmod(fd.Get(), target_info.st_mode & 07777) == 0;
     if (prepared && info.st_gid != target_info.st_gid) {
@@ -145,9 +151,10 @@ class PosixReplacementFile final : public ReplacementFile {
     if (!prepared) {
       const HeldOffSignals held;
       ::unlink(name.c_str());
-      InterruptCleanup::Forget(InterruptCleanup::kTemporary);
+      InterruptCleanup::Forget(slot);
       return;
     }
+    temp_slot_ = slot;
     temporary_ = std::move(name);
     temp_fd_ = std::move(fd);
   }
@@ -171,18 +178,35 @@ class PosixReplacementFile final : public ReplacementFile {
 
   bool Write(std::span<const std::byte> bytes) override {
     if (failed_) return false;
-    if (!WriteAt(WrittenFile(), bytes, written_)) return Fail(false);
+    if (!temp_fd_.IsOpen()) {
+      held_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      return true;
+    }
+    if (!WriteAt(temp_fd_.Get(), bytes, written_)) return Fail(false);
     written_ += bytes.size();
     return true;
   }
 
-  bool Commit() override {
+  bool Finish() override {
     if (failed_ || committed_) return Fail(false);
-    const int fd = WrittenFile();
-    // A temporary file was made empty and holds exactly what was written; a file written in
-    // place may have been longer.
-    const bool cut = temp_fd_.IsOpen() || ::ftruncate(fd, static_cast<off_t>(written_)) == 0;
-    if (!cut || ::fsync(fd) != 0) return Fail(false);
+    if (finished_) return true;
+    // A temporary file was made empty and holds exactly what was written; it goes to the disk
+    // now. A file written in place is not touched before its commit.
+    if (temp_fd_.IsOpen() && ::fsync(temp_fd_.Get()) != 0) return Fail(false);
+    finished_ = true;
+    return true;
+  }
+
+  bool Commit() override {
+    if (!Finish()) return false;
+    if (!temp_fd_.IsOpen()) {
+      // In place, into the room reserved; a file written in place may have been longer.
+      const int fd = target_fd_.Get();
+      if (!WriteAt(fd, std::as_bytes(std::span(held_)), 0) ||
+          ::ftruncate(fd, static_cast<off_t>(held_.size())) != 0 || ::fsync(fd) != 0) {
+        return Fail(false);
+      }
+    }
     {
       // The complete file takes the name and stops being the signal's to remove in one step: a
       // signal finds either what it removes or the finished file, never removes that one.
@@ -191,8 +215,8 @@ class PosixReplacementFile final : public ReplacementFile {
         return Fail(false);
       }
       committed_ = true;
-      InterruptCleanup::Forget(InterruptCleanup::kTemporary);
-      InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
+      InterruptCleanup::Forget(temp_slot_);
+      InterruptCleanup::Forget(target_slot_);
     }
     // The renamed file stays locked until here, so that no opener takes it half-released.
     const bool closed = temp_fd_.Close();
@@ -200,8 +224,6 @@ class PosixReplacementFile final : public ReplacementFile {
   }
 
  private:
-  int WrittenFile() const { return temp_fd_.IsOpen() ? temp_fd_.Get() : target_fd_.Get(); }
-
   bool Fail(bool ok) {
     if (!ok) failed_ = true;
     return ok;
@@ -213,7 +235,7 @@ class PosixReplacementFile final : public ReplacementFile {
     if (temp_fd_.IsOpen()) {
       const HeldOffSignals held;
       ::unlink(temporary_.c_str());
-      InterruptCleanup::Forget(InterruptCleanup::kTemporary);
+      InterruptCleanup::Forget(temp_slot_);
       temp_fd_.Close();
     }
     if (created_) {
@@ -225,7 +247,7 @@ class PosixReplacementFile final : public ReplacementFile {
           SameFile(opened, named)) {
         ::unlink(target_.c_str());
       }
-      InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
+      InterruptCleanup::Forget(target_slot_);
     }
     target_fd_.Close();
   }
@@ -233,9 +255,13 @@ class PosixReplacementFile final : public ReplacementFile {
   std::string target_;
   Descriptor target_fd_;
   bool created_;
+  int target_slot_;
   std::string temporary_;
   Descriptor temp_fd_;
+  int temp_slot_ = InterruptCleanup::kNone;
   std::uint64_t written_ = 0;
+  std::string held_;  // the bytes for a file written in place, kept until the commit
+  bool finished_ = false;
   bool failed_ = false;
   bool committed_ = false;
 };
@@ -246,6 +272,7 @@ struct OpenedTarget {
   Descriptor fd;
   bool created = false;
   OpenFailureCause cause = OpenFailureCause::None;
+  int slot = InterruptCleanup::kNone;  // where a signal finds the name of a made file
 };
 
 OpenedTarget OpenOrCreate(const std::string& path) {
@@ -261,11 +288,11 @@ OpenedTarget OpenOrCreate(const std::string& path) {
     // O_EXCL never follows a link: a link made meanwhile is not written through. The name is
     // kept for a signal to remove as the file is made.
     std::string name = path;
-    Descriptor made =
-        InterruptCleanup::Make(InterruptCleanup::kNewTarget, name, [](char* new_path) {
-          return ::open(new_path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        });
-    if (made.IsOpen()) return {std::move(made), true};
+    int slot = InterruptCleanup::kNone;
+    Descriptor made = InterruptCleanup::Make(slot, name, [](char* new_path) {
+      return ::open(new_path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    });
+    if (made.IsOpen()) return {std::move(made), true, OpenFailureCause::None, slot};
     if (errno != EEXIST) return {Descriptor(), false, CauseOf(errno)};
   }
   return {Descriptor(), false, OpenFailureCause::SharingViolation};
@@ -294,6 +321,10 @@ class PosixFileSystem final : public FileSystem {
            ::stat(std::string(b).c_str(), &second) == 0 && SameFile(first, second);
   }
 
+  bool Remove(std::string_view native_path) const override {
+    return !native_path.empty() && ::unlink(std::string(native_path).c_str()) == 0;
+  }
+
   OpenResult<ReadableFile> OpenForReading(std::string_view native_path) const override {
     const std::string path(native_path);
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -320,14 +351,14 @@ class PosixFileSystem final : public FileSystem {
     const bool regular = ::fstat(opened.fd.Get(), &info) == 0 && S_ISREG(info.st_mode);
     if (!regular || !LockExclusively(opened.fd.Get())) {
       // A new file that another opener locked first is theirs to fill; it is left to them.
-      if (opened.created) InterruptCleanup::Forget(InterruptCleanup::kNewTarget);
+      InterruptCleanup::Forget(opened.slot);
       return {nullptr, regular ? OpenFailureCause::SharingViolation : OpenFailureCause::Other};
     }
 
     const std::string itself = opened.created ? path : FileItself(path, info);
     const std::string& target = itself.empty() ? path : itself;
-    auto file =
-        std::make_unique<PosixReplacementFile>(target, std::move(opened.fd), opened.created);
+    auto file = std::make_unique<PosixReplacementFile>(target, std::move(opened.fd), opened.created,
+                                                       opened.slot);
     // Renaming a new file over the old one keeps what the file is only for a plain file with one
     // name that belongs to this user: the new file gets this user as its owner, and the other
     // names of a file would keep the old content.

@@ -24,6 +24,12 @@ bool IsTemporaryName(std::string_view name) {
   return name.size() == kTemporaryPrefix.size() + kRandomPart && name.starts_with(kTemporaryPrefix);
 }
 
+// A slot is free (0), taken by a maker that has not made its file yet (1), or names a file that
+// a signal removes (2).
+constexpr int kFree = 0;
+constexpr int kTaken = 1;
+constexpr int kRemoved = 2;
+
 struct RememberedName {
   char path[PATH_MAX];
   std::atomic<int> set;
@@ -32,7 +38,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is
               "the signal handler reads these");
 
 // Zero-initialised static storage: nothing remembered.
-RememberedName remembered[2];
+RememberedName remembered[InterruptCleanup::kSlots];
 
 // How many HeldOffSignals live, and, in the top bit, that a signal is ending the process.
 constexpr unsigned kEnding = 1u << 31;
@@ -58,7 +64,7 @@ void RemoveRememberedAndEnd(int signal_number) {
     return;
   }
   for (RememberedName& entry : remembered) {
-    if (entry.set.load() != 0) ::unlink(entry.path);
+    if (entry.set.load() == kRemoved) ::unlink(entry.path);
   }
   // The default action, now: the process ends as the signal asks.
   struct sigaction default_action {};
@@ -89,21 +95,25 @@ void InstallHandlers() {
 
 }  // namespace
 
-Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, struct stat& info) {
+Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, struct stat& info,
+                                 int& slot) {
   // A run that sweeps the folder may take the lock of a file made a moment ago, before its maker
   // locked it, and remove it; the maker then makes another.
   for (int attempt = 0; attempt < 8; ++attempt) {
     name = folder + "/" + std::string(kTemporaryPrefix) + std::string(kRandomPart, 'X');
-    Descriptor fd = InterruptCleanup::Make(InterruptCleanup::kTemporary, name,
-                                           [](char* path) { return ::mkostemp(path, O_CLOEXEC); });
+    Descriptor fd =
+        InterruptCleanup::Make(slot, name, [](char* path) { return ::mkostemp(path, O_CLOEXEC); });
     if (!fd.IsOpen()) return fd;
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) continue;  // the sweeper holds it and removes it
+      if (errno == EWOULDBLOCK) {  // the sweeper holds it and removes it
+        InterruptCleanup::Forget(slot);
+        continue;
+      }
       return fd;  // a file system without flock: nobody can sweep it either
     }
     if (::fstat(fd.Get(), &info) == 0 && info.st_nlink > 0) return fd;
+    InterruptCleanup::Forget(slot);
   }
-  InterruptCleanup::Forget(InterruptCleanup::kTemporary);
   errno = EEXIST;
   return Descriptor();
 }
@@ -151,12 +161,12 @@ HeldOffSignals::~HeldOffSignals() {
   errno = saved_errno;
 }
 
-Descriptor InterruptCleanup::Make(Slot slot, std::string& path, int (*make)(char* path)) {
+Descriptor InterruptCleanup::Make(int& slot, std::string& path, int (*make)(char* path)) {
   static std::once_flag installed;
   std::call_once(installed, InstallHandlers);
-  RememberedName& entry = remembered[slot];
+  slot = kNone;
   // The kernel refuses such a path as well.
-  if (path.size() >= sizeof entry.path) {
+  if (path.size() >= sizeof remembered[0].path) {
     errno = ENAMETOOLONG;
     return Descriptor();
   }
@@ -165,18 +175,34 @@ Descriptor InterruptCleanup::Make(Slot slot, std::string& path, int (*make)(char
     errno = EINTR;
     return Descriptor();
   }
-  entry.set.store(0);
+  int taken = kNone;
+  for (int i = 0; i < kSlots && taken == kNone; ++i) {
+    int expected = kFree;
+    if (remembered[i].set.compare_exchange_strong(expected, kTaken)) taken = i;
+  }
+  if (taken == kNone) {
+    errno = EMFILE;
+    return Descriptor();
+  }
+  RememberedName& entry = remembered[taken];
   std::memcpy(entry.path, path.c_str(), path.size() + 1);
   Descriptor fd(make(entry.path));
   if (fd.IsOpen()) {
     path.assign(entry.path, path.size());
-    entry.set.store(1);
+    entry.set.store(kRemoved);
+    slot = taken;
+  } else {
+    const int saved_errno = errno;
+    entry.set.store(kFree);
+    errno = saved_errno;
   }
   return fd;
 }
 
-void InterruptCleanup::Forget(Slot slot) {
-  remembered[slot].set.store(0);
+void InterruptCleanup::Forget(int& slot) {
+  if (slot == kNone) return;
+  remembered[slot].set.store(kFree);
+  slot = kNone;
 }
 
 }  // namespace quorvane

@@ -15,4 +15,24 @@ std::optional<WholeFileFailure> WriteWholeFile(const FileSystem& files, std::str
   return std::nullopt;
 }
 
+std::optional<WholeFileFailure> WholeFileSet::Add(std::string_view path,
+                                                  std::span<const std::byte> content) {
+  OpenResult<ReplacementFile> opened = files_.OpenForReplacing(path);
+  if (opened.file == nullptr) return WholeFileFailure{WholeFileFailure::Step::Open, opened.cause};
+  if (!opened.file->Reserve(content.size()) || !opened.file->Write(content) ||
+      !opened.file->Finish()) {
+    return WholeFileFailure{WholeFileFailure::Step::AfterOpen, OpenFailureCause::None};
+  }
+  ready_.push_back(std::move(opened.file));
+  return std::nullopt;
+}
+
+std::size_t WholeFileSet::PutInPlace() {
+  std::size_t done = 0;
+  while (done < ready_.size() && ready_[done]->Commit()) ++done;
+  // The files after a failed one go without touching their targets.
+  ready_.clear();
+  return done;
+}
+
 }  // namespace quorvane

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -27,5 +30,26 @@ struct WholeFileFailure {
 [[nodiscard]] std::optional<WholeFileFailure> WriteWholeFile(const FileSystem& files,
                                                              std::string_view path,
                                                              std::span<const std::byte> content);
+
+// Files that replace their targets as one set: each is written whole and finished when it is
+// added (into a temporary file beside its target where the layer can), and none takes its
+// target's place before every one of them is finished. Destroying a set that was not put in
+// place leaves every target as it was and no temporary file behind.
+class WholeFileSet {
+ public:
+  explicit WholeFileSet(const FileSystem& files) : files_(files) {}
+
+  // Writes `content` for the file at `path` (a native name) and keeps it ready; none when it is.
+  [[nodiscard]] std::optional<WholeFileFailure> Add(std::string_view path,
+                                                    std::span<const std::byte> content);
+
+  // Puts every file added in place, in the order added. The number of files in place: all of
+  // them, or those before the first that failed (its rename: no room is needed any more).
+  [[nodiscard]] std::size_t PutInPlace();
+
+ private:
+  const FileSystem& files_;
+  std::vector<std::unique_ptr<ReplacementFile>> ready_;
+};
 
 }  // namespace quorvane

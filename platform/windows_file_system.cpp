@@ -329,7 +329,8 @@ class WindowsReplacementFile final : public ReplacementFile {
     return true;
   }
 
-  bool Commit() override {
+  bool Finish() override {
+    if (finished_ && !failed_ && !committed_) return true;
     if (failed_ || committed_ || !temp_file_.IsOpen()) {
       Discard();
       return false;
@@ -338,6 +339,15 @@ class WindowsReplacementFile final : public ReplacementFile {
                          ::FlushFileBuffers(temp_file_.Get()) != FALSE;
     const bool closed = temp_file_.Close();
     if (!flushed || !closed) {
+      Discard();
+      return false;
+    }
+    finished_ = true;
+    return true;
+  }
+
+  bool Commit() override {
+    if (committed_ || !Finish()) {
       Discard();
       return false;
     }
@@ -397,6 +407,7 @@ class WindowsReplacementFile final : public ReplacementFile {
   std::wstring temporary_;
   Handle temp_file_;
   HeldTarget target_;
+  bool finished_ = false;
   bool failed_ = false;
   bool committed_ = false;
 };
@@ -422,6 +433,11 @@ class WindowsFileSystem final : public FileSystem {
   bool NameOneFile(std::string_view a, std::string_view b) const override {
     const auto identity = FileIdentity(a);
     return identity && identity == FileIdentity(b);
+  }
+
+  bool Remove(std::string_view cp932_path) const override {
+    const std::optional<std::wstring> path = ApiPath(cp932_path);
+    return path && !path->empty() && ::DeleteFileW(path->c_str()) != FALSE;
   }
 
   OpenResult<ReadableFile> OpenForReading(std::string_view cp932_path) const override {

@@ -34,6 +34,15 @@ void WriteGroup(std::string& content, std::string_view text) {
 
 }  // namespace
 
+std::size_t PointFileHeaderLineSize() {
+  return kPointFileHeader.cp932.size() + kLineEnd.size();
+}
+
+bool StartsWithPointFileHeader(std::string_view bytes) {
+  return bytes.starts_with(kPointFileHeader.cp932) &&
+         bytes.substr(kPointFileHeader.cp932.size()).starts_with(kLineEnd);
+}
+
 std::string PointFileContent(const PointTable& table) {
   // A line of a full point is about 140 bytes; one reservation instead of a string that grows
   // by doubling.

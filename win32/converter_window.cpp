@@ -206,6 +206,12 @@ void ConverterWindow::Show(std::string_view text, std::optional<std::string_view
       icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0);
 }
 
+// No is the default button; a Yes/No box has no Escape, so Enter alone keeps the files.
+bool ConverterWindow::AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) {
+  return ::MessageBoxW(window_, ShownText(cp932_text).c_str(), ShownText(cp932_caption).c_str(),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
 void ConverterWindow::SetTitle(std::string_view cp932) {
   ::SetWindowTextW(window_, ShownText(cp932).c_str());
 }

@@ -16,10 +16,11 @@ namespace quorvane {
 
 inline constexpr std::string_view kTemporaryPrefix = ".quorvane-";
 
-// A new temporary file in `folder`, locked and kept for removal by a terminating signal
-// (InterruptCleanup::kTemporary); `name` receives its path and `info` what fstat says of it. A
-// closed descriptor when the folder takes no new file (errno says why).
-Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, struct stat& info);
+// A new temporary file in `folder`, locked and kept for removal by a terminating signal in
+// `slot` (InterruptCleanup); `name` receives its path and `info` what fstat says of it. A closed
+// descriptor when the folder takes no new file (errno says why).
+Descriptor CreateLockedTemporary(const std::string& folder, std::string& name, struct stat& info,
+                                 int& slot);
 
 // Removes this user's temporary files in `folder` that no process holds locked.
 void RemoveLeftovers(const std::string& folder);
@@ -43,25 +44,31 @@ class HeldOffSignals {
   bool ending_;
 };
 
-// The names that a terminating signal must not leave behind: the temporary file being written
-// and the empty file made to hold a new target's name. This is the one piece of process-wide
+// The names that a terminating signal must not leave behind: the temporary files being written
+// and the empty files made to hold new targets' names, two for each file of a set of files that
+// are all written before any is put in place. This is the one piece of process-wide
 // state of the file layer: a signal handler can reach nothing else. The names are kept in fixed
 // buffers, since the handler may not allocate; the handler removes them and lets the signal end
 // the process as it would have. The handlers are installed before the first file is made, and
 // only for signals whose disposition is still the default (an ignored SIGHUP stays ignored).
 class InterruptCleanup {
  public:
-  enum Slot { kTemporary = 0, kNewTarget = 1 };
+  // A slot that keeps no name.
+  static constexpr int kNone = -1;
+  // How many names can be kept at once; a file beyond them is not made (EMFILE).
+  static constexpr int kSlots = 128;
 
   // Makes a file at `path` with `make` (given the path, which it may complete as mkostemp does;
-  // it returns a descriptor, or -1 with errno set) and keeps the name in `slot`, with the
+  // it returns a descriptor, or -1 with errno set) and keeps the name in a free slot, which
+  // `slot` receives (kNone when nothing was made), with the
   // signals held off from before the call until the name is kept: a signal finds either no file
   // or one that it removes, never one that it does not know. `path` receives the name made. A
   // closed descriptor when nothing was made (errno says why).
-  static Descriptor Make(Slot slot, std::string& path, int (*make)(char* path));
-  // The file of `slot` is no longer the signal's to remove. Where the file has just been put in
-  // place or removed, both happen under one HeldOffSignals.
-  static void Forget(Slot slot);
+  static Descriptor Make(int& slot, std::string& path, int (*make)(char* path));
+  // The file of `slot` is no longer the signal's to remove, and the slot is free (kNone
+  // afterwards; a slot of kNone is left so). Where the file has just been put in place or
+  // removed, both happen under one HeldOffSignals.
+  static void Forget(int& slot);
 };
 
 }  // namespace quorvane

@@ -124,6 +124,137 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, RoundTrip,
                            return info.param;
                          });
 
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+class PointFileDump : public ImportEndToEnd, public testing::WithParamInterface<std::string> {};
+
+// A point file carries each coordinate to the tenth of an arc-second and the hundredths and
+// thousandths of both in one checksum, so it carries whole every position whose longitude lies
+// on a tenth (a multiple of 128 units, half a second). What goes into the car, seen through any
+// dump, is then the very positions and texts of the .mem, its Tokyo-datum texts taken to WGS 84
+// by the same grid.
+TEST_P(PointFileDump, GivesThePositionsAndTextsOfItsMemoryPointFile) {
+  const std::string format = GetParam();
+  std::mt19937 random(20261213);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RandomMemImage(random, RandomCp932Text, 128).WriteTo(work_.Path() / "points.mem");
+    ASSERT_EQ(Run({"points.mem"}).exit_status, 0);
+    const ProcessResult of_mem = Run({"--dump", "--format", format, "points.mem"});
+    ASSERT_EQ(of_mem.exit_status, 0) << of_mem.err;
+    const ProcessResult of_pmf = Run({"--dump", "--format", format, "points.pmf"});
+    ASSERT_EQ(of_pmf.exit_status, 0) << of_pmf.err;
+    EXPECT_EQ(of_pmf.err, "");
+    // The documents name their file; all else is the same bytes, line by line.
+    const std::string expected = Replaced(of_mem.out, "points.mem", "points.pmf");
+    std::size_t line = 0;
+    while (line < expected.size() && line < of_pmf.out.size()) {
+      const std::size_t end = std::min(expected.find('\n', line), expected.size());
+      ASSERT_EQ(of_pmf.out.substr(line, end + 1 - line), expected.substr(line, end + 1 - line));
+      line = end + 1;
+    }
+    EXPECT_EQ(of_pmf.out.size(), expected.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDumpFormat, PointFileDump,
+                         testing::Values("text", "csv", "json", "geojson", "gpx", "kml"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+// The fields of the CSV dump's rows after its header; no field in these holds a comma.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t line = csv.find("\r\n") + 2;
+  for (std::size_t end = csv.find("\r\n", line); end != std::string::npos;
+       line = end + 2, end = csv.find("\r\n", line)) {
+    std::vector<std::string> fields(1);
+    for (const char c : csv.substr(line, end - line)) {
+      if (c == ',') {
+        fields.emplace_back();
+      } else {
+        fields.back() += c;
+      }
+    }
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// A DMS text of the CSV dump to the tenth of a second, as a point file carries it:
+// "\" 35.39.19.297\"" gives " 35.39.19.2".
+std::string Tenths(std::string field) {
+  if (field.starts_with('"')) field = field.substr(1, field.size() - 2);
+  return field.substr(0, field.size() - 2);
+}
+
+// A map document's positions are WGS 84 and dumped as they are, whatever document holds them,
+// beside the Tokyo-datum texts its point file would carry; a .mem goes into the same document.
+TEST_F(ImportEndToEnd, DumpOfMapDocumentsKeepsTheirOwnPositions) {
+  Write("p.geojson", R"({"type": "FeatureCollection", "features": [{"type": "Feature", )"
+                     R"("geometry": {"type": "Point", "coordinates": [139.7454, 35.6586]}, )"
+                     R"("properties": {"name": "Tower"}}]})");
+  Write("p.gpx", R"(<gpx version="1.1" xmlns="http://www.topografix.com/GPX/1/1">)"
+                 R"(<wpt lon="139.7454" lat="35.6586"><name>Tower</name></wpt></gpx>)");
+  Write("p.kml", R"(<kml xmlns="http://www.opengis.net/kml/2.2"><Document><Placemark>)"
+                 R"(<name>Tower</name><Point><coordinates>139.7454,35.6586</coordinates></Point>)"
+                 R"(</Placemark></Document></kml>)");
+  Write("p.csv", "name,lon,lat\r\nTower,139.7454,35.6586\r\n");
+  MemImageBuilder().WriteTo(work_.Path() / "empty.mem");
+  ASSERT_EQ(Run({"-o", "tower.pmf", "p.gpx"}).exit_status, 0);
+  const std::vector<std::vector<std::string>> carried =
+      CsvRows(Run({"--dump", "--format", "csv", "tower.pmf"}).out);
+  ASSERT_EQ(carried.size(), 1u);
+
+  const ProcessResult result =
+      Run({"--dump", "--format", "csv", "p.geojson", "p.gpx", "p.kml", "p.csv", "empty.mem"});
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::vector<std::string>> rows = CsvRows(result.out);
+  ASSERT_EQ(rows.size(), 4u);
+  const std::vector<std::string> files = {"p.geojson", "p.gpx", "p.kml", "p.csv"};
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE(files[k]);
+    ASSERT_EQ(rows[k].size(), 11u);
+    EXPECT_EQ(rows[k][0], files[k]);
+    EXPECT_EQ(rows[k][2], "Tower");
+    // The point file's own to the tenth of a second that it carries.
+    EXPECT_EQ(Tenths(rows[k][5]), Tenths(carried[0][5]));
+    EXPECT_EQ(Tenths(rows[k][6]), Tenths(carried[0][6]));
+    EXPECT_EQ(rows[k][7], "139.745400000");
+    EXPECT_EQ(rows[k][8], "35.658600000");
+    EXPECT_EQ(rows[k][10], "none");
+  }
+  EXPECT_EQ(carried[0][10], "TKY2JGD grid");
+}
+
+// Any position: the point file carries its coordinates to the tenth of a second, and its dump
+// gives the .mem's texts, and positions within that tenth (3 m).
+TEST_F(ImportEndToEnd, DumpOfAnyPointFileIsItsMemoryPointFileToATenthOfASecond) {
+  std::mt19937 random(20261214);
+  RandomMemImage(random, RandomCp932Text).WriteTo(work_.Path() / "points.mem");
+  ASSERT_EQ(Run({"points.mem"}).exit_status, 0);
+  const auto of_mem = CsvRows(Run({"--dump", "--format", "csv", "points.mem"}).out);
+  const auto of_pmf = CsvRows(Run({"--dump", "--format", "csv", "points.pmf"}).out);
+  ASSERT_EQ(of_pmf.size(), of_mem.size());
+  for (std::size_t k = 0; k < of_mem.size(); ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(of_pmf[k].size(), of_mem[k].size());
+    for (const std::size_t same : {1, 2, 3, 4}) EXPECT_EQ(of_pmf[k][same], of_mem[k][same]);
+    for (const std::size_t dms : {5, 6}) EXPECT_EQ(Tenths(of_pmf[k][dms]), Tenths(of_mem[k][dms]));
+    for (const std::size_t degrees : {7, 8}) {
+      EXPECT_NEAR(std::stod(of_pmf[k][degrees]), std::stod(of_mem[k][degrees]), 0.1 / 3600);
+    }
+  }
+}
+
 std::string FeatureCollection(const std::vector<std::string>& names) {
   std::string text = R"({"type": "FeatureCollection", "features": [)";
   for (std::size_t k = 0; k < names.size(); ++k) {
@@ -217,6 +348,67 @@ TEST_F(ImportEndToEnd, MoreThan200PointsGoIntoNumberedFiles) {
       first += static_cast<int>(count);
     }
   }
+}
+
+std::vector<std::string> PointNames(int points) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= points; ++k) names.push_back("p" + std::to_string(k));
+  return names;
+}
+
+// A shorter set leaves the last files of a longer one: each is named and the call fails, until
+// --prune removes those that are point files. A .mem conversion, a set of one, does the same.
+TEST_F(ImportEndToEnd, TheFilesOfAnEarlierLongerSetAreNamedAndPruneRemovesThem) {
+  Write("big.geojson", FeatureCollection(PointNames(450)));
+  ASSERT_EQ(Run({"big.geojson"}).exit_status, 0);
+  Write("big.geojson", FeatureCollection(PointNames(250)));
+
+  const ProcessResult shorter = Run({"big.geojson"});
+  EXPECT_EQ(shorter.exit_status, 1);
+  EXPECT_EQ(shorter.out, "big.geojson -> big.pmf .. big-2.pmf (250 points in 2 files)\n");
+  EXPECT_EQ(shorter.err,
+            "quorvane-convert: big-3.pmf: warning: left from an earlier, longer set of big.pmf, "
+            "which now ends before it; remove it or run with --prune\n");
+  EXPECT_EQ(PointGroups(work_.Path() / "big-3.pmf").size(), 50u);
+
+  const ProcessResult pruned = Run({"--prune", "big.geojson"});
+  EXPECT_EQ(pruned.exit_status, 0) << pruned.err;
+  EXPECT_EQ(pruned.err, "");
+  EXPECT_EQ(pruned.out,
+            "big.geojson -> big.pmf .. big-2.pmf (250 points in 2 files)\n"
+            "removed big-3.pmf (left from an earlier, longer set of big.pmf)\n");
+  EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"big-2.pmf", "big.geojson", "big.pmf"}));
+
+  // A file that only has such a name is not the set's to remove.
+  MemImageBuilder image;
+  image.Present(0).Name(0, "m1");
+  image.WriteTo(work_.Path() / "big.mem");
+  Write("big-3.pmf", "my notes");
+  const ProcessResult converted = Run({"--prune", "big.mem"});
+  EXPECT_EQ(converted.exit_status, 1);
+  EXPECT_EQ(converted.out,
+            "big.mem -> big.pmf (1 point)\n"
+            "removed big-2.pmf (left from an earlier, longer set of big.pmf)\n");
+  EXPECT_EQ(converted.err,
+            "quorvane-convert: big-3.pmf: warning: follows the files of big.pmf but is no point "
+            "file; not removed\n");
+  EXPECT_EQ(work_.Listing(),
+            (std::vector<std::string>{"big-3.pmf", "big.geojson", "big.mem", "big.pmf"}));
+}
+
+// The files of a set are all written before any replaces its old file: a folder in the place
+// of the second leaves the old first file as it was, and no temporary file.
+TEST_F(ImportEndToEnd, ASetThatCannotBeWrittenWholeLeavesTheOldFiles) {
+  Write("big.pmf", "old first");
+  fs::create_directory(work_.Path() / "big-2.pmf");
+  Write("big.geojson", FeatureCollection(PointNames(250)));
+  const ProcessResult result = Run({"big.geojson"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(Contains(result.err, "big-2.pmf")) << result.err;
+  const std::vector<unsigned char> first = ReadAllBytes(work_.Path() / "big.pmf");
+  EXPECT_EQ(std::string(first.begin(), first.end()), "old first");
+  EXPECT_EQ(work_.Listing(), (std::vector<std::string>{"big-2.pmf", "big.geojson", "big.pmf"}));
 }
 
 TEST_F(ImportEndToEnd, BrokenDocumentsWriteNothingAndSayWhy) {

@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"--merge", "-o", "x.pmf", "-", "a.mem", "-"}, "only once"},
                     UsageCase{{"--input-format", "gpx", "a.mem"}, "type of standard input"},
                     UsageCase{{"--input-format", "xml", "-"}, "--input-format: xml"},
-                    UsageCase{{"--dump", "--input-format", "gpx", "-"},
-                              "--dump reads memory-point files only"}));
+                    UsageCase{{"--dump", "--prune", "a.mem"}, "--dump writes none"}));
 
 TEST(CommandLineAnswers, HelpListsTheOptions) {
   TempFolder work;

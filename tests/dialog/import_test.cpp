@@ -10,6 +10,7 @@
 #include "behaviour_fixture.h"
 #include "platform/native_path.h"
 #include "support/cp932_literal.h"
+#include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 #include "support/zip_builder.h"
 
@@ -166,6 +167,43 @@ TEST_F(ImportTest, MoreThan200PointsFillNumberedFilesAndTheMessageSaysHowMany) {
   EXPECT_EQ(PointRecords(folder_ / "many-2.pmf").size(), 200u);
   EXPECT_EQ(PointRecords(folder_ / "many-3.pmf").size(), 1u);
   EXPECT_EQ(PointRecords(folder_ / "many-3.pmf")[0][kNameField], "p401");
+}
+
+// A shorter set leaves the last point files of a longer one: the user is asked once, naming
+// them, and the answer offered first keeps them; a file that only has such a name is not
+// offered. A memory-point file's conversion, a set of one, asks the same.
+TEST_F(ImportTest, TheFilesOfAnEarlierLongerSetAreOfferedForRemovalAndKeptByDefault) {
+  WriteAllBytes(folder_ / "big.geojson", Collection(650));
+  Convert("big.geojson", "big.pmf");
+  EXPECT_TRUE(face_.questions.empty());
+  WriteAllBytes(folder_ / "big-5.pmf", "my notes");
+  WriteAllBytes(folder_ / "big.geojson", Collection(250));
+  const std::vector<std::string> longer = {"big-2.pmf", "big-3.pmf",   "big-4.pmf",
+                                           "big-5.pmf", "big.geojson", "big.pmf"};
+
+  Convert("big.geojson", "big.pmf");
+  ASSERT_EQ(face_.questions.size(), 1u);
+  EXPECT_EQ(face_.questions[0].first,
+            Sjis("前回の big-3.pmf、big-4.pmf が残っています。削除しますか？"));
+  EXPECT_EQ(face_.questions[0].second, "Quorvane");
+  EXPECT_EQ(folder_.Listing(), longer);
+
+  face_.yes_no_answers = {true};
+  Convert("big.geojson", "big.pmf");
+  EXPECT_EQ(face_.questions.size(), 2u);
+  EXPECT_EQ(folder_.Listing(),
+            (std::vector<std::string>{"big-2.pmf", "big-5.pmf", "big.geojson", "big.pmf"}));
+
+  MemImageBuilder image;
+  image.Present(0).Name(0, "m1");
+  image.WriteTo(folder_ / "big.mem");
+  face_.yes_no_answers = {true};
+  Convert("big.mem", "big.pmf");
+  ASSERT_EQ(face_.questions.size(), 3u);
+  EXPECT_EQ(face_.questions[2].first, Sjis("前回の big-2.pmf が残っています。削除しますか？"));
+  EXPECT_EQ(folder_.Listing(),
+            (std::vector<std::string>{"big-5.pmf", "big.geojson", "big.mem", "big.pmf"}));
+  EXPECT_TRUE(face_.yes_no_answers.empty());
 }
 
 TEST_F(ImportTest, SkippedAndChangedPointsAreCountedInTheCompletionMessage) {

@@ -83,6 +83,14 @@ std::optional<GivenName> RecordingFace::AskFileName(const FileNameRequest& reque
   return answer;
 }
 
+bool RecordingFace::AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) {
+  questions.emplace_back(cp932_text, cp932_caption);
+  if (yes_no_answers.empty()) return false;
+  const bool answer = yes_no_answers.front();
+  yes_no_answers.pop_front();
+  return answer;
+}
+
 void RecordingFace::CloseConverted() {
   ++closed_converted;
 }

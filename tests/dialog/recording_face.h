@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialog/dialog_face.h"
@@ -35,6 +36,10 @@ class RecordingFace : public DialogFace {
   std::vector<FileNameRequest> requests;
   int closed_converted = 0;
   int about_boxes = 0;
+  // The yes-or-no questions asked (text, caption), and the answers to give, one per question;
+  // none left: the answer offered first, no.
+  std::vector<std::pair<std::string, std::string>> questions;
+  std::deque<bool> yes_no_answers;
 
   // The file dialogs' answers, one per dialog; std::nullopt or none left: cancel.
   std::deque<std::optional<GivenName>> answers;
@@ -61,6 +66,7 @@ class RecordingFace : public DialogFace {
   std::optional<std::string> SoundText() const override;
   void TellUnusableName(std::string_view written) override;
   std::optional<GivenName> AskFileName(const FileNameRequest& request) override;
+  bool AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) override;
   void CloseConverted() override;
   void RunAboutBox() override;
 };

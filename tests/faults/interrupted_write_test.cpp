@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -29,18 +30,27 @@ std::span<const std::byte> AsBytes(std::string_view text) {
   return std::as_bytes(std::span<const char>(text.data(), text.size()));
 }
 
-// A process that has begun to replace a file and waits, half-written, until it is stopped.
+// A process that has begun to replace a file and waits, half-written, until it is stopped; with
+// several targets, a set of files: all before the last are written and finished, none committed.
 class WriterInTheMiddle {
  public:
-  explicit WriterInTheMiddle(const std::string& target) {
+  explicit WriterInTheMiddle(const std::string& target)
+      : WriterInTheMiddle(std::vector<std::string>{target}) {}
+  explicit WriterInTheMiddle(const std::vector<std::string>& targets) {
     int ends[2];
     if (::pipe(ends) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(ends[0]);
-      OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(target);
-      const bool begun = opened.file && opened.file->Reserve(4096) &&
-                         opened.file->Write(AsBytes("half of the new"));
+      std::vector<std::unique_ptr<ReplacementFile>> files;
+      bool begun = true;
+      for (const std::string& target : targets) {
+        OpenResult<ReplacementFile> opened = SystemFileSystem().OpenForReplacing(target);
+        begun = begun && opened.file && opened.file->Reserve(4096) &&
+                opened.file->Write(AsBytes("half of the new")) &&
+                (files.size() + 1 == targets.size() || opened.file->Finish());
+        files.push_back(std::move(opened.file));
+      }
       if (!begun || ::write(ends[1], "w", 1) != 1) ::_exit(1);
       for (;;) ::pause();
     }
@@ -128,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(All, InterruptedWriteTest,
                                                                                : "Sighup";
                            return name + (info.param.old_file ? "OldFile" : "NewFile");
                          });
+
+// A set is put in place only once all its files are written: a signal before then removes the
+// temporary file of every file of the set and the new names it made, and leaves the old files.
+TEST(InterruptedWrite, ASignalBeforeASetIsPutInPlaceLeavesEveryOldFile) {
+  TempFolder folder;
+  const fs::path first = folder / "big.pmf";
+  const fs::path second = folder / "big-2.pmf";
+  const fs::path third = folder / "big-3.pmf";
+  WriteAllBytes(first, kOld);
+  WriteAllBytes(second, kOld);
+
+  WriterInTheMiddle writer({first.string(), second.string(), third.string()});
+  ASSERT_TRUE(writer.Started());
+  EXPECT_EQ(TemporaryFiles(folder.Path()).size(), 3u);
+  EXPECT_EQ(writer.Stop(SIGTERM), SIGTERM);
+
+  EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
+  EXPECT_EQ(Content(first), kOld);
+  EXPECT_EQ(Content(second), kOld);
+  EXPECT_FALSE(fs::exists(third));
+}
 
 // A program with threads of its own (the dialog has them) may take the signal in any of them,
 // also while the writing thread is between making a file and keeping its name. The handler then

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "memfile/mem_file.h"
+#include "pointfile/point_set.h"
 #include "pointfile/point_table.h"
 #include "support/mem_image_builder.h"
 #include "support/recording_message_sink.h"
@@ -79,6 +80,77 @@ TEST_F(ImportRunTest, PreparingWritesNothingAndWritingFillsNumberedFiles) {
     EXPECT_EQ(written.last_output, Name(test.files.back().first));
     for (const auto& [name, points] : test.files) EXPECT_EQ(PointLines(folder_ / name), points);
   }
+}
+
+// A set is replaced whole: when one of its files cannot be written, no file of the old set has
+// changed and no temporary file is left, wherever the failure comes.
+TEST_F(ImportRunTest, ASetThatCannotBeWrittenWholeLeavesTheOldSetAsItWas) {
+  struct Case {
+    std::string what;
+    bool folder_in_place_of_second = false;
+    std::optional<std::size_t> opens_that_succeed;
+    bool fail_finish = false;
+  };
+  const std::vector<Case> cases = {
+      {"a folder where the second file goes", true, std::nullopt, false},
+      {"the second open fails", false, 1, false},
+      {"finishing fails", false, std::nullopt, true},
+  };
+  WriteAllBytes(folder_ / "a.geojson", FeatureCollection(450));
+  const PreparedInput input = run_.Prepare(Name("a.geojson"), Preparer());
+  ASSERT_TRUE(input.Prepared());
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    WriteAllBytes(folder_ / "a.pmf", "old first");
+    std::filesystem::remove_all(folder_ / "a-2.pmf");
+    if (test.folder_in_place_of_second) {
+      std::filesystem::create_directory(folder_ / "a-2.pmf");
+    } else {
+      WriteAllBytes(folder_ / "a-2.pmf", "old second");
+    }
+    files_.fail_replace_open_after = test.opens_that_succeed;
+    files_.fail_finish = test.fail_finish;
+    files_.replace_opens.clear();
+    sink_.told.clear();
+
+    const WrittenFiles written = run_.Write(input.points, Name("a.pmf"));
+    files_.fail_replace_open_after.reset();
+    files_.fail_finish = false;
+    EXPECT_FALSE(written.complete);
+    EXPECT_EQ(written.files, 0);
+    EXPECT_EQ(written.failed_output, Name(test.fail_finish ? "a.pmf" : "a-2.pmf"));
+    const std::vector<unsigned char> old_first = ReadAllBytes(folder_ / "a.pmf");
+    EXPECT_EQ(std::string(old_first.begin(), old_first.end()), "old first");
+    if (!test.folder_in_place_of_second) {
+      const std::vector<unsigned char> old_second = ReadAllBytes(folder_ / "a-2.pmf");
+      EXPECT_EQ(std::string(old_second.begin(), old_second.end()), "old second");
+    }
+    EXPECT_EQ(folder_.Listing(), (std::vector<std::string>{"a-2.pmf", "a.geojson", "a.pmf"}));
+    EXPECT_EQ(sink_.told.size(), 1u);
+  }
+}
+
+// The files of an earlier, longer set that a shorter one does not replace are found, up to the
+// first number that is missing, and told apart from a file that only has such a name.
+TEST_F(ImportRunTest, ALongerEarlierSetLeavesItsLastFilesToBeFound) {
+  WriteAllBytes(folder_ / "a.geojson", FeatureCollection(450));
+  const PreparedInput longer = run_.Prepare(Name("a.geojson"), Preparer());
+  ASSERT_TRUE(run_.Write(longer.points, Name("a.pmf")).complete);
+  WriteAllBytes(folder_ / "a-4.pmf", "not a point file");
+  WriteAllBytes(folder_ / "a-6.pmf", "after a gap");
+  EXPECT_TRUE(FindSetLeftovers(files_, Name("a.pmf"), 3).size() == 1u);
+
+  WriteAllBytes(folder_ / "a.geojson", FeatureCollection(250));
+  const PreparedInput shorter = run_.Prepare(Name("a.geojson"), Preparer());
+  ASSERT_TRUE(run_.Write(shorter.points, Name("a.pmf")).complete);
+  const std::vector<SetLeftover> leftovers = FindSetLeftovers(files_, Name("a.pmf"), 2);
+  ASSERT_EQ(leftovers.size(), 2u);
+  EXPECT_EQ(leftovers[0].path, Name("a-3.pmf"));
+  EXPECT_TRUE(leftovers[0].point_file);
+  EXPECT_EQ(leftovers[1].path, Name("a-4.pmf"));
+  EXPECT_FALSE(leftovers[1].point_file);
+  EXPECT_EQ(PointLines(folder_ / "a-3.pmf"), 50);
+  EXPECT_TRUE(FindSetLeftovers(files_, Name("b.pmf"), 1).empty());
 }
 
 TEST_F(ImportRunTest, AFileThatCannotBeReadIsToldByItsCause) {

@@ -52,7 +52,7 @@ expect() {
   done
 }
 
-expect quorvane-convert - -- has --output --output-dir --icon --sound --list-sounds --dump --format --quiet --help --version --merge --strict --input-format
+expect quorvane-convert - -- has --output --output-dir --icon --sound --list-sounds --dump --format --quiet --help --version --merge --strict --input-format --prune
 expect quorvane-convert --for -- has --format
 expect quorvane-convert --format "" -- has text csv json
 expect quorvane-convert --format j -- has json

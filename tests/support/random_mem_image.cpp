@@ -18,14 +18,16 @@ std::array<std::uint8_t, 4> CoordinateWord(std::uint32_t units) {
 
 }  // namespace
 
-MemImageBuilder RandomMemImage(std::mt19937& random, RandomCp932TextMaker text) {
+MemImageBuilder RandomMemImage(std::mt19937& random, RandomCp932TextMaker text,
+                               std::uint32_t longitude_step) {
   MemImageBuilder image;
   const int count = std::uniform_int_distribution<int>(1, MemFile::kEntryCapacity)(random);
   constexpr std::uint32_t kUnitsPerDegree = 3600 * 256;
   for (int i = 0; i < count; ++i) {
     image.Present(i).Name(i, text(random, 16)).ExtraText(i, text(random, 16));
-    image.Longitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
-                           123 * kUnitsPerDegree, 153 * kUnitsPerDegree)(random)));
+    const std::uint32_t longitude = std::uniform_int_distribution<std::uint32_t>(
+        123 * kUnitsPerDegree, 153 * kUnitsPerDegree)(random);
+    image.Longitude(i, CoordinateWord(longitude / longitude_step * longitude_step));
     image.Latitude(i, CoordinateWord(std::uniform_int_distribution<std::uint32_t>(
                           21 * kUnitsPerDegree, 45 * kUnitsPerDegree)(random)));
     std::array<std::uint8_t, 5> bcd;

@@ -60,6 +60,11 @@ class ScriptedReplacementFile final : public ReplacementFile {
     return real_->Write(bytes);
   }
 
+  bool Finish() override {
+    if (script_.fail_finish) return false;
+    return real_->Finish();
+  }
+
   bool Commit() override {
     if (script_.fail_commit) return false;  // the real file is discarded on destruction
     return real_->Commit();
@@ -82,8 +87,17 @@ OpenResult<ReadableFile> ScriptedFileSystem::OpenForReading(std::string_view pat
           OpenFailureCause::None};
 }
 
+bool ScriptedFileSystem::Remove(std::string_view path) const {
+  removes.emplace_back(path);
+  if (fail_remove) return false;
+  return SystemFileSystem().Remove(path);
+}
+
 OpenResult<ReplacementFile> ScriptedFileSystem::OpenForReplacing(std::string_view path) const {
   replace_opens.emplace_back(path);
+  if (fail_replace_open_after && replace_opens.size() > *fail_replace_open_after) {
+    return {nullptr, fail_replace_open.value_or(OpenFailureCause::Other)};
+  }
   if (fail_replace_open) return {nullptr, *fail_replace_open};
   OpenResult<ReplacementFile> real = SystemFileSystem().OpenForReplacing(path);
   if (!real.file) return real;

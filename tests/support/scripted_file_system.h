@@ -25,17 +25,23 @@ class ScriptedFileSystem : public FileSystem {
   // After a successful open for replacing:
   bool fail_reserve = false;                          // no room for the content (a full disk)
   std::optional<std::size_t> fail_write_after_bytes;  // writes fail once this many were written
+  bool fail_finish = false;
   bool fail_commit = false;
+  // Replacing opens after this many succeed fail with `fail_replace_open`'s cause, else Other.
+  std::optional<std::size_t> fail_replace_open_after;
+  bool fail_remove = false;
 
   // Paths passed to the opens, in order (native names).
   mutable std::vector<std::string> read_opens;
   mutable std::vector<std::string> replace_opens;
+  mutable std::vector<std::string> removes;
 
   OpenResult<ReadableFile> OpenForReading(std::string_view path) const override;
   OpenResult<ReplacementFile> OpenForReplacing(std::string_view path) const override;
   bool NameOneFile(std::string_view a, std::string_view b) const override {
     return SystemFileSystem().NameOneFile(a, b);
   }
+  bool Remove(std::string_view path) const override;
 };
 
 }  // namespace quorvane::test_support
