@@ -112,6 +112,8 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
       return input;
   }
   ImportResult document = ReadPointDocument(input_path, bytes);
+  // The points own their texts: the file's bytes go before the points are prepared.
+  std::string().swap(bytes);
   if (document.failure != ImportFailure::None) {
     input.status = document.failure == ImportFailure::Unreadable ? PrepareStatus::Unreadable
                                                                  : PrepareStatus::NotThisFormat;
