@@ -80,16 +80,18 @@ void WriteWaypoints(const fs::path& path, int count) {
   WriteText(path, text + "</gpx>\n");
 }
 
-// A CSV of `rows` points with a header GPSBabel's unicsv and Quorvane both read.
+// A CSV of `rows` points with a header GPSBabel's unicsv and Quorvane both read, written as it
+// is made: a child's peak memory counts the bench's own when it starts, so the bench stays small.
 void WriteCsv(const fs::path& path, int rows) {
-  std::string text = "name,lat,lon,desc\n";
+  std::ofstream out(path, std::ios::binary);
+  out << "name,lat,lon,desc\n";
   char line[128];
   for (int k = 0; k < rows; ++k) {
     std::snprintf(line, sizeof line, "P%d,%.6f,%.6f,d%d\n", k + 1, 31.0 + (k % 997) * 0.012,
                   130.0 + (k % 991) * 0.014, k % 1000);
-    text += line;
+    out << line;
   }
-  WriteText(path, text);
+  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
 std::string LoadAverage() {
