@@ -153,7 +153,9 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   std::string datum = "tokyo";
   std::string input_format = std::string(MemFile::kExtension);
 
-  CLI::App app{FilledIn(kDescription), std::string(program)};
+  // The description and the footer are filled in when --help asks for them: a conversion has
+  // no use for them.
+  CLI::App app{"", std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
   app.add_option("inputs", options.inputs,
                  "Memory-point, GeoJSON, GPX, KML, KMZ, CSV, TSV or point files to convert")
@@ -208,11 +210,12 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
           ->type_name("TYPE")
           ->check(CLI::IsMember(input_types, CLI::ignore_case));
   app.add_flag("-q,--quiet", options.quiet, "No progress line, no success lines");
-  app.footer(FilledIn(kFooter));
 
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::CallForHelp&) {
+    app.description(FilledIn(kDescription));
+    app.footer(FilledIn(kFooter));
     out << app.help();
     return {std::nullopt, kExitConverted};
   } catch (const CLI::CallForVersion& version) {

@@ -1,12 +1,14 @@
 #include "import/import_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "import/point_document.h"
+#include "map/kml_reader.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
@@ -20,30 +22,60 @@ namespace quorvane {
 
 namespace {
 
+// How many of a document's first bytes are looked at before the rest of it is read.
+constexpr std::size_t kFirstBytes = 4096;
+
+// Every document brought in but a KMZ is text, in UTF-8 (or CP932) or in UTF-16: a zero
+// character among its first bytes (any zero byte, or in UTF-16 a zero unit) shows a file of
+// another kind, an image, an archive, a file of zeros, which is refused before the rest of it is
+// read. UTF-16 shows itself by its byte-order mark or by the zero byte of its first character.
+bool StartsAsText(std::span<const std::byte> first) {
+  const auto byte = [&](std::size_t k) { return std::to_integer<unsigned>(first[k]); };
+  const bool utf16 = first.size() >= 2 &&
+                     ((byte(0) == 0xFF && byte(1) == 0xFE) ||
+                      (byte(0) == 0xFE && byte(1) == 0xFF) || ((byte(0) == 0) != (byte(1) == 0)));
+  if (!utf16) return std::ranges::find(first, std::byte{0}) == first.end();
+  for (std::size_t k = 0; k + 1 < first.size(); k += 2) {
+    if (byte(k) == 0 && byte(k + 1) == 0) return false;
+  }
+  return true;
+}
+
+enum class FileRead { Read, NotRead, NoText };
+
 // The whole file through the file layer, which holds it against other openers while it is read;
-// none after the message that says why.
-std::optional<std::string> ReadWholeFile(const FileSystem& files, std::string_view path,
-                                         MessageSink& sink) {
+// NotRead after the message that says why. With `text_only`, a file whose first bytes are no
+// text is NoText, and only those bytes were read.
+FileRead ReadWholeFile(const FileSystem& files, std::string_view path, bool text_only,
+                       MessageSink& sink, std::string& bytes) {
   OpenResult<ReadableFile> opened = files.OpenForReading(path);
   if (!opened.file) {
     if (const auto message =
             OpenFailureMessage(opened.cause, path, read_messages::ReadFailedMessage(path)))
       sink.Tell(*message);
-    return std::nullopt;
+    return FileRead::NotRead;
   }
   ReadableFile& file = *opened.file;
   const std::optional<std::uint64_t> length = file.Length();
-  std::string bytes;
+  if (length && text_only) {
+    std::array<std::byte, kFirstBytes> first;
+    const std::optional<std::size_t> delivered =
+        file.ReadFromStart(std::span(first).first(std::min<std::uint64_t>(*length, kFirstBytes)));
+    if (delivered && !StartsAsText(std::span(first).first(*delivered))) {
+      file.Close();
+      return FileRead::NoText;
+    }
+  }
   if (length && *length <= bytes.max_size()) bytes.resize(static_cast<std::size_t>(*length));
   const std::optional<std::size_t> delivered =
       length ? file.ReadFromStart(std::as_writable_bytes(std::span(bytes))) : std::nullopt;
   if (!delivered || *delivered != bytes.size()) {
     sink.Tell(read_messages::ReadFailedMessage(path));
     file.Close();
-    return std::nullopt;
+    return FileRead::NotRead;
   }
   file.Close();
-  return bytes;
+  return FileRead::Read;
 }
 
 }  // namespace
@@ -62,12 +94,22 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
     input.status = PrepareStatus::NoInput;
     return input;
   }
-  const std::optional<std::string> bytes = ReadWholeFile(files_, input_path, sink_);
-  if (!bytes) {
-    input.status = PrepareStatus::NotRead;
-    return input;
+  std::string bytes;
+  switch (ReadWholeFile(files_, input_path, !ExtensionMatches(input_path, kKmzExtension), sink_,
+                        bytes)) {
+    case FileRead::Read:
+      break;
+    case FileRead::NotRead:
+      input.status = PrepareStatus::NotRead;
+      return input;
+    case FileRead::NoText:
+      input.status = PrepareStatus::NotThisFormat;
+      input.failure_text = "binary data (a zero byte among its first bytes), no text document";
+      return input;
   }
-  ImportResult document = ReadPointDocument(input_path, *bytes);
+  ImportResult document = ReadPointDocument(input_path, bytes);
+  // The points own their texts: the file's bytes go before the points are prepared.
+  std::string().swap(bytes);
   if (document.failure != ImportFailure::None) {
     input.status = document.failure == ImportFailure::Unreadable ? PrepareStatus::Unreadable
                                                                  : PrepareStatus::NotThisFormat;

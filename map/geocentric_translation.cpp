@@ -40,7 +40,9 @@ Geocentric ToGeocentric(const Ellipsoid& ellipsoid, GeoPoint point) {
 }
 
 // Latitude by fixed-point iteration on the height; each round gains about a factor e² (1/150),
-// so five rounds from the height-0 start are exact to the last bit away from the poles.
+// so five rounds from the height-0 start are exact to the last bit away from the poles. A round
+// that gives the latitude it started from would give it again in every later round, so the
+// rounds stop there: the same bits, with fewer sines, cosines and arc tangents.
 GeoPoint ToGeographic(const Ellipsoid& ellipsoid, Geocentric point) {
   const double e2 = ellipsoid.EccentricitySquared();
   const double p = std::hypot(point.x, point.y);
@@ -49,7 +51,9 @@ GeoPoint ToGeographic(const Ellipsoid& ellipsoid, Geocentric point) {
     const double sin_phi = std::sin(phi);
     const double n = ellipsoid.semi_major_axis / std::sqrt(1.0 - e2 * sin_phi * sin_phi);
     const double h = p / std::cos(phi) - n;
-    phi = std::atan2(point.z, p * (1.0 - e2 * n / (n + h)));
+    const double next = std::atan2(point.z, p * (1.0 - e2 * n / (n + h)));
+    if (next == phi) break;
+    phi = next;
   }
   return GeoPoint{std::atan2(point.y, point.x) / kRadiansPerDegree, phi / kRadiansPerDegree};
 }

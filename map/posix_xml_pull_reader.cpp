@@ -1,11 +1,21 @@
-// The pull reader over libxml2's xmlTextReader, which keeps only the element it stands on and
-// frees each one that it has passed.
-#include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
+// The pull reader over Expat, a push parser: the document is given to it in pieces, and the
+// events of each piece wait in a queue until the map reader asks for them, so that neither the
+// parser nor the queue ever holds more than a piece's worth of the document. Expat needs no
+// other library (no ICU, no compression), so a program that reads no XML starts without it.
+#include <expat.h>
+#include <iconv.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "map/xml_pull_reader.h"
 
@@ -13,172 +23,249 @@ namespace quorvane {
 
 namespace {
 
-// No network, whatever a document names; no DTD loaded, no entity substituted, no validation:
-// none of XML_PARSE_DTDLOAD, XML_PARSE_NOENT or XML_PARSE_DTDVALID.
-constexpr int kOptions = XML_PARSE_NONET;
+// How much of the document the parser is given at a time: enough that a call is worth it, little
+// enough that the events it gives stay a small queue.
+constexpr std::size_t kPieceSize = 64 * 1024;
 
-// xmlTextReader's node types (xmlReaderTypes) that the map readers see.
-constexpr int kElement = XML_READER_TYPE_ELEMENT;
-constexpr int kEndElement = XML_READER_TYPE_END_ELEMENT;
-
-std::string_view View(const xmlChar* text) {
-  return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+std::string_view LocalPart(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-// libxml2 tells of some failures, a broken encoding among them, on its generic error channel,
-// which prints to standard error; the reader's own handler already has the failure, so that the
-// user sees one line naming the file. Held for as long as the reader runs, then given back.
-class QuietGenericErrors {
+// A namespace declaration (xmlns, xmlns:gpx) is no attribute of the element.
+bool IsNamespaceDeclaration(std::string_view name) {
+  return name == "xmlns" || name.starts_with("xmlns:");
+}
+
+// An encoding that Expat does not know itself (it knows UTF-8, UTF-16, ISO-8859-1 and US-ASCII),
+// such as Shift_JIS or windows-1252, through the C library's iconv: any encoding whose characters
+// are one byte, or two bytes after a lead byte.
+class IconvEncoding {
  public:
-  QuietGenericErrors() : function_(xmlGenericError), context_(xmlGenericErrorContext) {
-    xmlSetGenericErrorFunc(nullptr, &Ignore);
+  explicit IconvEncoding(const char* name) : descriptor_(iconv_open("UTF-32LE", name)) {}
+  ~IconvEncoding() {
+    if (Usable()) iconv_close(descriptor_);
   }
-  ~QuietGenericErrors() { xmlSetGenericErrorFunc(context_, function_); }
-  QuietGenericErrors(const QuietGenericErrors&) = delete;
-  QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
+  IconvEncoding(const IconvEncoding&) = delete;
+  IconvEncoding& operator=(const IconvEncoding&) = delete;
+
+  [[nodiscard]] bool Usable() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Expat's description of the encoding: each byte's character, or the length of the sequence
+  // it starts; -1 for a byte that starts none.
+  void Describe(XML_Encoding& info) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const char first = static_cast<char>(byte);
+      const Decoded one = Decode(std::string_view(&first, 1));
+      if (one.scalar >= 0) {
+        info.map[byte] = one.scalar;
+        continue;
+      }
+      info.map[byte] = -1;
+      if (!one.incomplete) continue;
+      for (int trail = 0; trail < 256; ++trail) {
+        const char pair[2] = {first, static_cast<char>(trail)};
+        if (Decode(std::string_view(pair, 2)).scalar >= 0) {
+          info.map[byte] = -2;
+          break;
+        }
+      }
+    }
+    info.data = this;
+    info.convert = &Convert;
+    info.release = &Release;
+  }
 
  private:
-  static void Ignore(void* /*context*/, const char* /*format*/, ...) {}
-  xmlGenericErrorFunc function_;
-  void* context_;
+  struct Decoded {
+    int scalar = -1;          // the character, or -1
+    bool incomplete = false;  // the bytes start a longer sequence
+  };
+
+  Decoded Decode(std::string_view bytes) {
+    iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t in_left = bytes.size();
+    std::array<unsigned char, 8> out{};
+    char* out_next = reinterpret_cast<char*>(out.data());
+    std::size_t out_left = out.size();
+    const std::size_t done = iconv(descriptor_, &in, &in_left, &out_next, &out_left);
+    if (done == static_cast<std::size_t>(-1)) return {.incomplete = errno == EINVAL};
+    if (in_left != 0 || out.size() - out_left != 4) return {};
+    return {.scalar = static_cast<int>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24)};
+  }
+
+  static int XMLCALL Convert(void* data, const char* bytes) {
+    return static_cast<IconvEncoding*>(data)->Decode(std::string_view(bytes, 2)).scalar;
+  }
+  static void XMLCALL Release(void* data) {
+    const std::unique_ptr<IconvEncoding> owned(static_cast<IconvEncoding*>(data));
+  }
+
+  iconv_t descriptor_;
+};
+
+int XMLCALL UnknownEncoding(void* /*data*/, const XML_Char* name, XML_Encoding* info) {
+  auto encoding = std::make_unique<IconvEncoding>(name);
+  if (!encoding->Usable()) return XML_STATUS_ERROR;
+  encoding->Describe(*info);
+  encoding.release();  // Expat gives it back through Release
+  return XML_STATUS_OK;
+}
+
+struct FreeParser {
+  void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+
+// One event as the parser gave it, kept until the map reader takes it.
+struct QueuedEvent {
+  XmlEvent event = XmlEvent::Text;
+  std::string text;  // the local name of an element, or the character data
+  std::vector<std::pair<std::string, std::string>> attributes;  // by local name
 };
 
 }  // namespace
 
 struct XmlPullReader::Parser {
-  Parser(std::string_view document, Current& current) : rest(document), current(current) {}
-  ~Parser() {
-    if (reader) xmlFreeTextReader(reader);
-  }
-  struct FreeDocument {
-    void operator()(xmlDocPtr document) const { xmlFreeDoc(document); }
-  };
-  Parser(const Parser&) = delete;
-  Parser& operator=(const Parser&) = delete;
-
-  // libxml2 asks for the document in pieces, so that it holds no copy of the whole of it.
-  static int Read(void* context, char* buffer, int length) {
-    auto* parser = static_cast<Parser*>(context);
-    const std::size_t taken = std::min(parser->rest.size(), static_cast<std::size_t>(length));
-    std::memcpy(buffer, parser->rest.data(), taken);
-    parser->rest.remove_prefix(taken);
-    return static_cast<int>(taken);
-  }
-  static int Close(void* /*context*/) { return 0; }
-
-  // The first fatal error is the one that stopped the document; other errors (an undeclared
-  // namespace prefix) leave it readable, as they do for every other GPX and KML reader.
-  static void Error(void* context, xmlErrorPtr error) {
-    auto* parser = static_cast<Parser*>(context);
-    if (!error || error->level != XML_ERR_FATAL || parser->fatal) return;
-    parser->fatal = true;
-    parser->current.failure.line = error->line;
-    parser->code = error->code;
-    // The first line of the message: some go on with the bytes they stopped at.
-    std::string_view message = error->message ? error->message : "";
-    message = message.substr(0, message.find('\n'));
-    while (!message.empty() && message.back() == ' ') message.remove_suffix(1);
-    parser->current.failure.reason = std::string(message);
+  Parser(std::string_view document, Current& current)
+      : rest(document), current(current), parser(XML_ParserCreate(nullptr)) {
+    if (!parser) return;
+    XML_SetUserData(parser.get(), this);
+    XML_SetElementHandler(parser.get(), &StartElement, &EndElement);
+    XML_SetCharacterDataHandler(parser.get(), &CharacterData);
+    XML_SetStartDoctypeDeclHandler(parser.get(), &Doctype);
+    XML_SetUnknownEncodingHandler(parser.get(), &UnknownEncoding, nullptr);
   }
 
-  XmlEvent Fail() {
+  static Parser& Of(void* data) { return *static_cast<Parser*>(data); }
+
+  static void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** attributes) {
+    Parser& parser = Of(data);
+    ++parser.open_elements;
+    QueuedEvent& queued = parser.Queue(XmlEvent::StartElement, LocalPart(name));
+    for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
+      if (IsNamespaceDeclaration(attribute[0])) continue;
+      queued.attributes.emplace_back(LocalPart(attribute[0]), attribute[1]);
+    }
+  }
+  static void XMLCALL EndElement(void* data, const XML_Char* name) {
+    Parser& parser = Of(data);
+    --parser.open_elements;
+    parser.Queue(XmlEvent::EndElement, LocalPart(name));
+  }
+  static void XMLCALL CharacterData(void* data, const XML_Char* text, int length) {
+    Parser& parser = Of(data);
+    const std::string_view part(text, static_cast<std::size_t>(length));
+    // Expat gives a run of text in many small parts (each line, each reference): those that
+    // come together are one event.
+    if (!parser.queue.empty() && parser.queue.back().event == XmlEvent::Text) {
+      parser.queue.back().text += part;
+    } else {
+      parser.Queue(XmlEvent::Text, part);
+    }
+  }
+  // A DOCTYPE stops the document where it starts, before anything it declares is read.
+  static void XMLCALL Doctype(void* data, const XML_Char* /*name*/, const XML_Char* /*system*/,
+                              const XML_Char* /*public_id*/, int /*has_internal_subset*/) {
+    Parser& parser = Of(data);
+    parser.doctype = true;
+    XML_StopParser(parser.parser.get(), XML_FALSE);
+  }
+
+  QueuedEvent& Queue(XmlEvent event, std::string_view text) {
+    QueuedEvent& queued = queue.emplace_back();
+    queued.event = event;
+    queued.text = text;
+    return queued;
+  }
+
+  // Gives the parser the next piece, or tells it that the document has ended; false when the
+  // document stops there, complete or not.
+  bool Feed() {
+    const std::size_t size = std::min(rest.size(), kPieceSize);
+    const bool last = size == rest.size();
+    const XML_Status status =
+        XML_Parse(parser.get(), rest.data(), static_cast<int>(size), last ? XML_TRUE : XML_FALSE);
+    rest.remove_prefix(size);
+    if (status == XML_STATUS_ERROR) {
+      Stop();
+      return false;
+    }
+    if (last) {
+      ended = XmlEvent::End;
+      return false;
+    }
+    return true;
+  }
+
+  // The failure, told once the events before it have been taken.
+  void Stop() {
     XmlFailure& failure = current.failure;
-    if (!fatal && failure.reason.empty()) failure.reason = "the parser stopped";
-    // A document cut short ends with elements still open, which the reader calls content after
-    // the end of the document.
-    if (code == XML_ERR_DOCUMENT_END && open_elements > 0) {
+    ended = XmlEvent::Failed;
+    if (doctype) {
+      failure.doctype = true;
+      return;
+    }
+    failure.line = static_cast<int>(XML_GetCurrentLineNumber(parser.get()));
+    const XML_Error code = XML_GetErrorCode(parser.get());
+    const XML_LChar* words = XML_ErrorString(code);
+    failure.reason = words ? words : "the parser stopped";
+    // Expat says "no element found" of a document whose elements are still open at its end.
+    if (code == XML_ERROR_NO_ELEMENTS && open_elements > 0) {
       failure.reason = "the document ends before its elements are closed";
     }
-    // libxml2 parses a little ahead of the node it gives, so a DOCTYPE whose entities the first
-    // elements use can stop it (an entity loop, a billion laughs) before its node is given:
-    // then the document being built tells that it had one, and it is refused as such.
-    if (reader) {
-      if (xmlDocPtr document = xmlTextReaderCurrentDoc(reader)) {
-        failure.doctype = document->intSubset || document->extSubset;
-        // Taken from the reader by that call, it is freed here.
-        kept_document.reset(document);
-      }
-    }
-    current.done = XmlEvent::Failed;
-    return XmlEvent::Failed;
   }
 
-  QuietGenericErrors quiet;  // first made, last given back
   std::string_view rest;
   Current& current;
-  xmlTextReaderPtr reader = nullptr;
-  bool fatal = false;
-  int code = 0;           // libxml2's xmlParserErrors of the first fatal error
-  int open_elements = 0;  // started and not yet ended
-  // Freed after the reader that built it (the destructor frees the reader first).
-  std::unique_ptr<xmlDoc, FreeDocument> kept_document;
+  std::unique_ptr<XML_ParserStruct, FreeParser> parser;
+  std::deque<QueuedEvent> queue;
+  QueuedEvent taken;              // the event last given, which the reader's views point into
+  std::optional<XmlEvent> ended;  // End or Failed, once the parser has reached it
+  bool doctype = false;
+  int open_elements = 0;  // as far as the parser has read: started and not yet ended
 };
 
 XmlPullReader::XmlPullReader(std::string_view text)
-    : parser_(std::make_unique<Parser>(text, current_)) {
-  parser_->reader =
-      xmlReaderForIO(&Parser::Read, &Parser::Close, parser_.get(), nullptr, nullptr, kOptions);
-  if (parser_->reader) {
-    xmlTextReaderSetStructuredErrorHandler(parser_->reader, &Parser::Error, parser_.get());
-  }
-}
+    : parser_(std::make_unique<Parser>(text, current_)) {}
 
 XmlPullReader::~XmlPullReader() = default;
 
 XmlEvent XmlPullReader::ReadNext() {
   Parser& p = *parser_;
-  if (!p.reader) {
+  if (!p.parser) {
     current_.failure.reason = "no parser could be made";
-    return p.Fail();
+    current_.done = XmlEvent::Failed;
+    return XmlEvent::Failed;
   }
-  while (true) {
-    const int status = xmlTextReaderRead(p.reader);
-    if (status < 0 || p.fatal) return p.Fail();
-    if (status == 0) {
-      current_.done = XmlEvent::End;
-      return XmlEvent::End;
-    }
-    switch (xmlTextReaderNodeType(p.reader)) {
-      case kElement:
-        current_.name = View(xmlTextReaderConstLocalName(p.reader));
-        current_.end_pending = xmlTextReaderIsEmptyElement(p.reader) == 1;
-        if (!current_.end_pending) ++p.open_elements;
-        return XmlEvent::StartElement;
-      case kEndElement:
-        current_.name = View(xmlTextReaderConstLocalName(p.reader));
-        --p.open_elements;
-        return XmlEvent::EndElement;
-      case XML_READER_TYPE_TEXT:
-      case XML_READER_TYPE_CDATA:
-      case XML_READER_TYPE_WHITESPACE:
-      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-        current_.text = View(xmlTextReaderConstValue(p.reader));
-        return XmlEvent::Text;
-      case XML_READER_TYPE_DOCUMENT_TYPE:
-        current_.failure.doctype = true;
-        current_.done = XmlEvent::Failed;
-        return XmlEvent::Failed;
-      default:  // comments, processing instructions, the XML declaration
-        break;
-    }
+  while (p.queue.empty() && !p.ended) {
+    if (!p.Feed()) break;
   }
+  if (p.queue.empty()) {
+    current_.done = p.ended.value_or(XmlEvent::Failed);
+    return *current_.done;
+  }
+  p.taken = std::move(p.queue.front());
+  p.queue.pop_front();
+  switch (p.taken.event) {
+    case XmlEvent::StartElement:
+    case XmlEvent::EndElement:
+      current_.name = p.taken.text;
+      break;
+    default:
+      current_.text = p.taken.text;
+      break;
+  }
+  return p.taken.event;
 }
 
 std::optional<std::string> XmlPullReader::Attribute(std::string_view local_name) {
-  Parser& p = *parser_;
-  if (!p.reader || current_.done || xmlTextReaderNodeType(p.reader) != kElement)
-    return std::nullopt;
-  std::optional<std::string> value;
-  for (int more = xmlTextReaderMoveToFirstAttribute(p.reader); more == 1;
-       more = xmlTextReaderMoveToNextAttribute(p.reader)) {
-    if (xmlTextReaderIsNamespaceDecl(p.reader) == 1) continue;
-    if (View(xmlTextReaderConstLocalName(p.reader)) == local_name) {
-      value = std::string(View(xmlTextReaderConstValue(p.reader)));
-      break;
-    }
+  const Parser& p = *parser_;
+  if (current_.done || p.taken.event != XmlEvent::StartElement) return std::nullopt;
+  for (const auto& [name, value] : p.taken.attributes) {
+    if (name == local_name) return value;
   }
-  xmlTextReaderMoveToElement(p.reader);
-  return value;
+  return std::nullopt;
 }
 
 }  // namespace quorvane

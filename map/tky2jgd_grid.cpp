@@ -108,15 +108,17 @@ std::optional<Tky2JgdGrid> Tky2JgdGrid::Over(std::span<const std::byte> table) {
   return Tky2JgdGrid(header, row_first_run, runs, rest.subspan(index_bytes + run_bytes));
 }
 
-Tky2JgdGrid Tky2JgdGrid::Embedded() {
+const Tky2JgdGrid& Tky2JgdGrid::Embedded() {
   // Checked once per process: the table does not change while the program runs.
-  static const std::optional<Tky2JgdGrid> embedded = Over(EmbeddedGridTable());
-  if (embedded) return *embedded;
-  // Never with a table that the build made; without one, no node carries a parameter.
-  GridTableHeader empty{};
-  empty.magic = grid_table::kMagic;
-  empty.column_step = empty.row_step = 1.0;
-  return Tky2JgdGrid(empty, {}, {}, {});
+  static const Tky2JgdGrid embedded = [] {
+    if (const std::optional<Tky2JgdGrid> checked = Over(EmbeddedGridTable())) return *checked;
+    // Never with a table that the build made; without one, no node carries a parameter.
+    GridTableHeader empty{};
+    empty.magic = grid_table::kMagic;
+    empty.column_step = empty.row_step = 1.0;
+    return Tky2JgdGrid(empty, {}, {}, {});
+  }();
+  return embedded;
 }
 
 Tky2JgdGrid::Tky2JgdGrid(const GridTableHeader& header, std::span<const std::byte> row_first_run,

@@ -23,8 +23,9 @@ class Tky2JgdGrid {
   // The grid over `table`, or std::nullopt when the bytes are no complete table.
   [[nodiscard]] static std::optional<Tky2JgdGrid> Over(std::span<const std::byte> table);
   // The table that the build made and embedded in the program. Should its bytes ever be no
-  // complete table, no node carries a parameter (tests/map checks the one the build made).
-  [[nodiscard]] static Tky2JgdGrid Embedded();
+  // complete table, no node carries a parameter (tests/map checks the one the build made). The
+  // table is checked at the first call, once per process.
+  [[nodiscard]] static const Tky2JgdGrid& Embedded();
 
   // The bilinear interpolation of the offsets of the four nodes around `tokyo`, or std::nullopt
   // when one of them carries no parameter or lies outside the grid: offsets interpolated towards

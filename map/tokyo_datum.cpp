@@ -29,7 +29,7 @@ bool TokyoDatum::InArea(GeoPoint point) {
 
 std::optional<GeoPoint> TokyoDatum::Forward(GeoPoint tokyo, DatumMethod method) const {
   if (method == DatumMethod::ThreeParameter) return TokyoToWgs84ByTranslation(tokyo);
-  const auto shift = grid_.ShiftAt(tokyo);
+  const auto shift = Grid().ShiftAt(tokyo);
   if (!shift) return std::nullopt;
   return GeoPoint{tokyo.longitude + shift->longitude_seconds / kSecondsPerDegree,
                   tokyo.latitude + shift->latitude_seconds / kSecondsPerDegree};
@@ -59,7 +59,7 @@ std::optional<GeoPoint> TokyoDatum::Settle(GeoPoint jgd2000, GeoPoint start,
     if (std::fabs(longitude_error) < kInverseTolerance &&
         std::fabs(latitude_error) < kInverseTolerance) {
       // The answer must be placed by the method that found it, not only its last estimate.
-      if (method == DatumMethod::Grid && !grid_.ShiftAt(tokyo)) return std::nullopt;
+      if (method == DatumMethod::Grid && !Grid().ShiftAt(tokyo)) return std::nullopt;
       return tokyo;
     }
   }
@@ -82,7 +82,7 @@ DatumResult TokyoDatum::FromJgd2000(GeoPoint jgd2000) const {
   const auto by_translation =
       placed(Settle(jgd2000, jgd2000, DatumMethod::ThreeParameter), DatumMethod::ThreeParameter);
   if (!by_translation) return DatumResult{jgd2000, DatumMethod::Outside};
-  if (!grid_.ShiftAt(by_translation->position)) return *by_translation;
+  if (!Grid().ShiftAt(by_translation->position)) return *by_translation;
   // The grid covers EPSG:15484's answer: its own answer may lie close by (an island whose
   // shift differs much from the main islands').
   if (auto by_grid =

@@ -38,8 +38,9 @@ class TokyoDatum {
   static constexpr int kMostInverseRounds = 20;
 
   explicit TokyoDatum(Tky2JgdGrid grid) : grid_(grid) {}
-  // With the grid embedded in the program.
-  [[nodiscard]] static TokyoDatum WithEmbeddedGrid() { return TokyoDatum(Tky2JgdGrid::Embedded()); }
+  // With the grid embedded in the program, which is checked at the first transformation, not
+  // here: a run that transforms nothing does none of that work.
+  [[nodiscard]] static TokyoDatum WithEmbeddedGrid() { return TokyoDatum(); }
 
   [[nodiscard]] DatumResult ToJgd2000(GeoPoint tokyo) const;
   // The Tokyo-datum position that ToJgd2000 takes to `jgd2000`, found by iterating on it until
@@ -55,7 +56,10 @@ class TokyoDatum {
   [[nodiscard]] std::optional<GeoPoint> Settle(GeoPoint jgd2000, GeoPoint start,
                                                DatumMethod method) const;
 
-  Tky2JgdGrid grid_;
+  TokyoDatum() = default;
+  [[nodiscard]] const Tky2JgdGrid& Grid() const { return grid_ ? *grid_ : Tky2JgdGrid::Embedded(); }
+
+  std::optional<Tky2JgdGrid> grid_;  // none: the embedded grid
 };
 
 }  // namespace quorvane

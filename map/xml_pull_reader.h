@@ -8,9 +8,9 @@
 // The one XML parser of the map floor, a pull reader over a document held in memory: the readers
 // of GPX and KML walk it one event at a time, so that a document of any size is read in memory
 // that grows with its points, not with its elements. Each platform has its own behind this
-// header: libxml2's xmlTextReader on Linux (posix_xml_pull_reader.cpp), XmlLite on Windows
-// (windows_xml_pull_reader.cpp). Neither ever loads anything from the network or a file, and a
-// DOCTYPE is refused whatever it declares: no entity of a document is ever expanded.
+// header: Expat on Linux, given the document in pieces (posix_xml_pull_reader.cpp), XmlLite on
+// Windows (windows_xml_pull_reader.cpp). Neither ever loads anything from the network or a file,
+// and a DOCTYPE is refused whatever it declares: no entity of a document is ever expanded.
 namespace quorvane {
 
 enum class XmlEvent {

@@ -1,6 +1,7 @@
 #include <iconv.h>
 #include <uninorm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -53,13 +54,22 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
   return out;
 }
 
+// ASCII is the same bytes in CP932 and UTF-8, both ways (glibc's CP932 keeps 0x5C and 0x7E as
+// the backslash and the tilde), so such a text needs no converter: most names of map documents
+// are ASCII, and opening a converter costs more than the rest of bringing a point in.
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
+  if (IsAscii(cp932)) return std::string(cp932);
   return Convert("UTF-8", "CP932", cp932);
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   return Convert("CP932", "UTF-8", utf8);
 }
 

@@ -92,9 +92,11 @@ rm -f "$deb"
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; fail "cpack failed"; }
 [[ -f $deb ]] || fail "cpack made no $deb"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
-# The libraries the programs link, found by dpkg-shlibdeps: libxml2 reads GPX and KML.
-dpkg-deb -f "$deb" Depends | grep -qE '(^|, )libxml2( |,|$)' ||
-  fail "the package does not depend on libxml2: $(dpkg-deb -f "$deb" Depends)"
+# The libraries the programs link, found by dpkg-shlibdeps: Expat and libunistring are linked
+# statically, so that a conversion loads no XML, Unicode or compression library at start.
+if dpkg-deb -f "$deb" Depends | grep -qE '(^|, )(libxml2|libicu[0-9]*|libexpat1|libunistring[0-9]*)( |,|$)'; then
+  fail "the package depends on a library it should not load: $(dpkg-deb -f "$deb" Depends)"
+fi
 # zlib inflates a KMZ, linked as Debian wants it: dynamically.
 dpkg-deb -f "$deb" Depends | grep -qE '(^|, )zlib1g( |,|$)' ||
   fail "the package does not depend on zlib1g: $(dpkg-deb -f "$deb" Depends)"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev libcli11-dev libproj-dev proj-data libunistring-dev python3
-          help2man libtiff-dev nlohmann-json3-dev libxml2-dev zlib1g-dev)
+          help2man libtiff-dev nlohmann-json3-dev libexpat1-dev zlib1g-dev)
 case "${1:-test}" in
   # The Windows stage: the mingw-w64 cross compiler (with windres), Wine to run what it builds,
   # GoogleTest's sources to build it for Windows, the locale sources for ja_JP, makensis for the

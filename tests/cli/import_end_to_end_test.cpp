@@ -433,7 +433,8 @@ TEST_F(ImportEndToEnd, BrokenDocumentsWriteNothingAndSayWhy) {
        "broken.geojson: no well-formed JSON"},
       {"list.json", "[1, 2, 3]", "list.json: no GeoJSON document"},
       {"config.json", R"({"type": "config", "points": []})", "config.json: no GeoJSON document"},
-      // UTF-16 with half a surrogate pair: libxml2 also tells of it on its own error channel.
+      // UTF-16 with half a surrogate pair: one line naming the file, nothing from the parser
+      // itself.
       {"utf16.gpx", std::string("\xFF\xFE<\0g\0p\0x\0\0\xD8\0\0", 14), "utf16.gpx: "},
   };
   for (const Case& test : cases) {

@@ -200,6 +200,48 @@ TEST_F(ImportRunTest, DocumentsThatAreNoneAreRefusedWithTheReadersWords) {
   }
 }
 
+// A file that is not the text document its extension says is refused by its first bytes; text
+// in UTF-16, whose every other byte is zero, is a document all the same.
+TEST_F(ImportRunTest, BinaryDataIsRefusedByItsFirstBytes) {
+  std::u16string utf16 = u"\uFEFF<gpx><wpt lat=\"35\" lon=\"139\"><name>東京</name></wpt></gpx>";
+  std::string utf16_bytes;
+  for (const char16_t unit : utf16) {
+    utf16_bytes += static_cast<char>(unit & 0xFF);
+    utf16_bytes += static_cast<char>(unit >> 8);
+  }
+  struct Case {
+    std::string file;
+    std::string text;
+    PrepareStatus status;
+    bool binary;  // refused as binary data
+  };
+  const std::vector<Case> cases = {
+      {"png.kml", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), PrepareStatus::NotThisFormat,
+       true},
+      {"zero.csv", std::string("name,lat,lon\n\0", 14), PrepareStatus::NotThisFormat, true},
+      {"utf16.gpx", utf16_bytes, PrepareStatus::Prepared, false},
+      {"zero16.gpx", utf16_bytes.substr(0, 8) + std::string(2, '\0') + utf16_bytes.substr(8),
+       PrepareStatus::NotThisFormat, true},
+      {"zipped.kmz", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10), PrepareStatus::NotThisFormat,
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.file);
+    WriteAllBytes(folder_ / test.file, test.text);
+    const PreparedInput input = run_.Prepare(Name(test.file), Preparer());
+    EXPECT_EQ(input.status, test.status) << input.failure_text;
+    EXPECT_EQ(input.failure_text.starts_with("binary data"), test.binary) << input.failure_text;
+    EXPECT_TRUE(sink_.told.empty());
+  }
+  // A large file of zeros, as a broken download leaves one: refused all the same.
+  const std::filesystem::path zeros = folder_ / "zeros.gpx";
+  WriteAllBytes(zeros, "");
+  std::filesystem::resize_file(zeros, 64 << 20);
+  const PreparedInput input = run_.Prepare(Name("zeros.gpx"), Preparer());
+  EXPECT_EQ(input.status, PrepareStatus::NotThisFormat);
+  EXPECT_TRUE(input.failure_text.starts_with("binary data")) << input.failure_text;
+}
+
 TEST_F(ImportRunTest, AMemoryPointFileGivesItsCountedEntriesWithTheChosenIconAndSound) {
   MemImageBuilder image;
   image.Present(0).Name(0, "A").Present(1).Name(1, "B").Present(3).Name(3, "left");

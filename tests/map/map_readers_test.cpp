@@ -26,7 +26,7 @@ namespace quorvane {
 namespace {
 
 // Wine's XmlLite takes bytes that are no UTF-8 as U+FFFD and leaves an undeclared entity as the
-// text it is; libxml2 and Windows' own XmlLite refuse both.
+// text it is; Expat and Windows' own XmlLite refuse both.
 bool UnderLenientWine() {
 #ifdef _WIN32
   return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
@@ -443,6 +443,50 @@ TEST(GpxReader, ReadsUtf16) {
   ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
   ASSERT_EQ(result.points.size(), 1u);
   EXPECT_EQ(result.points[0].name, "東京");
+}
+
+// An encoding that the document declares, beyond UTF-8 and UTF-16: Shift_JIS with a
+// double-byte character whose second byte is a backslash (表), and windows-1252's euro sign.
+TEST(GpxReader, ReadsTheEncodingItDeclares) {
+  if (UnderLenientWine()) GTEST_SKIP() << "Wine's XmlLite is not relied on for other encodings";
+  struct Case {
+    std::string_view encoding, name, expected;
+  };
+  const Case cases[] = {
+      {"Shift_JIS", "\x93\x8C\x8B\x9E\x95\x5C", "東京表"},
+      {"windows-1252", "\x80 5", "€ 5"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.encoding);
+    const ImportResult result =
+        ReadGpx("<?xml version=\"1.0\" encoding=\"" + std::string(test.encoding) +
+                "\"?><gpx><wpt lat=\"35\" lon=\"139\"><name>" + std::string(test.name) +
+                "</name></wpt></gpx>");
+    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.points.size(), 1u);
+    EXPECT_EQ(result.points[0].name, test.expected);
+  }
+}
+
+// A document far larger than what a parser takes in at once: every waypoint, in order, with
+// names and attributes that cross wherever the document happens to be cut.
+TEST(GpxReader, ReadsALargeDocumentWhole) {
+  std::string document = "<gpx>";
+  constexpr int kCount = 20000;
+  for (int k = 1; k <= kCount; ++k) {
+    document += "<wpt lat=\"35." + std::to_string(k) + "\" lon=\"139\"><name>point &amp; " +
+                std::to_string(k) + "</name></wpt>\n";
+  }
+  document += "</gpx>";
+  const ImportResult result = ReadGpx(document);
+  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.points.size(), static_cast<std::size_t>(kCount));
+  for (int k = 1; k <= kCount; ++k) {
+    ASSERT_EQ(result.points[k - 1].name, "point & " + std::to_string(k));
+    ASSERT_EQ(result.points[k - 1].position.latitude, std::stod("35." + std::to_string(k)));
+  }
+  document.insert(document.size() / 2, "<");
+  EXPECT_EQ(ReadGpx(document).failure, ImportFailure::Unreadable);
 }
 
 // What a reader of KML takes from a placemark, and what it tells about the rest.

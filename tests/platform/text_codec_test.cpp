@@ -15,6 +15,15 @@ TEST(TextCodec, RoundTripsJapaneseAndAscii) {
   EXPECT_EQ(Cp932ToUtf8(*cp932), readable);
 }
 
+// Every ASCII character is itself in both encodings, the backslash, the tilde and the zero byte
+// included, on every platform.
+TEST(TextCodec, KeepsEveryAsciiCharacter) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  EXPECT_EQ(Utf8ToCp932(ascii), ascii);
+  EXPECT_EQ(Cp932ToUtf8(ascii), ascii);
+}
+
 TEST(TextCodec, RefusesWhatCannotBeConvertedInsteadOfGuessing) {
   EXPECT_FALSE(Utf8ToCp932("snow \xE2\x98\x83"));  // ☃ has no CP932 form
   EXPECT_FALSE(Utf8ToCp932("\xFF"));               // not UTF-8
