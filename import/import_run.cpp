@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "import/point_document.h"
-#include "map/kml_reader.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
@@ -25,7 +24,7 @@ namespace {
 // How many of a document's first bytes are looked at before the rest of it is read.
 constexpr std::size_t kFirstBytes = 4096;
 
-// Every document brought in but a KMZ is text, in UTF-8 (or CP932) or in UTF-16: a zero
+// Every document brought in but an archive is text, in UTF-8 (or CP932) or in UTF-16: a zero
 // character among its first bytes (any zero byte, or in UTF-16 a zero unit) shows a file of
 // another kind, an image, an archive, a file of zeros, which is refused before the rest of it is
 // read. UTF-16 shows itself by its byte-order mark or by the zero byte of its first character.
@@ -95,8 +94,7 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
     return input;
   }
   std::string bytes;
-  switch (ReadWholeFile(files_, input_path, !ExtensionMatches(input_path, kKmzExtension), sink_,
-                        bytes)) {
+  switch (ReadWholeFile(files_, input_path, IsTextDocument(input_path), sink_, bytes)) {
     case FileRead::Read:
       break;
     case FileRead::NotRead:

@@ -18,12 +18,13 @@ using Reader = ImportResult (*)(std::string_view);
 struct DocumentKind {
   std::string_view extension;
   Reader read;
+  bool text = true;  // false for an archive, whose bytes are binary
 };
 
 constexpr DocumentKind kKinds[] = {
     {kGeoJsonExtension, ReadGeoJson}, {kJsonExtension, ReadGeoJson},
     {kGpxExtension, ReadGpx},         {kKmlExtension, ReadKml},
-    {kKmzExtension, ReadKmz},         {kCsvExtension, ReadCsv},
+    {kKmzExtension, ReadKmz, false},  {kCsvExtension, ReadCsv},
     {kTsvExtension, ReadCsv},         {PointTable::kExtension, ReadPointFile},
 };
 
@@ -38,6 +39,11 @@ const DocumentKind* KindOf(std::string_view native_name) {
 
 bool IsPointDocument(std::string_view native_name) {
   return KindOf(native_name) != nullptr;
+}
+
+bool IsTextDocument(std::string_view native_name) {
+  const DocumentKind* kind = KindOf(native_name);
+  return kind != nullptr && kind->text;
 }
 
 std::vector<std::string_view> PointDocumentExtensions() {

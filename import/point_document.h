@@ -11,6 +11,10 @@ namespace quorvane {
 // or TSV, a point file); the extension decides.
 [[nodiscard]] bool IsPointDocument(std::string_view native_name);
 
+// Whether such a document is text (in any of the encodings its reader takes), so that a file
+// whose first bytes are no text is not one; an archive (a KMZ) is not.
+[[nodiscard]] bool IsTextDocument(std::string_view native_name);
+
 // The extensions IsPointDocument knows, without their dots, in the order a list shows them.
 [[nodiscard]] std::vector<std::string_view> PointDocumentExtensions();
 

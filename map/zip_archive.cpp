@@ -1,9 +1,8 @@
 #include "map/zip_archive.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 
+#include "map/zlib_functions.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -78,9 +77,13 @@ std::string MebiBytes(std::uint64_t bytes) {
 
 // Inflates raw deflate data into at most `most` bytes; none when it is broken or would give
 // more, which `too_much` then tells.
-std::optional<std::string> Inflate(std::string_view data, std::uint64_t most, bool& too_much) {
+std::optional<std::string> Inflate(const ZlibFunctions& zlib, std::string_view data,
+                                   std::uint64_t most, bool& too_much) {
   z_stream stream{};
-  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
+  if (zlib.inflate_init2(&stream, -MAX_WBITS, ZLIB_VERSION, static_cast<int>(sizeof stream)) !=
+      Z_OK) {
+    return std::nullopt;
+  }
   std::string out;
   constexpr std::size_t kChunk = 64 * 1024;
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
@@ -94,26 +97,26 @@ std::optional<std::string> Inflate(std::string_view data, std::uint64_t most, bo
     out.resize(before + grow);
     stream.next_out = reinterpret_cast<Bytef*>(out.data() + before);
     stream.avail_out = static_cast<uInt>(grow);
-    status = inflate(&stream, Z_NO_FLUSH);
+    status = zlib.inflate(&stream, Z_NO_FLUSH);
     out.resize(before + grow - stream.avail_out);
     if (out.size() > most) {
       too_much = true;
-      inflateEnd(&stream);
+      zlib.inflate_end(&stream);
       return std::nullopt;
     }
     // No progress with input left means the data is cut short.
     if (status == Z_OK && stream.avail_out != 0 && stream.avail_in == 0) status = Z_BUF_ERROR;
   }
-  inflateEnd(&stream);
+  zlib.inflate_end(&stream);
   if (status != Z_STREAM_END) return std::nullopt;
   return out;
 }
 
-std::uint32_t Crc32(std::string_view bytes) {
-  uLong crc = crc32(0L, Z_NULL, 0);
+std::uint32_t Crc32(const ZlibFunctions& zlib, std::string_view bytes) {
+  uLong crc = zlib.crc32(0L, Z_NULL, 0);
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t part = std::min<std::size_t>(bytes.size() - at, 1U << 30);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(part));
+    crc = zlib.crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(part));
     at += part;
   }
   return static_cast<std::uint32_t>(crc);
@@ -247,6 +250,11 @@ ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const Z
     return fail("is cut short: the archive is truncated");
   }
   const std::string_view data = archive.substr(data_start, entry.compressed_size);
+  const ZlibFunctions* zlib = Zlib();
+  if (zlib == nullptr) {
+    content.failure = "zlib (libz.so.1), which unpacks a ZIP archive, cannot be loaded";
+    return content;
+  }
 
   if (entry.method == kStored) {
     if (entry.size != entry.compressed_size) return fail("is broken: its sizes differ");
@@ -254,7 +262,7 @@ ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const Z
   } else {
     // A header may understate the size: the data itself is held to the same bounds.
     bool too_much = false;
-    content.bytes = Inflate(data, std::min(limits.most_bytes, most_for_ratio), too_much);
+    content.bytes = Inflate(*zlib, data, std::min(limits.most_bytes, most_for_ratio), too_much);
     if (too_much) {
       return fail("unpacks to more than its header says, beyond " + MebiBytes(limits.most_bytes) +
                   " or " + std::to_string(limits.most_ratio) +
@@ -266,7 +274,7 @@ ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const Z
       return fail("is broken: it unpacks to another size than its header says");
     }
   }
-  if (Crc32(*content.bytes) != entry.crc) {
+  if (Crc32(*zlib, *content.bytes) != entry.crc) {
     content.bytes.reset();
     return fail("is broken: its checksum (CRC-32) does not match");
   }

@@ -49,6 +49,13 @@ for program in quorvane quorvane-convert; do
     fi
   done
 done
+# A conversion of a .mem, --help and --version load no XML, ICU, Unicode or compression library:
+# the converter needs none at start (Expat and libunistring are linked in, zlib is loaded at the
+# first KMZ).
+needed=$(objdump -p "$prefix/bin/quorvane-convert" | awk '$1 == "NEEDED" { print $2 }')
+if grep -E '^lib(xml2|icu[a-z0-9]*|unistring|expat|z|lzma)[.]so' <<<"$needed"; then
+  fail "bin/quorvane-convert needs a library at start that a conversion does not use"
+fi
 [[ $("$prefix/bin/quorvane-convert" --version) == "quorvane-convert $version" ]] ||
   fail "quorvane-convert --version does not say $version"
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quorvane" --version) == "quorvane $version" ]] ||

@@ -1,0 +1,10 @@
+#include "map/zlib_functions.h"
+
+namespace quorvane {
+
+const ZlibFunctions* Zlib() {
+  static constexpr ZlibFunctions kLinked{&::inflateInit2_, &::inflate, &::inflateEnd, &::crc32};
+  return &kLinked;
+}
+
+}  // namespace quorvane
