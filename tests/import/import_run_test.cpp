@@ -222,7 +222,8 @@ TEST_F(ImportRunTest, BinaryDataIsRefusedByItsFirstBytes) {
       {"utf16.gpx", utf16_bytes, PrepareStatus::Prepared, false},
       {"zero16.gpx", utf16_bytes.substr(0, 8) + std::string(2, '\0') + utf16_bytes.substr(8),
        PrepareStatus::NotThisFormat, true},
-      {"zipped.kmz", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10), PrepareStatus::NotThisFormat,
+      // An archive is binary: its bytes reach the KMZ reader, which finds this one cut short.
+      {"zipped.kmz", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10), PrepareStatus::Unreadable,
        false},
   };
   for (const Case& test : cases) {
