@@ -3,7 +3,7 @@
 namespace quorvane {
 
 const ZlibFunctions* Zlib() {
-  static constexpr ZlibFunctions kLinked{&::inflateInit2_, &::inflate, &::inflateEnd, &::crc32};
+  static const ZlibFunctions kLinked{&::inflateInit2_, &::inflate, &::inflateEnd, &::crc32};
   return &kLinked;
 }
 
