@@ -2,7 +2,6 @@
 // events of each piece wait in a queue until the map reader asks for them, so that neither the
 // parser nor the queue ever holds more than a piece's worth of the document. Expat needs no
 // other library (no ICU, no compression), so a program that reads no XML starts without it.
-#include <expat.h>
 #include <iconv.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "map/expat_functions.h"
 #include "map/xml_pull_reader.h"
 
 namespace quorvane {
@@ -114,7 +114,8 @@ int XMLCALL UnknownEncoding(void* /*data*/, const XML_Char* name, XML_Encoding* 
 }
 
 struct FreeParser {
-  void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+  decltype(&::XML_ParserFree) free = nullptr;
+  void operator()(XML_Parser parser) const { free(parser); }
 };
 
 // One event as the parser gave it, kept until the map reader takes it.
@@ -128,13 +129,16 @@ struct QueuedEvent {
 
 struct XmlPullReader::Parser {
   Parser(std::string_view document, Current& current)
-      : rest(document), current(current), parser(XML_ParserCreate(nullptr)) {
+      : rest(document), current(current), expat(Expat()), parser(nullptr, FreeParser{}) {
+    if (expat == nullptr) return;
+    parser = std::unique_ptr<XML_ParserStruct, FreeParser>(expat->parser_create(nullptr),
+                                                           FreeParser{expat->parser_free});
     if (!parser) return;
-    XML_SetUserData(parser.get(), this);
-    XML_SetElementHandler(parser.get(), &StartElement, &EndElement);
-    XML_SetCharacterDataHandler(parser.get(), &CharacterData);
-    XML_SetStartDoctypeDeclHandler(parser.get(), &Doctype);
-    XML_SetUnknownEncodingHandler(parser.get(), &UnknownEncoding, nullptr);
+    expat->set_user_data(parser.get(), this);
+    expat->set_element_handler(parser.get(), &StartElement, &EndElement);
+    expat->set_character_data_handler(parser.get(), &CharacterData);
+    expat->set_start_doctype_decl_handler(parser.get(), &Doctype);
+    expat->set_unknown_encoding_handler(parser.get(), &UnknownEncoding, nullptr);
   }
 
   static Parser& Of(void* data) { return *static_cast<Parser*>(data); }
@@ -169,7 +173,7 @@ struct XmlPullReader::Parser {
                               const XML_Char* /*public_id*/, int /*has_internal_subset*/) {
     Parser& parser = Of(data);
     parser.doctype = true;
-    XML_StopParser(parser.parser.get(), XML_FALSE);
+    parser.expat->stop_parser(parser.parser.get(), XML_FALSE);
   }
 
   QueuedEvent& Queue(XmlEvent event, std::string_view text) {
@@ -184,8 +188,8 @@ struct XmlPullReader::Parser {
   bool Feed() {
     const std::size_t size = std::min(rest.size(), kPieceSize);
     const bool last = size == rest.size();
-    const XML_Status status =
-        XML_Parse(parser.get(), rest.data(), static_cast<int>(size), last ? XML_TRUE : XML_FALSE);
+    const XML_Status status = expat->parse(parser.get(), rest.data(), static_cast<int>(size),
+                                           last ? XML_TRUE : XML_FALSE);
     rest.remove_prefix(size);
     if (status == XML_STATUS_ERROR) {
       Stop();
@@ -206,9 +210,9 @@ struct XmlPullReader::Parser {
       failure.doctype = true;
       return;
     }
-    failure.line = static_cast<int>(XML_GetCurrentLineNumber(parser.get()));
-    const XML_Error code = XML_GetErrorCode(parser.get());
-    const XML_LChar* words = XML_ErrorString(code);
+    failure.line = static_cast<int>(expat->get_current_line_number(parser.get()));
+    const XML_Error code = expat->get_error_code(parser.get());
+    const XML_LChar* words = expat->error_string(code);
     failure.reason = words ? words : "the parser stopped";
     // Expat says "no element found" of a document whose elements are still open at its end.
     if (code == XML_ERROR_NO_ELEMENTS && open_elements > 0) {
@@ -218,6 +222,7 @@ struct XmlPullReader::Parser {
 
   std::string_view rest;
   Current& current;
+  const ExpatFunctions* expat;  // none when the library cannot be loaded
   std::unique_ptr<XML_ParserStruct, FreeParser> parser;
   std::deque<QueuedEvent> queue;
   QueuedEvent taken;              // the event last given, which the reader's views point into
@@ -234,7 +239,9 @@ XmlPullReader::~XmlPullReader() = default;
 XmlEvent XmlPullReader::ReadNext() {
   Parser& p = *parser_;
   if (!p.parser) {
-    current_.failure.reason = "no parser could be made";
+    current_.failure.reason = p.expat == nullptr
+                                  ? "Expat (libexpat.so.1), which reads XML, cannot be loaded"
+                                  : "no parser could be made";
     current_.done = XmlEvent::Failed;
     return XmlEvent::Failed;
   }

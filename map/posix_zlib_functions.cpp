@@ -1,29 +1,19 @@
-#include <dlfcn.h>
-
 #include <optional>
 
 #include "map/zlib_functions.h"
+#include "platform/posix_shared_library.h"
 
 namespace quorvane {
 
 namespace {
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(::dlsym(library, name));
-  return function != nullptr;
-}
-
 std::optional<ZlibFunctions> Load() {
-  // Kept loaded for the rest of the program: its functions are used by every archive after.
-  void* library = ::dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return std::nullopt;
+  const std::optional<SharedLibrary> library = SharedLibrary::Load("libz.so.1");
   ZlibFunctions functions;
-  if (!Find(library, "inflateInit2_", functions.inflate_init2) ||
-      !Find(library, "inflate", functions.inflate) ||
-      !Find(library, "inflateEnd", functions.inflate_end) ||
-      !Find(library, "crc32", functions.crc32)) {
-    ::dlclose(library);
+  if (!library || !library->Find("inflateInit2_", functions.inflate_init2) ||
+      !library->Find("inflate", functions.inflate) ||
+      !library->Find("inflateEnd", functions.inflate_end) ||
+      !library->Find("crc32", functions.crc32)) {
     return std::nullopt;
   }
   return functions;

@@ -50,8 +50,8 @@ for program in quorvane quorvane-convert; do
   done
 done
 # A conversion of a .mem, --help and --version load no XML, ICU, Unicode or compression library:
-# the converter needs none at start (Expat and libunistring are linked in, zlib is loaded at the
-# first KMZ).
+# the converter needs none at start (libunistring is linked in, Expat and zlib are loaded by the
+# first document that needs them).
 needed=$(objdump -p "$prefix/bin/quorvane-convert" | awk '$1 == "NEEDED" { print $2 }')
 if grep -E '^lib(xml2|icu[a-z0-9]*|unistring|expat|z|lzma)[.]so' <<<"$needed"; then
   fail "bin/quorvane-convert needs a library at start that a conversion does not use"
@@ -99,14 +99,17 @@ rm -f "$deb"
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; fail "cpack failed"; }
 [[ -f $deb ]] || fail "cpack made no $deb"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
-# The libraries the programs link, found by dpkg-shlibdeps: Expat and libunistring are linked
-# statically, so that a conversion loads no XML, Unicode or compression library at start.
-if dpkg-deb -f "$deb" Depends | grep -qE '(^|, )(libxml2|libicu[0-9]*|libexpat1|libunistring[0-9]*)( |,|$)'; then
+# The libraries the programs link, found by dpkg-shlibdeps: libunistring is linked statically
+# and no XML or ICU library is linked at all.
+if dpkg-deb -f "$deb" Depends | grep -qE '(^|, )(libxml2|libicu[0-9]*|libunistring[0-9]*)( |,|$)'; then
   fail "the package depends on a library it should not load: $(dpkg-deb -f "$deb" Depends)"
 fi
-# zlib inflates a KMZ, linked as Debian wants it: dynamically.
-dpkg-deb -f "$deb" Depends | grep -qE '(^|, )zlib1g( |,|$)' ||
-  fail "the package does not depend on zlib1g: $(dpkg-deb -f "$deb" Depends)"
+# Expat reads GPX and KML and zlib inflates a KMZ, loaded when a document needs them: the
+# package depends on them itself, since dpkg-shlibdeps cannot see them.
+for library in libexpat1 zlib1g; do
+  dpkg-deb -f "$deb" Depends | grep -qE "(^|, )$library( |,|$)" ||
+    fail "the package does not depend on $library: $(dpkg-deb -f "$deb" Depends)"
+done
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for file in "${installed[@]}"; do
   grep -qx "./usr/$file" <<<"$contents" || fail "not in the package: /usr/$file"
