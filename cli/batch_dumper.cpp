@@ -87,6 +87,9 @@ class InputDumper {
       return std::nullopt;
     }
     for (const PointWarning& warning : prepared.warnings) {
+      // A nameless point is dumped as it is, nameless, as a memory-point file's is: the warning
+      // is for what goes into the car.
+      if (warning.kind == PointWarningKind::NoName) continue;
       sink_.ReportAbout(printed_input, PointWarningLine(warning));
     }
     all_points_ = prepared.skipped == 0;
