@@ -116,7 +116,8 @@ std::uint32_t Crc32(const ZlibFunctions& zlib, std::string_view bytes) {
   uLong crc = zlib.crc32(0L, Z_NULL, 0);
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t part = std::min<std::size_t>(bytes.size() - at, 1U << 30);
-    crc = zlib.crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(part));
+    crc =
+        zlib.crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(part));
     at += part;
   }
   return static_cast<std::uint32_t>(crc);
