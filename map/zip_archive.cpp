@@ -85,6 +85,8 @@ std::optional<std::string> Inflate(const ZlibFunctions& zlib, std::string_view d
     return std::nullopt;
   }
   std::string out;
+  // All that may be held, at once: growing as the data comes would hold up to twice as much.
+  out.reserve(static_cast<std::size_t>(most) + 1);
   constexpr std::size_t kChunk = 64 * 1024;
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   stream.avail_in = static_cast<uInt>(data.size());
@@ -261,14 +263,11 @@ ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const Z
     if (entry.size != entry.compressed_size) return fail("is broken: its sizes differ");
     content.bytes = std::string(data);
   } else {
-    // A header may understate the size: the data itself is held to the same bounds.
+    // A header may understate the size: the data is held to the size declared, which is within
+    // the bounds, so that a lying archive costs no more than an honest one of that size.
     bool too_much = false;
-    content.bytes = Inflate(*zlib, data, std::min(limits.most_bytes, most_for_ratio), too_much);
-    if (too_much) {
-      return fail("unpacks to more than its header says, beyond " + MebiBytes(limits.most_bytes) +
-                  " or " + std::to_string(limits.most_ratio) +
-                  " times its packed size (refused as a ZIP bomb)");
-    }
+    content.bytes = Inflate(*zlib, data, entry.size, too_much);
+    if (too_much) return fail("unpacks to more than its header says (refused as a ZIP bomb)");
     if (!content.bytes) return fail("is broken: its deflated data cannot be unpacked");
     if (content.bytes->size() != entry.size) {
       content.bytes.reset();

@@ -178,7 +178,8 @@ TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
 }
 
 // The bound holds while the data is inflated, whatever the header says: never more than the
-// limit (and one byte) is held, so memory stays bounded by design.
+// declared size, itself within the limits, (and one byte) is held, so memory stays bounded by
+// design.
 TEST(ZipArchive, StopsInflatingAtTheLimitWhateverTheHeaderSays) {
   const std::string text(300000, 'a');
   const std::string archive =
