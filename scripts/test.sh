@@ -74,7 +74,7 @@ cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" | tee build/sanitize/ctest.log
 stage_done "sanitizer build and tests"
 
-echo "== Fuzzing: each libFuzzer target for about 20 seconds"
+echo "== Fuzzing: each libFuzzer target for about 20 seconds, $jobs at a time"
 # Each target runs on a copy of its seed corpus, so that what it finds never lands in the
 # repository; a finding stops the script and is kept in build/fuzz/findings.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON \
@@ -82,19 +82,36 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_F
   -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz -j "$jobs" --target quorvane_fuzz_targets
 mkdir -p build/fuzz/findings
-# fuzz/CMakeLists.txt names the targets and the longest input each is given.
-while read -r target max_len; do
-  work=build/fuzz/corpus-run/$target
+fuzz_one() {
+  local target=$1 max_len=$2
+  local work=build/fuzz/corpus-run/$target log=build/fuzz/$target.log
   rm -rf "$work" && mkdir -p "$work" && cp fuzz/corpus/"$target"/* "$work"/
-  log=build/fuzz/$target.log
   if ! build/fuzz/fuzz/"$target" -max_total_time=20 -max_len="$max_len" -timeout=10 \
        -rss_limit_mb=2048 -artifact_prefix=build/fuzz/findings/"$target"- "$work" </dev/null >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "$target found a fault; the input is in build/fuzz/findings" >&2
-    exit 1
+    return 1
   fi
   echo "$target: $(grep -E '^Done [0-9]+ runs' "$log")"
+}
+# The targets are single-threaded: one per core. Each keeps its 20 seconds; every one runs to
+# its end, and the stage fails after them when any found a fault.
+fuzz_failed=0
+running=0
+# fuzz/CMakeLists.txt names the targets and the longest input each is given.
+while read -r target max_len; do
+  if ((running >= jobs)); then
+    wait -n || fuzz_failed=1
+    running=$((running - 1))
+  fi
+  fuzz_one "$target" "$max_len" &
+  running=$((running + 1))
 done <build/fuzz/fuzz_targets.txt
+while ((running > 0)); do
+  wait -n || fuzz_failed=1
+  running=$((running - 1))
+done
+((fuzz_failed == 0)) || exit 1
 stage_done "fuzz build and targets"
 
 echo "== Windows: cross-built with mingw-w64, the tests under Wine"
