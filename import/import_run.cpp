@@ -184,15 +184,16 @@ WrittenFiles ImportRun::Write(std::span<const PreparedPoint> points, std::string
       return written;
     }
   }
-  const std::size_t in_place = set.PutInPlace();
+  const SetPlacement placed = set.PutInPlace();
+  const std::size_t in_place = placed.in_place;
   for (std::size_t k = 0; k < in_place; ++k) {
     const std::size_t first = k * capacity;
     written.points += static_cast<int>(std::min(capacity, points.size() - first));
     written.last_output = paths[k];
   }
   written.files = static_cast<int>(in_place);
-  if (in_place < paths.size()) {
-    written.failed_output = paths[in_place];
+  if (placed.failed) {
+    written.failed_output = paths[*placed.failed];
     sink_.Tell(WriteFailedMessage(written.failed_output));
     return written;
   }

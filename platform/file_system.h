@@ -50,6 +50,10 @@ class ReplacementFile {
   virtual bool Reserve(std::uint64_t size) = 0;
   // Writes all of `bytes` after those written before; false when the write failed or wrote short.
   virtual bool Write(std::span<const std::byte> bytes) = 0;
+  // Starts taking the bytes written so far to the disk without waiting for them, so that the
+  // `Finish` of several files waits for their writes together rather than one after another.
+  // A layer that cannot start a write early does nothing here.
+  virtual void StartFlush() {}
   // Ends the file after the bytes written and flushes it to the disk, without putting it in
   // place: what is left for `Commit` is the step that cannot run short of room (a rename), so
   // that several files can all be finished first and then all put in place. False on any

@@ -187,6 +187,15 @@ class PosixReplacementFile final : public ReplacementFile {
     return true;
   }
 
+  void StartFlush() override {
+    // Only a temporary file is written before its commit. Without waiting, so that the
+    // set's files go to the disk together: each `fsync` then finds its data written and the
+    // journal committed by the one before it. A failure here shows again in `fsync`.
+    if (!failed_ && temp_fd_.IsOpen()) {
+      ::sync_file_range(temp_fd_.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+  }
+
   bool Finish() override {
     if (failed_ || committed_) return Fail(false);
     if (finished_) return true;

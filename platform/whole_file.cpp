@@ -19,20 +19,26 @@ std::optional<WholeFileFailure> WholeFileSet::Add(std::string_view path,
                                                   std::span<const std::byte> content) {
   OpenResult<ReplacementFile> opened = files_.OpenForReplacing(path);
   if (opened.file == nullptr) return WholeFileFailure{WholeFileFailure::Step::Open, opened.cause};
-  if (!opened.file->Reserve(content.size()) || !opened.file->Write(content) ||
-      !opened.file->Finish()) {
+  if (!opened.file->Reserve(content.size()) || !opened.file->Write(content)) {
     return WholeFileFailure{WholeFileFailure::Step::AfterOpen, OpenFailureCause::None};
   }
+  opened.file->StartFlush();
   ready_.push_back(std::move(opened.file));
   return std::nullopt;
 }
 
-std::size_t WholeFileSet::PutInPlace() {
-  std::size_t done = 0;
-  while (done < ready_.size() && ready_[done]->Commit()) ++done;
-  // The files after a failed one go without touching their targets.
+SetPlacement WholeFileSet::PutInPlace() {
+  // Every file leaves with the set, whatever happens: those not in place without touching
+  // their targets.
+  const auto ready = std::move(ready_);
   ready_.clear();
-  return done;
+  for (std::size_t k = 0; k < ready.size(); ++k) {
+    if (!ready[k]->Finish()) return {.in_place = 0, .failed = k};
+  }
+  std::size_t done = 0;
+  while (done < ready.size() && ready[done]->Commit()) ++done;
+  if (done < ready.size()) return {.in_place = done, .failed = done};
+  return {.in_place = done, .failed = std::nullopt};
 }
 
 }  // namespace quorvane

@@ -31,10 +31,16 @@ struct WholeFileFailure {
                                                              std::string_view path,
                                                              std::span<const std::byte> content);
 
-// Files that replace their targets as one set: each is written whole and finished when it is
-// added (into a temporary file beside its target where the layer can), and none takes its
-// target's place before every one of them is finished. Destroying a set that was not put in
-// place leaves every target as it was and no temporary file behind.
+// What putting a set of files in place did.
+struct SetPlacement {
+  std::size_t in_place = 0;           // the first files added are in their targets' places
+  std::optional<std::size_t> failed;  // the file that failed, by its place in the order added
+};
+
+// Files that replace their targets as one set: each is written whole when it is added (into a
+// temporary file beside its target where the layer can), and none takes its target's place
+// before every one of them is finished on the disk. Destroying a set that was not put in place
+// leaves every target as it was and no temporary file behind.
 class WholeFileSet {
  public:
   explicit WholeFileSet(const FileSystem& files) : files_(files) {}
@@ -43,9 +49,10 @@ class WholeFileSet {
   [[nodiscard]] std::optional<WholeFileFailure> Add(std::string_view path,
                                                     std::span<const std::byte> content);
 
-  // Puts every file added in place, in the order added. The number of files in place: all of
-  // them, or those before the first that failed (its rename: no room is needed any more).
-  [[nodiscard]] std::size_t PutInPlace();
+  // Finishes every file added, then puts them in place in the order added. A file that cannot
+  // be finished leaves none in place; a failed rename (no room is needed any more) leaves the
+  // ones before it.
+  [[nodiscard]] SetPlacement PutInPlace();
 
  private:
   const FileSystem& files_;

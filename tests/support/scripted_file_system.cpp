@@ -60,6 +60,8 @@ class ScriptedReplacementFile final : public ReplacementFile {
     return real_->Write(bytes);
   }
 
+  void StartFlush() override { real_->StartFlush(); }
+
   bool Finish() override {
     if (script_.fail_finish) return false;
     return real_->Finish();
