@@ -24,7 +24,8 @@ struct CliOptions {
   bool sound_given = false;
   bool list_sounds = false;
   bool dump = false;
-  DumpFormat format = DumpFormat::Text;
+  // --format: a format of the table that is written, or nullptr for the text table.
+  const DocumentFormat* format = nullptr;
   Datum datum = Datum::Tokyo;  // of the coordinates in the inputs, for --dump
   bool datum_given = false;    // map documents are WGS 84 unless --datum says otherwise
   bool quiet = false;

@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/cli_messages.h"
+#include "cli/dump_writer.h"
 #include "cli/quoted_name.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
 #include "conversion/point_building.h"
 #include "conversion/sound_choice.h"
+#include "import/document_formats.h"
 #include "import/point_document.h"
 #include "map/csv_reader.h"
 #include "map/geojson_reader.h"
@@ -34,6 +38,25 @@ namespace quorvane {
 
 namespace {
 
+// "a, b or c" (or "a, b and c"), for a list in --help.
+std::string OneOf(std::span<const std::string> items, std::string_view last = " or ") {
+  std::string text;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (k > 0) text += k + 1 == items.size() ? last : ", ";
+    text += items[k];
+  }
+  return text;
+}
+
+// The formats of the table that are read, as people name them.
+std::vector<std::string> ReadFormatNames() {
+  std::vector<std::string> names;
+  for (const DocumentFormat& format : kDocumentFormats) {
+    if (format.read != nullptr) names.emplace_back(format.name);
+  }
+  return names;
+}
+
 std::string IconRangeText() {
   return "Icon number " + std::to_string(kFirstIcon) + ".." + std::to_string(kLastIcon);
 }
@@ -48,9 +71,29 @@ std::string FilledIn(std::string_view format) {
   return FormatCp932Numbered(format, facts);
 }
 
-constexpr std::string_view kDescription =
-    "Converts memory-point files (.%1) and the points of GeoJSON (.%4, .%5), GPX (.%6),\n"
-    "KML (.%7, .%9), CSV (.%8, .tsv) and point files (.%2) into point files (.%2).";
+// The first lines of --help: what is converted, each format read with its extension, in lines of
+// at most 90 columns.
+std::string Description() {
+  std::vector<std::string> documents;
+  for (const DocumentFormat& format : kDocumentFormats) {
+    if (format.read == nullptr) continue;
+    documents.push_back(std::string(format.name) + " (." + std::string(format.extension) + ')');
+  }
+  const std::string sentence = FilledIn("Converts memory-point files (.%1) and the points of " +
+                                        OneOf(documents, " and ") + " into point files (.%2).");
+  std::string text;
+  std::string line;
+  std::istringstream words(sentence);
+  for (std::string word; words >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > 90) {
+      text += line + '\n';
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  return text + line;
+}
 
 constexpr std::string_view kFooter =
     "Each input is converted as the dialog converts it, into a point file beside it under\n"
@@ -149,7 +192,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   std::string output_dir;
   std::string icon;
   std::string sound;
-  std::string format = "text";
+  std::string format = std::string(kTextDumpName);
   std::string datum = "tokyo";
   std::string input_format = std::string(MemFile::kExtension);
 
@@ -157,8 +200,9 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   // no use for them.
   CLI::App app{"", std::string(program)};
   app.set_version_flag("--version", std::string(program) + " " + QUORVANE_VERSION);
-  app.add_option("inputs", options.inputs,
-                 "Memory-point, GeoJSON, GPX, KML, KMZ, CSV, TSV or point files to convert")
+  std::vector<std::string> input_kinds{"memory-point file"};
+  for (std::string& name : ReadFormatNames()) input_kinds.push_back(std::move(name));
+  app.add_option("inputs", options.inputs, "Files to convert: " + OneOf(input_kinds))
       ->type_name(FilledIn("INPUT.%1"));
   CLI::Option* output_option =
       app.add_option("-o,--output", output,
@@ -177,12 +221,12 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   app.add_flag("--list-sounds", options.list_sounds,
                "Print the 65 sounds (row, code, name); --format text, csv or json");
   app.add_flag("--dump", options.dump, "Print the points of the inputs, convert nothing");
+  const std::vector<std::string> format_names = DumpFormatNames();
   app.add_option("--format", format,
-                 "Format of --dump: text, csv, json, geojson, gpx or kml (default text); of "
-                 "--list-sounds: text, csv or json")
+                 "Format of --dump: " + OneOf(format_names) + " (default " +
+                     std::string(kTextDumpName) + "); of --list-sounds: text, csv or json")
       ->type_name("FORMAT")
-      ->check(CLI::IsMember(
-          std::vector<std::string>(kDumpFormatNames.begin(), kDumpFormatNames.end())));
+      ->check(CLI::IsMember(format_names));
   std::vector<std::string> datum_names;
   for (const DatumName& name : kDatumNames) datum_names.emplace_back(name.text);
   CLI::Option* datum_option =
@@ -214,7 +258,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::CallForHelp&) {
-    app.description(FilledIn(kDescription));
+    app.description(Description());
     app.footer(FilledIn(kFooter));
     out << app.help();
     return {std::nullopt, kExitConverted};
@@ -225,7 +269,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
     return UsageError(err, program, error.what());
   }
 
-  options.format = ParseDumpFormat(format).value_or(DumpFormat::Text);
+  options.format = DumpDocumentFormat(format);
   if (options.list_sounds) {
     if (!CanListSounds(options.format)) {
       return UsageError(err, program,

@@ -3,39 +3,26 @@
 #include <utility>
 
 #include "cli/text_dump_writer.h"
-#include "map/csv_dump_writer.h"
-#include "map/geojson_dump_writer.h"
-#include "map/gpx_dump_writer.h"
-#include "map/json_dump_writer.h"
-#include "map/kml_dump_writer.h"
 
 namespace quorvane {
 
-std::optional<DumpFormat> ParseDumpFormat(std::string_view name) {
-  constexpr std::array<DumpFormat, kDumpFormatNames.size()> kFormats = {
-      DumpFormat::Text,    DumpFormat::Csv, DumpFormat::Json,
-      DumpFormat::GeoJson, DumpFormat::Gpx, DumpFormat::Kml};
-  for (std::size_t k = 0; k < kDumpFormatNames.size(); ++k) {
-    if (kDumpFormatNames[k] == name) return kFormats[k];
+std::vector<std::string> DumpFormatNames() {
+  std::vector<std::string> names{std::string(kTextDumpName)};
+  for (const DocumentFormat& format : kDocumentFormats) {
+    if (format.write != nullptr) names.emplace_back(format.extension);
   }
-  return std::nullopt;
+  return names;
 }
 
-std::unique_ptr<DumpWriter> MakeDumpWriter(DumpFormat format, std::ostream& stream,
+const DocumentFormat* DumpDocumentFormat(std::string_view name) {
+  const DocumentFormat* format = FormatWithExtension(name);
+  return format != nullptr && format->write != nullptr ? format : nullptr;
+}
+
+std::unique_ptr<DumpWriter> MakeDumpWriter(const DocumentFormat* format, std::ostream& stream,
                                            std::string gpx_symbol) {
-  switch (format) {
-    case DumpFormat::Csv:
-      return std::make_unique<CsvDumpWriter>(stream);
-    case DumpFormat::Json:
-      return std::make_unique<JsonDumpWriter>(stream);
-    case DumpFormat::GeoJson:
-      return std::make_unique<GeoJsonDumpWriter>(stream);
-    case DumpFormat::Gpx:
-      return std::make_unique<GpxDumpWriter>(stream, std::move(gpx_symbol));
-    case DumpFormat::Kml:
-      return std::make_unique<KmlDumpWriter>(stream);
-    case DumpFormat::Text:
-      break;
+  if (format != nullptr && format->write != nullptr) {
+    return format->write(stream, std::move(gpx_symbol));
   }
   return std::make_unique<TextDumpWriter>(stream);
 }

@@ -1,29 +1,30 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "import/document_formats.h"
 #include "map/dump_writer.h"
 
 namespace quorvane {
 
-enum class DumpFormat { Text, Csv, Json, GeoJson, Gpx, Kml };
+// What --format takes besides the documents' extensions: the table for people, and the default.
+inline constexpr std::string_view kTextDumpName = "text";
 
-// The names --format takes, in the order --help lists them.
-inline constexpr std::array<std::string_view, 6> kDumpFormatNames = {"text",    "csv", "json",
-                                                                     "geojson", "gpx", "kml"};
+// --format's choices, in the order --help lists them: text, then the extension of each format of
+// the table that is written, in the table's order.
+[[nodiscard]] std::vector<std::string> DumpFormatNames();
 
-// The format named `name` (one of kDumpFormatNames), or std::nullopt.
-[[nodiscard]] std::optional<DumpFormat> ParseDumpFormat(std::string_view name);
+// The format of the table that --format's `name` names, or nullptr for text (the terminal's
+// table, which no file format is).
+[[nodiscard]] const DocumentFormat* DumpDocumentFormat(std::string_view name);
 
-// The writer of `format`: the map floor's for the documents, the terminal's table for text.
+// The writer of `format`: the table's for a document, the terminal's table for nullptr.
 // `gpx_symbol` is the sym text of every GPX waypoint (empty for none); other formats ignore it.
-std::unique_ptr<DumpWriter> MakeDumpWriter(DumpFormat format, std::ostream& stream,
+std::unique_ptr<DumpWriter> MakeDumpWriter(const DocumentFormat* format, std::ostream& stream,
                                            std::string gpx_symbol = {});
 
 }  // namespace quorvane

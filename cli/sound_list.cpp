@@ -4,36 +4,44 @@
 
 #include "conversion/voice_guidance_table.h"
 #include "map/csv_dump_writer.h"
+#include "map/csv_reader.h"
+#include "map/geojson_reader.h"
 #include "map/json_dump_writer.h"
 
 namespace quorvane {
 
-bool CanListSounds(DumpFormat format) {
-  return format == DumpFormat::Text || format == DumpFormat::Csv || format == DumpFormat::Json;
+namespace {
+
+bool Is(const DocumentFormat* format, std::string_view extension) {
+  return format != nullptr && format->extension == extension;
 }
 
-void ListSounds(std::ostream& stream, DumpFormat format) {
+}  // namespace
+
+bool CanListSounds(const DocumentFormat* format) {
+  return format == nullptr || Is(format, kCsvExtension) || Is(format, kJsonExtension);
+}
+
+void ListSounds(std::ostream& stream, const DocumentFormat* format) {
   const auto& table = VoiceGuidanceTable();
-  if (format == DumpFormat::Csv) stream << "row,code,name\r\n";
-  if (format == DumpFormat::Json) stream << '[';
+  const bool csv = Is(format, kCsvExtension);
+  const bool json = Is(format, kJsonExtension);
+  if (csv) stream << "row,code,name\r\n";
+  if (json) stream << '[';
   for (int row = 0; row < kVoiceGuidanceRows; ++row) {
     const VoiceGuidance& sound = table[static_cast<std::size_t>(row)];
-    switch (format) {
-      case DumpFormat::Csv:
-        stream << row << ',' << CsvField(sound.code) << ',' << CsvField(sound.name.readable)
-               << "\r\n";
-        break;
-      case DumpFormat::Json:
-        stream << (row == 0 ? "\n" : ",\n") << "  {\"row\": " << row
-               << ", \"code\": " << JsonString(sound.code)
-               << ", \"name\": " << JsonString(sound.name.readable) << '}';
-        break;
-      default:
-        stream << std::setw(2) << row << "  " << sound.code << "  " << sound.name.readable << '\n';
-        break;
+    if (csv) {
+      stream << row << ',' << CsvField(sound.code) << ',' << CsvField(sound.name.readable)
+             << "\r\n";
+    } else if (json) {
+      stream << (row == 0 ? "\n" : ",\n") << "  {\"row\": " << row
+             << ", \"code\": " << JsonString(sound.code)
+             << ", \"name\": " << JsonString(sound.name.readable) << '}';
+    } else {
+      stream << std::setw(2) << row << "  " << sound.code << "  " << sound.name.readable << '\n';
     }
   }
-  if (format == DumpFormat::Json) stream << "\n]\n";
+  if (json) stream << "\n]\n";
 }
 
 }  // namespace quorvane

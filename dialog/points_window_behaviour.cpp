@@ -8,14 +8,12 @@
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
 #include "dialog/points_window_warnings.h"
+#include "import/document_formats.h"
 #include "import/import_run.h"
 #include "import/point_document.h"
-#include "map/csv_dump_writer.h"
 #include "map/document_text.h"
 #include "map/dumped_point.h"
-#include "map/geojson_dump_writer.h"
-#include "map/gpx_dump_writer.h"
-#include "map/kml_dump_writer.h"
+#include "map/kml_reader.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
@@ -70,18 +68,17 @@ constexpr JapaneseText kNoMapProgram = kJapanese<
 constexpr JapaneseText kOpenFailed = kJapanese<"地図を開けませんでした。">;
 constexpr JapaneseText kExportTitle = kJapanese<"地点の書き出し">;
 
-// The four map documents, in the save dialog's filter order.
-enum class MapFormat { GeoJson, Gpx, Kml, Csv };
-struct MapFormatFilter {
-  std::string_view display;
-  std::string_view extension;
-};
-constexpr std::array<MapFormatFilter, 4> kMapFormats = {{
-    {"GeoJSON (*.geojson)", "geojson"},
-    {"GPX (*.gpx)", "gpx"},
-    {"KML (*.kml)", "kml"},
-    {"CSV (*.csv)", "csv"},
-}};
+// 地図で開く opens a KML: the desktop's map programs (Google Earth, Marble) open it.
+constexpr const DocumentFormat& kMapFormat = KnownFormat(kKmlExtension);
+
+// The formats the export offers, in the table's order, which is the save dialog's.
+std::vector<const DocumentFormat*> ExportedFormats() {
+  std::vector<const DocumentFormat*> formats;
+  for (const DocumentFormat& format : kDocumentFormats) {
+    if (format.exported && format.write != nullptr) formats.push_back(&format);
+  }
+  return formats;
+}
 
 // Catches the core's messages so that the window shows them itself.
 class HeldMessages : public MessageSink {
@@ -434,7 +431,7 @@ void PointsWindowBehaviour::OnCopy() {
   if (!text.empty()) face_.CopyText(text);
 }
 
-bool PointsWindowBehaviour::WriteDocument(std::string_view path, int format) {
+bool PointsWindowBehaviour::WriteDocument(std::string_view path, const DocumentFormat& format) {
   std::vector<DumpedPoint> dumped;
   dumped.reserve(points_.size());
   std::vector<const ListedPoint*> in_order;
@@ -447,21 +444,7 @@ bool PointsWindowBehaviour::WriteDocument(std::string_view path, int format) {
   for (const ListedPoint* point : in_order) dumped.push_back(ToDumped(*point));
 
   std::ostringstream stream;
-  std::unique_ptr<DumpWriter> writer;
-  switch (static_cast<MapFormat>(format)) {
-    case MapFormat::GeoJson:
-      writer = std::make_unique<GeoJsonDumpWriter>(stream);
-      break;
-    case MapFormat::Gpx:
-      writer = std::make_unique<GpxDumpWriter>(stream, std::string());
-      break;
-    case MapFormat::Kml:
-      writer = std::make_unique<KmlDumpWriter>(stream);
-      break;
-    case MapFormat::Csv:
-      writer = std::make_unique<CsvDumpWriter>(stream);
-      break;
-  }
+  const std::unique_ptr<DumpWriter> writer = format.write(stream, std::string());
   writer->Begin();
   writer->Points(input_.name.written, dumped);
   writer->End();
@@ -487,15 +470,14 @@ void PointsWindowBehaviour::OnOpenOnMap() {
   std::string base = SplitPath(input_.name.native.value_or(std::string())).base_name;
   if (base.empty()) base = "points";
   if (maps_opened_ > 1) base += "-" + std::to_string(maps_opened_);
-  const std::string path =
-      JoinPath({}, *folder, base, kMapFormats[static_cast<std::size_t>(MapFormat::Kml)].extension);
-  if (!WriteDocument(path, static_cast<int>(MapFormat::Kml))) return;
+  const std::string path = JoinPath({}, *folder, base, kMapFormat.extension);
+  if (!WriteDocument(path, kMapFormat)) return;
   switch (face_.OpenWithDesktop(path)) {
     case OpenOutcome::Opened:
       return;
     case OpenOutcome::NoProgram:
       if (face_.AskYesNo(kNoMapProgram.cp932, kMapCaption.cp932)) {
-        Export(static_cast<int>(MapFormat::Kml));
+        Export(kMapFormat);
       }
       return;
     case OpenOutcome::Failed:
@@ -505,10 +487,10 @@ void PointsWindowBehaviour::OnOpenOnMap() {
 }
 
 void PointsWindowBehaviour::OnExport() {
-  Export(static_cast<int>(MapFormat::GeoJson));
+  Export(*ExportedFormats().front());
 }
 
-void PointsWindowBehaviour::Export(int first_filter) {
+void PointsWindowBehaviour::Export(const DocumentFormat& first) {
   if (std::none_of(points_.begin(), points_.end(),
                    [](const ListedPoint& point) { return !point.skipped; }))
     return;
@@ -516,16 +498,15 @@ void PointsWindowBehaviour::Export(int first_filter) {
   request.kind = FileDialogKind::Save;
   request.title = std::string(kExportTitle.cp932);
   // The format offered first is selected; the others follow in their usual order.
-  std::vector<int> order = {first_filter};
-  for (int i = 0; i < static_cast<int>(kMapFormats.size()); ++i) {
-    if (i != first_filter) order.push_back(i);
+  std::vector<const DocumentFormat*> order = {&first};
+  for (const DocumentFormat* format : ExportedFormats()) {
+    if (format != &first) order.push_back(format);
   }
-  for (const int i : order) {
-    const MapFormatFilter& format = kMapFormats[static_cast<std::size_t>(i)];
-    request.filters.push_back({std::string(format.display), "*." + std::string(format.extension)});
+  for (const DocumentFormat* format : order) {
+    const std::string pattern = "*." + std::string(format->extension);
+    request.filters.push_back({std::string(format->name) + " (" + pattern + ")", pattern});
   }
-  request.default_extension =
-      std::string(kMapFormats[static_cast<std::size_t>(first_filter)].extension);
+  request.default_extension = std::string(first.extension);
   const PathParts input = SplitPath(input_.name.native.value_or(std::string()));
   request.initial_folder = JoinPath(input.drive, input.folder, {}, {});
   request.confirm_overwrite = true;
@@ -537,16 +518,15 @@ void PointsWindowBehaviour::Export(int first_filter) {
     face_.Show(UnusableNameText(), std::nullopt, MessageIcon::Exclamation);
     return;
   }
-  // The name's own extension, when it is one of the four, says the format; else the filter.
-  int filter = choice->filter >= 0 && choice->filter < static_cast<int>(order.size())
-                   ? order[static_cast<std::size_t>(choice->filter)]
-                   : first_filter;
-  for (std::size_t i = 0; i < kMapFormats.size(); ++i) {
-    if (ExtensionMatches(*choice->name.native, kMapFormats[i].extension)) {
-      filter = static_cast<int>(i);
-    }
+  // The name's own extension, when it is one of those offered, says the format; else the filter.
+  const DocumentFormat* format =
+      choice->filter >= 0 && choice->filter < static_cast<int>(order.size())
+          ? order[static_cast<std::size_t>(choice->filter)]
+          : &first;
+  for (const DocumentFormat* offered : order) {
+    if (ExtensionMatches(*choice->name.native, offered->extension)) format = offered;
   }
-  (void)WriteDocument(*choice->name.native, filter);
+  (void)WriteDocument(*choice->name.native, *format);
 }
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 
 #include "dialog/dialog_face.h"
 #include "dialog/points_window_face.h"
+#include "import/document_formats.h"
 #include "map/wgs84_position.h"
 #include "platform/file_system.h"
 
@@ -70,10 +71,11 @@ class PointsWindowBehaviour {
   void RefreshDocument(const std::string& path);
   void Show(std::vector<ListedPoint> points, std::vector<std::string> general_warnings);
   void ShowRows();
-  // The points in the input's order as map document `format` (the save dialog's filter order)
-  // at `path`; false after telling the user why not.
-  [[nodiscard]] bool WriteDocument(std::string_view path, int format);
-  void Export(int first_filter);
+  // The points in the input's order as a document of `format` at `path`; false after telling
+  // the user why not.
+  [[nodiscard]] bool WriteDocument(std::string_view path, const DocumentFormat& format);
+  // The save dialog of the export, with `first`'s filter selected.
+  void Export(const DocumentFormat& first);
 
   PointsWindowFace& face_;
   const FileSystem& files_;

@@ -1,59 +1,38 @@
 #include "import/point_document.h"
 
-#include "import/point_file_reader.h"
-#include "map/csv_reader.h"
-#include "map/geojson_reader.h"
-#include "map/gpx_reader.h"
-#include "map/kml_reader.h"
-#include "map/kmz_reader.h"
-#include "paths/path_rules.h"
-#include "pointfile/point_table.h"
+#include "import/document_formats.h"
 
 namespace quorvane {
 
 namespace {
 
-using Reader = ImportResult (*)(std::string_view);
-
-struct DocumentKind {
-  std::string_view extension;
-  Reader read;
-  bool text = true;  // false for an archive, whose bytes are binary
-};
-
-constexpr DocumentKind kKinds[] = {
-    {kGeoJsonExtension, ReadGeoJson}, {kJsonExtension, ReadGeoJson},
-    {kGpxExtension, ReadGpx},         {kKmlExtension, ReadKml},
-    {kKmzExtension, ReadKmz, false},  {kCsvExtension, ReadCsv},
-    {kTsvExtension, ReadCsv},         {PointTable::kExtension, ReadPointFile},
-};
-
-const DocumentKind* KindOf(std::string_view native_name) {
-  for (const DocumentKind& kind : kKinds) {
-    if (ExtensionMatches(native_name, kind.extension)) return &kind;
-  }
-  return nullptr;
+// A format that is read, by the extension that ends the name; nullptr for none.
+const DocumentFormat* ReadFormatOf(std::string_view native_name) {
+  const DocumentFormat* format = FormatOfFile(native_name);
+  return format != nullptr && format->read != nullptr ? format : nullptr;
 }
 
 }  // namespace
 
 bool IsPointDocument(std::string_view native_name) {
-  return KindOf(native_name) != nullptr;
+  return ReadFormatOf(native_name) != nullptr;
 }
 
 bool IsTextDocument(std::string_view native_name) {
-  const DocumentKind* kind = KindOf(native_name);
-  return kind != nullptr && kind->text;
+  const DocumentFormat* format = ReadFormatOf(native_name);
+  return format != nullptr && format->text;
 }
 
 std::vector<std::string_view> PointDocumentExtensions() {
   std::vector<std::string_view> extensions;
-  for (const DocumentKind& kind : kKinds) extensions.push_back(kind.extension);
+  for (const DocumentFormat& format : kDocumentFormats) {
+    if (format.read != nullptr) extensions.push_back(format.extension);
+  }
   return extensions;
 }
 
 ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes) {
-  if (const DocumentKind* kind = KindOf(native_name)) return kind->read(bytes);
+  if (const DocumentFormat* format = ReadFormatOf(native_name)) return format->read(bytes);
   ImportResult result;
   result.failure = ImportFailure::NotThisFormat;
   result.failure_text = "no document points are brought in from";
