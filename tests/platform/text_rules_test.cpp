@@ -72,10 +72,10 @@ TEST(Decimal, ReadsWhatDocumentsWrite) {
   };
   const Case cases[] = {
       {"35.6586", 35.6586, 7},
-      {"+139.7454", 139.7454, 9},
+      {"+139.7454", 139.7454, 9},  // a '+' as GPX and CSV files may write it
       {"-0.5", -0.5, 4},
       {"1e-3", 0.001, 4},
-      {"139.7,35.6", std::nullopt, 5},
+      {"139.7,35.6", std::nullopt, 5},  // KML's pair: the first number, then the comma
       {"12abc", std::nullopt, 2},
       {" 1", std::nullopt, 0},  // blanks are the caller's
       {"+", std::nullopt, 0},
