@@ -14,10 +14,14 @@
 //   - a one-point GPX brought in against a one-file .mem conversion;
 //   - a CSV of 1,000,000 rows into point files against GPSBabel's unicsv -> GPX, with the
 //     converter's peak memory against four times the file's size;
-//   - a file of 1 GB of zero bytes named .gpx: how long the refusal takes and its peak memory.
+//   - a file of 1 GB of zero bytes named .gpx: how long the refusal takes and its peak memory;
+//   - the dialog program's start to its first visible window against a bare Qt dialog with the
+//     same widgets (bare_qt_dialog.cpp), both ended then by first_expose_plugin.cpp, offscreen
+//     unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb); where the dialog is built.
 //
 //   build/release/bench/quorvane_floor_bench [--files N] [--repeats R] [--csv-rows N]
 //                                            [--dir FOLDER] [--converter PROGRAM]
+//                                            [--dialog-starts N]
 //
 // --converter measures another build of quorvane-convert (an earlier commit's) in the same rows.
 
@@ -190,12 +194,14 @@ int Main(int argc, char** argv) {
   int csv_rows = 1'000'000;
   fs::path parent = fs::temp_directory_path();
   std::string converter = QUORVANE_CONVERT_PATH;
+  int dialog_starts = 50;
   for (int k = 1; k + 1 < argc; k += 2) {
     if (std::strcmp(argv[k], "--files") == 0) files = std::max(1, std::atoi(argv[k + 1]));
     if (std::strcmp(argv[k], "--repeats") == 0) repeats = std::max(1, std::atoi(argv[k + 1]));
     if (std::strcmp(argv[k], "--csv-rows") == 0) csv_rows = std::max(1, std::atoi(argv[k + 1]));
     if (std::strcmp(argv[k], "--dir") == 0) parent = argv[k + 1];
     if (std::strcmp(argv[k], "--converter") == 0) converter = argv[k + 1];
+    if (std::strcmp(argv[k], "--dialog-starts") == 0) dialog_starts = std::atoi(argv[k + 1]);
   }
   const ScratchFolder scratch(parent, "quorvane-floor-bench");
   if (!scratch.Made()) {
@@ -264,6 +270,35 @@ int Main(int argc, char** argv) {
                  },
                  [&](int k) { return Measure(Joined(convert, {inputs[k]})); }),
              load, "wall <= 1.5x");
+
+#ifdef QUORVANE_DIALOG_PATH
+    if (dialog_starts > 0) {
+      // `timeout` keeps a window that the plugin did not end from holding the bench; it starts
+      // both programs alike.
+      constexpr const char* kTimeout = "/usr/bin/timeout";
+      // Qt's runtime folder, where a machine without a session has none.
+      const fs::path runtime = folder / "runtime";
+      fs::create_directories(runtime);
+      fs::permissions(runtime, fs::perms::owner_all);
+      setenv("XDG_RUNTIME_DIR", runtime.c_str(), /*replace=*/0);
+      setenv("QT_QPA_PLATFORM", "offscreen", /*replace=*/0);
+      setenv("QT_PLUGIN_PATH", QUORVANE_BENCH_PLUGINS, 1);
+      setenv("QT_QPA_GENERIC_PLUGINS", "quorvane_first_expose", 1);
+      load = LoadAverage();
+      PrintRow("the dialog's start to a visible window", "dialog", "bare Qt",
+               RunPairs(
+                   dialog_starts,
+                   [&](int) {
+                     return Measure({kTimeout, "20", QUORVANE_DIALOG_PATH});
+                   },
+                   [&](int) {
+                     return Measure({kTimeout, "20", QUORVANE_BARE_DIALOG_PATH});
+                   }),
+               load, "wall <= 1.0x");
+      unsetenv("QT_QPA_GENERIC_PLUGINS");
+      unsetenv("QT_PLUGIN_PATH");
+    }
+#endif
 
     const bool gpsbabel = access(kGpsbabel, X_OK) == 0;
     const fs::path waypoints = folder / "waypoints.gpx";

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "conversion/voice_guidance_table.h"
-#include "text/cp932.h"
+#include "text/ascii_text.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -85,7 +85,7 @@ std::optional<int> ResolveSound(std::string_view value) {
   const std::u32string folded = FoldedCodePoints(value);
   const std::string ascii = AsciiOf(folded);
   if (ascii.size() == 4 && AllOf(ascii, IsHexDigit)) {
-    const std::string code = FoldAsciiCase(ascii, /*to_upper=*/true);
+    const std::string code = AsciiUpper(ascii);
     return RowWhere([&code](const VoiceGuidance& row) { return row.code == code; });
   }
   if (!ascii.empty() && ascii.size() <= 3 && AllOf(ascii, IsDecimalDigit)) {

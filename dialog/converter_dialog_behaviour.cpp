@@ -13,10 +13,9 @@
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
 #include "import/point_document.h"
-#include "platform/text_codec.h"
+#include "platform/navigation_text.h"
 #include "resources/resource_ids.h"
 #include "text/cp932.h"
-#include "text/utf8.h"
 
 namespace quorvane {
 
@@ -47,23 +46,6 @@ FileFilter DocumentFilter() {
     patterns += extension;
   }
   return {FormatCp932(dialog_text::kDocumentFilterFormat.cp932, patterns), patterns};
-}
-
-// A reader's words (UTF-8) for a message box: a character without a CP932 form, or a control
-// character, is shown as '?'.
-std::string ShownDetail(std::string_view utf8) {
-  std::string shown;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const Utf8Character character = DecodeUtf8At(utf8, at);
-    const std::size_t length = character.valid ? character.length : 1;
-    const std::optional<std::string> cp932 =
-        character.valid && character.code >= 0x20 && character.code != 0x7F
-            ? Utf8ToCp932(utf8.substr(at, length))
-            : std::nullopt;
-    shown += cp932 ? *cp932 : std::string(1, '?');
-    at += length;
-  }
-  return shown;
 }
 
 // The file name without its folder, as the completion message names the point files.
@@ -232,7 +214,7 @@ bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const Writ
                         ? dialog_text::kDocumentBroken.cp932
                         : dialog_text::kDocumentOfAnotherFormat.cp932;
     // The reader's words say where; no Japanese wording of every reader's findings exists.
-    if (!input.failure_text.empty()) message.text += '\n' + ShownDetail(input.failure_text);
+    if (!input.failure_text.empty()) message.text += '\n' + ShownInCp932(input.failure_text);
     face_.Tell(message);
     return false;
   }

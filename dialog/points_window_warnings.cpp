@@ -3,12 +3,11 @@
 #include <cstdio>
 
 #include "map/tokyo_datum.h"
-#include "platform/text_codec.h"
+#include "platform/navigation_text.h"
 #include "pointfile/point_table.h"
 #include "text/cp932.h"
 #include "text/japanese_text.h"
 #include "text/shown_subject.h"
-#include "text/utf8.h"
 
 namespace quorvane {
 
@@ -111,16 +110,7 @@ std::string NoticeText(const PointWarning& warning) {
 }  // namespace
 
 std::string ShownCp932(std::string_view utf8) {
-  if (std::optional<std::string> whole = Utf8ToCp932(utf8)) return *whole;
-  std::string shown;
-  for (std::size_t position = 0; position < utf8.size();) {
-    const Utf8Character character = DecodeUtf8At(utf8, position);
-    const std::optional<std::string> one =
-        character.valid ? Utf8ToCp932(EncodeUtf8(character.code)) : std::nullopt;
-    shown += one && !one->empty() ? *one : std::string(1, kUnshownCharacter);
-    position += character.valid ? character.length : 1;
-  }
-  return shown;
+  return ShownInCp932(utf8);
 }
 
 std::string PointWarningText(const PointWarning& warning) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "pointfile/coordinate_encoding.h"
+#include "pointfile/point_file_format.h"
+#include "pointfile/point_file_layout.h"
 #include "pointfile/write_messages.h"
 #include "text/cp932.h"
 #include "text/decimal_text.h"
@@ -15,22 +17,11 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-// Between two groups: the TAB that ends one and the "#" that starts the next.
-constexpr std::string_view kGroupBoundary = "\t#";
+using namespace point_file_layout;
 
-// The groups of a point line, counted from 1 as the writer writes them, and the checksum after
-// the last of them.
-constexpr std::size_t kGroupCount = 24;
-constexpr std::size_t kIconGroup = 1;
-constexpr std::size_t kLongitudeGroup = 4;
-constexpr std::size_t kLatitudeGroup = 5;
-constexpr std::size_t kVoiceCodeGroup = 10;
-constexpr std::size_t kNameLengthGroup = 12;
-constexpr std::size_t kNameGroup = 13;
-constexpr std::size_t kExtraTextGroup = 21;
-constexpr std::size_t kDigitsGroup = 24;
-constexpr std::size_t kChecksumLength = 2;
+// Between two groups: the end of one and the start of the next.
+constexpr char kGroupBoundaryText[] = {kGroupEnd, kGroupStart};
+constexpr std::string_view kGroupBoundary(kGroupBoundaryText, sizeof kGroupBoundaryText);
 
 // A coordinate of the file, DDDMMSSt: degrees, minutes, seconds and tenths of a second.
 struct CoordinateParts {
@@ -115,11 +106,11 @@ std::optional<DmsTexts> DmsTextsOf(const CoordinateParts& longitude,
   return texts;
 }
 
-// The groups of a line: "#" text TAB, 24 times, then "#" and the checksum. Texts are written
-// unescaped, so a TAB inside one is only a boundary where a "#" follows it.
+// The groups of a line, then the checksum. Texts are written unescaped, so a kGroupEnd inside one
+// is only a boundary where a kGroupStart follows it.
 std::vector<std::string_view> Groups(std::string_view line) {
   std::vector<std::string_view> groups;
-  if (!line.starts_with('#')) return groups;
+  if (!line.starts_with(kGroupStart)) return groups;
   line.remove_prefix(1);
   for (;;) {
     const std::size_t boundary = line.find(kGroupBoundary);
@@ -185,15 +176,14 @@ std::optional<std::string> TakeRecord(std::string_view line, int number, ImportR
 }  // namespace
 
 ImportResult ReadPointFile(std::string_view bytes) {
-  const std::string_view header = kPointFileHeader.cp932;
-  if (!bytes.starts_with(header) || !bytes.substr(header.size()).starts_with(kLineEnd)) {
+  if (!StartsWithPointFileHeader(bytes)) {
     ImportResult result;
     result.failure = ImportFailure::NotThisFormat;
     result.failure_text =
         "no point file: its first line is not \"" + std::string(kPointFileHeader.readable) + '"';
     return result;
   }
-  bytes.remove_prefix(header.size() + kLineEnd.size());
+  bytes.remove_prefix(PointFileHeaderLineSize());
   ImportResult result;
   for (int number = 2; !bytes.empty(); ++number) {
     const std::size_t end = bytes.find(kLineEnd);

@@ -1,6 +1,5 @@
 #include "import/point_import.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -10,131 +9,10 @@
 #include "platform/text_codec.h"
 #include "pointfile/point_table.h"
 #include "text/ascii_text.h"
-#include "text/cp932.h"
-#include "text/utf8.h"
 
 namespace quorvane {
 
 namespace {
-
-// Characters that CP932 holds only as a look-alike of another code point, as the Japanese
-// standards and Windows spell them apart: the one CP932 has, for each. Some platforms' codecs
-// take these on their own, others refuse them; the table makes both write the same bytes.
-struct LookAlike {
-  char32_t code;
-  char32_t cp932_code;
-};
-constexpr LookAlike kLookAlikes[] = {
-    {0x2212, 0xFF0D},  // − MINUS SIGN as － FULLWIDTH HYPHEN-MINUS
-    {0x301C, 0xFF5E},  // 〜 WAVE DASH as ～ FULLWIDTH TILDE
-    {0x2016, 0x2225},  // ‖ DOUBLE VERTICAL LINE as ∥ PARALLEL TO
-    {0x2014, 0x2015},  // — EM DASH as ― HORIZONTAL BAR
-    {0x00A2, 0xFFE0},  // ¢ as ￠
-    {0x00A3, 0xFFE1},  // £ as ￡
-    {0x00AC, 0xFFE2},  // ¬ as ￢
-    {0x00A6, 0xFFE4},  // ¦ as ￤
-};
-
-std::optional<std::string> CharacterInCp932(char32_t code) {
-  if (auto exact = Utf8ToCp932(EncodeUtf8(code)); exact && !exact->empty()) return exact;
-  for (const LookAlike& look_alike : kLookAlikes) {
-    if (look_alike.code == code) return Utf8ToCp932(EncodeUtf8(look_alike.cp932_code));
-  }
-  return std::nullopt;
-}
-
-bool HasControl(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
-
-// The CP932 form of a text's NFKC form, where it has one: a decomposed kana composed, ﬁ as fi.
-std::optional<std::string> NfkcInCp932(std::string_view utf8) {
-  const std::optional<std::string> normal = NfkcForm(utf8);
-  if (!normal || HasControl(*normal)) return std::nullopt;
-  std::optional<std::string> cp932 = Utf8ToCp932(*normal);
-  if (!cp932 || cp932->empty()) return std::nullopt;
-  return cp932;
-}
-
-struct Cp932Text {
-  std::string text;
-  std::vector<char32_t> unshown;  // the characters written as kUnshownCharacter
-};
-
-// The most characters taken together for their NFKC form: a base and its combining marks.
-constexpr std::size_t kMostComposed = 8;
-
-// Exactly where the whole has a CP932 form; else character by character: each character itself,
-// else its CP932 look-alike (U+2212 as －), else the CP932 form of its NFKC form, taken together
-// with the marks that follow it (か + U+3099 as が), else kUnshownCharacter. Control characters
-// would break the point file's lines and are never written.
-Cp932Text ToCp932(std::string_view utf8) {
-  Cp932Text result;
-  if (!HasControl(utf8)) {
-    if (auto whole = Utf8ToCp932(utf8)) {
-      result.text = std::move(*whole);
-      return result;
-    }
-  }
-  struct Character {
-    Utf8Character decoded;
-    std::size_t start = 0;
-    std::optional<std::string> direct{};  // itself or its look-alike
-    std::optional<std::string> alone{};   // else the CP932 form of its own NFKC form
-    bool Writable() const { return decoded.valid && decoded.code >= 0x20; }
-    bool HasForm() const { return direct || alone; }
-  };
-  std::vector<Character> characters;
-  for (std::size_t position = 0; position < utf8.size();) {
-    Character character{.decoded = DecodeUtf8At(utf8, position), .start = position};
-    if (character.Writable()) {
-      character.direct = CharacterInCp932(character.decoded.code);
-      if (!character.direct) {
-        character.alone = NfkcInCp932(utf8.substr(position, character.decoded.length));
-      }
-    }
-    position += character.decoded.length;
-    characters.push_back(std::move(character));
-  }
-  const auto text_of = [&](std::size_t first, std::size_t end) {
-    const std::size_t stop = end < characters.size() ? characters[end].start : utf8.size();
-    return utf8.substr(characters[first].start, stop - characters[first].start);
-  };
-  for (std::size_t k = 0; k < characters.size();) {
-    const Character& character = characters[k];
-    if (!character.Writable()) {
-      result.text += kUnshownCharacter;
-      result.unshown.push_back(character.decoded.code);
-      ++k;
-      continue;
-    }
-    // The characters after this one that have no form at all on their own may be its marks
-    // (U+3099): together with it they may have one. Any other character keeps its own form.
-    std::size_t end = k + 1;
-    while (end < characters.size() && end - k < kMostComposed && characters[end].Writable() &&
-           !characters[end].HasForm()) {
-      ++end;
-    }
-    bool composed = false;
-    for (; end > k + 1; --end) {
-      if (auto form = NfkcInCp932(text_of(k, end))) {
-        result.text += *form;
-        k = end;
-        composed = true;
-        break;
-      }
-    }
-    if (composed) continue;
-    if (character.HasForm()) {
-      result.text += character.direct ? *character.direct : *character.alone;
-    } else {
-      result.text += kUnshownCharacter;
-      result.unshown.push_back(character.decoded.code);
-    }
-    ++k;
-  }
-  return result;
-}
 
 std::string Shown(std::string_view cp932) {
   return Cp932ToUtf8(cp932).value_or(std::string(cp932));
@@ -146,12 +24,8 @@ std::string Shown(std::string_view cp932) {
 std::optional<std::string> TableText(std::string_view text, bool cp932, PointText which,
                                      const PointLabel& label, bool strict,
                                      std::vector<PointWarning>& warnings) {
-  Cp932Text converted;
-  if (cp932) {
-    converted.text = std::string(text);
-  } else {
-    converted = ToCp932(text);
-  }
+  NavigationForm converted = cp932 ? NavigationFormOfCp932(text, PointTable::kTextLimit)
+                                   : PointTextAsNavigationShows(text);
   for (const char32_t code : converted.unshown) {
     warnings.push_back(
         {.kind = strict ? PointWarningKind::CharacterRefused : PointWarningKind::CharacterReplaced,
@@ -160,14 +34,13 @@ std::optional<std::string> TableText(std::string_view text, bool cp932, PointTex
          .code = code});
     if (strict) return std::nullopt;
   }
-  if (converted.text.size() > PointTable::kTextLimit) {
-    const std::string_view kept =
-        std::string_view(converted.text)
-            .substr(0, CharacterBoundaryPrefix(converted.text, PointTable::kTextLimit));
-    warnings.push_back(
-        {.kind = PointWarningKind::TextCut, .point = label, .text = which, .detail = Shown(kept)});
+  if (converted.Cut()) {
+    warnings.push_back({.kind = PointWarningKind::TextCut,
+                        .point = label,
+                        .text = which,
+                        .detail = Shown(converted.Shown())});
   }
-  return std::move(converted.text);
+  return std::move(converted.cp932);
 }
 
 std::optional<int> IconNumber(std::string_view text) {
@@ -198,6 +71,10 @@ std::string UnitsText(double degrees) {
 }
 
 }  // namespace
+
+NavigationForm PointTextAsNavigationShows(std::string_view utf8) {
+  return NavigationFormOf(utf8, PointTable::kTextLimit);
+}
 
 PointLabel LabelOf(const ImportedPoint& point) {
   return {std::string(point.kind), point.where, point.cp932_texts ? Shown(point.name) : point.name};

@@ -13,6 +13,7 @@
 #include "map/datum.h"
 #include "map/imported_point.h"
 #include "map/tokyo_datum.h"
+#include "platform/navigation_text.h"
 
 namespace quorvane {
 
@@ -30,8 +31,6 @@ struct ImportChoices {
   std::function<std::optional<int>(std::string_view)> resolve_sound = ResolveSound;
 };
 
-// Written in place of a character that has no CP932 form, not even a look-alike or an NFKC one.
-inline constexpr char kUnshownCharacter = '?';
 // The most digits a point keeps.
 inline constexpr std::size_t kMostDigits = 10;
 
@@ -116,6 +115,11 @@ class PointPreparer {
 
 // Fills records 0.. of a cleared table with `points` (at most PointTable::kWrittenCapacity).
 void FillPreparedPoints(std::span<const PreparedPoint> points, PointTable& table);
+
+// A point's name or second text (UTF-8) as the navigation shows it: in CP932, with the characters
+// written as kUnshownCharacter, and shown up to the point file's field (PointTable::kTextLimit).
+// What a point brought in gets, and what an edited name will look like in the car.
+[[nodiscard]] NavigationForm PointTextAsNavigationShows(std::string_view utf8);
 
 // How a warning names the point a document's point is.
 [[nodiscard]] PointLabel LabelOf(const ImportedPoint& point);

@@ -17,7 +17,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
@@ -236,8 +235,9 @@ std::optional<std::string> TableText(std::string_view bytes, std::string& failur
     return from_utf16(ByteOrder::LittleEndian, "UTF-16LE");
   }
   if (bytes.starts_with(kUtf16BigEndianMark)) return from_utf16(ByteOrder::BigEndian, "UTF-16BE");
-  const bool marked = bytes.starts_with(kByteOrderMark);
-  if (marked) bytes.remove_prefix(kByteOrderMark.size());
+  const Utf8Marked unmarked = SplitUtf8ByteOrderMark(bytes);
+  const bool marked = unmarked.marked;
+  bytes = unmarked.text;
   const std::optional<int> line = FirstLineThatIsNoUtf8(bytes);
   if (!line) return std::string(bytes);
   if (!marked) {

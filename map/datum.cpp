@@ -1,15 +1,12 @@
 #include "map/datum.h"
 
-#include <string>
-
-#include "text/cp932.h"
+#include "text/ascii_text.h"
 
 namespace quorvane {
 
 std::optional<Datum> ParseDatum(std::string_view text) {
-  const std::string folded = FoldAsciiCase(text, /*to_upper=*/false);
   for (const DatumName& name : kDatumNames) {
-    if (FoldAsciiCase(name.text, /*to_upper=*/false) == folded) return name.datum;
+    if (EqualsIgnoringAsciiCase(name.text, text)) return name.datum;
   }
   return std::nullopt;
 }

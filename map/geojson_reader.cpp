@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/shown_subject.h"
+#include "text/utf8.h"
 
 namespace quorvane {
 
@@ -465,8 +466,7 @@ std::optional<ImportResult> ReadJsonDump(std::string_view text) {
 
 // A GeoJSON document is an object; an array is read as Quorvane's own JSON dump.
 bool StartsAnArray(std::string_view text) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  text = SplitUtf8ByteOrderMark(text).text;
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   return first != std::string_view::npos && text[first] == '[';
 }

@@ -1,8 +1,9 @@
 #include "map/imported_point.h"
 
-#include <charconv>
 #include <cstddef>
 #include <utility>
+
+#include "text/decimal_text.h"
 
 namespace quorvane {
 
@@ -14,11 +15,8 @@ ImportResult FailedImport(ImportFailure failure, std::string text) {
 }
 
 std::optional<double> DegreesFromText(std::string_view text, double limit) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  if (!(value >= -limit && value <= limit)) return std::nullopt;
+  const std::optional<double> value = ParseDecimal(text);
+  if (!value || !(*value >= -limit && *value <= limit)) return std::nullopt;
   return value;
 }
 

@@ -11,20 +11,13 @@
 
 #include "map/xml_pull_reader.h"
 #include "text/ascii_text.h"
+#include "text/decimal_text.h"
 #include "text/shown_subject.h"
 #include "text/utf8.h"
 
 namespace quorvane {
 
 namespace {
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (AsciiLower(a[k]) != AsciiLower(b[k])) return false;
-  }
-  return true;
-}
 
 // ---- A description as plain text -------------------------------------------------------------
 // A KML description is HTML (Google Earth shows it so, and My Maps writes it so, often in a CDATA
@@ -170,12 +163,10 @@ std::optional<GeoPoint> Coordinates(std::string_view text) {
     }
   };
   const auto number = [&]() -> std::optional<double> {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc()) return std::nullopt;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return value;
+    const std::optional<LeadingDecimal> leading = ParseLeadingDecimal(text);
+    if (!leading) return std::nullopt;
+    text.remove_prefix(leading->length);
+    return leading->value;
   };
   const auto comma = [&] {
     skip_blanks();

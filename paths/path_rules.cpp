@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "text/ascii_text.h"
 #include "text/cp932.h"
 
 namespace quorvane {
@@ -45,9 +46,8 @@ bool EndsWithSeparator(std::string_view text, PathStyle style) {
 // ASCII a-z to A-Z over the characters of the rule set; no other byte changes.
 std::string FoldToUpper(std::string_view text, PathStyle style) {
   std::string folded(text);
-  ForEachSingleByte(text, style, [&](std::size_t position, char byte) {
-    if (byte >= 'a' && byte <= 'z') folded[position] = static_cast<char>(byte - 'a' + 'A');
-  });
+  ForEachSingleByte(text, style,
+                    [&](std::size_t position, char byte) { folded[position] = AsciiUpper(byte); });
   return folded;
 }
 

@@ -34,12 +34,13 @@ std::optional<std::string> NativePathFromUtf8(std::string_view utf8);
 // has none (on Linux: bytes that are not UTF-8, such as a Shift-JIS name from an old disk).
 std::optional<std::string> Utf8FromNativePath(std::string_view native);
 
-// The name as a message shows it, in CP932; never fails. On Linux a UTF-8 name is converted
-// character by character: a character that CP932 has only as a look-alike is shown by it (U+2212
-// as －, U+301C as ～), a kana with a separate voicing mark (as Mac file names come) is shown
-// composed, and any other character that CP932 cannot hold is shown as '?'. A name that is not
-// UTF-8 but is whole CP932 (a legacy Shift-JIS name) is shown as it is; any other byte that
-// forms no character is shown as '?'.
+// The name as a message shows it, in CP932; never fails. On Linux a UTF-8 name is shown as the
+// navigation shows a text (navigation_text.h): a character that CP932 has only as a look-alike
+// is shown by it (U+2212 as －, U+301C as ～), a kana with a separate voicing mark (as Mac file
+// names come) and any other character whose NFKC form CP932 has is shown in that form, and any
+// other character, a control character too, is shown as '?'. A name that is not UTF-8 but is
+// whole CP932 (a legacy Shift-JIS name) is shown as it is; any other run of bytes that forms no
+// character is shown as '?'.
 std::string DisplayName(std::string_view native);
 
 }  // namespace quorvane

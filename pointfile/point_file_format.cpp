@@ -1,11 +1,13 @@
-// The point-file format: a header line, then per used record a line of 24 "#"-prefixed,
-// TAB-ended groups and a checksum group, each line ended by CR LF.
+// The point-file format: a header line, then per used record a line of the groups of
+// point_file_layout.h and a checksum group.
 
 #include "pointfile/point_file_format.h"
 
+#include <array>
 #include <string>
 
 #include "pointfile/coordinate_encoding.h"
+#include "pointfile/point_file_layout.h"
 #include "pointfile/point_table.h"
 #include "pointfile/record_field.h"
 #include "pointfile/write_messages.h"
@@ -15,7 +17,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+using namespace point_file_layout;
 
 std::string WithoutCharacter(std::string_view text, char removed) {
   std::string kept;
@@ -25,11 +27,12 @@ std::string WithoutCharacter(std::string_view text, char removed) {
   return kept;
 }
 
-// A group is "#", the text and a TAB; texts are written as stored, nothing is escaped.
+// A group is kGroupStart, the text and kGroupEnd; texts are written as stored, nothing is
+// escaped.
 void WriteGroup(std::string& content, std::string_view text) {
-  content.push_back('#');
+  content.push_back(kGroupStart);
   content.append(text);
-  content.push_back('\t');
+  content.push_back(kGroupEnd);
 }
 
 }  // namespace
@@ -48,8 +51,7 @@ std::string PointFileContent(const PointTable& table) {
   // by doubling.
   constexpr std::size_t kTypicalLine = 160;
   std::string content;
-  content.reserve(kPointFileHeader.cp932.size() + kLineEnd.size() +
-                  kTypicalLine * PointTable::kWrittenCapacity);
+  content.reserve(PointFileHeaderLineSize() + kTypicalLine * PointTable::kWrittenCapacity);
   content.append(kPointFileHeader.cp932);
   content.append(kLineEnd);
   for (int k = 0; k < PointTable::kWrittenCapacity; ++k) {
@@ -58,34 +60,42 @@ std::string PointFileContent(const PointTable& table) {
     const std::string_view longitude = FieldText(record.longitude);
     const std::string_view latitude = FieldText(record.latitude);
     const std::string_view name = FieldText(record.name);
-    WriteGroup(content, FieldText(record.icon));
-    // Groups 2 and 3: fixed, "00" for every point.
-    WriteGroup(content, "00");
-    WriteGroup(content, "00");
-    WriteGroup(content, EncodeCoordinate(longitude));
-    WriteGroup(content, EncodeCoordinate(latitude));
-    // Groups 6 to 9: fixed, "0800" for every point.
-    for (int group = 0; group < 4; ++group) WriteGroup(content, "0800");
-    WriteGroup(content, FieldText(record.voice_code));
-    WriteGroup(content, FieldText(record.voice_flag));
-    WriteGroup(content, TwoDigitText(static_cast<int>(CountCharacters(name))));
-    WriteGroup(content, name);
-    // Group 14: the record's aux_flag as "01" or "00".
-    WriteGroup(content, record.aux_flag != 0 ? "01" : "00");
-    WriteGroup(content, FieldText(record.aux_code));
-    WriteGroup(content, FieldText(record.voice_param));
-    WriteGroup(content, FieldText(record.spare_text1));
-    WriteGroup(content, FieldText(record.spare_text2));
-    WriteGroup(content, FieldText(record.spare_text3));
-    WriteGroup(content, FieldText(record.spare_text4));
-    WriteGroup(content, FieldText(record.extra_text));
-    WriteGroup(content, WithoutCharacter(FieldText(record.date), '/') +
-                            WithoutCharacter(FieldText(record.time), ':'));
-    WriteGroup(content, FieldText(record.kind_code));
-    WriteGroup(content, FieldText(record.digits));
-    // Only two characters of the checksum are kept, also when a negative sum gives eight.
-    content.push_back('#');
-    content.append(LineChecksum(latitude, longitude).substr(0, 2));
+    const std::string longitude_code = EncodeCoordinate(longitude);
+    const std::string latitude_code = EncodeCoordinate(latitude);
+    const std::string name_length = TwoDigitText(static_cast<int>(CountCharacters(name)));
+    const std::string date_time = WithoutCharacter(FieldText(record.date), '/') +
+                                  WithoutCharacter(FieldText(record.time), ':');
+    // Each group's text in its place of the layout, then written in the layout's order.
+    std::array<std::string_view, kGroupCount> groups{};
+    const auto put = [&groups](Group group, std::string_view text) { groups[group - 1] = text; };
+    put(kIconGroup, FieldText(record.icon));
+    put(kFixedGroup2, kFixedGroup2And3Text);
+    put(kFixedGroup3, kFixedGroup2And3Text);
+    put(kLongitudeGroup, longitude_code);
+    put(kLatitudeGroup, latitude_code);
+    for (const Group fixed : {kFixedGroup6, kFixedGroup7, kFixedGroup8, kFixedGroup9}) {
+      put(fixed, kFixedGroup6To9Text);
+    }
+    put(kVoiceCodeGroup, FieldText(record.voice_code));
+    put(kVoiceFlagGroup, FieldText(record.voice_flag));
+    put(kNameLengthGroup, name_length);
+    put(kNameGroup, name);
+    put(kAuxFlagGroup, record.aux_flag != 0 ? kAuxFlagSet : kAuxFlagClear);
+    put(kAuxCodeGroup, FieldText(record.aux_code));
+    put(kVoiceParamGroup, FieldText(record.voice_param));
+    put(kSpareText1Group, FieldText(record.spare_text1));
+    put(kSpareText2Group, FieldText(record.spare_text2));
+    put(kSpareText3Group, FieldText(record.spare_text3));
+    put(kSpareText4Group, FieldText(record.spare_text4));
+    put(kExtraTextGroup, FieldText(record.extra_text));
+    put(kDateTimeGroup, date_time);
+    put(kKindCodeGroup, FieldText(record.kind_code));
+    put(kDigitsGroup, FieldText(record.digits));
+    for (const std::string_view text : groups) WriteGroup(content, text);
+    // Only kChecksumLength characters of the checksum are kept, also when a negative sum gives
+    // eight.
+    content.push_back(kGroupStart);
+    content.append(LineChecksum(latitude, longitude).substr(0, kChecksumLength));
     content.append(kLineEnd);
   }
   return content;

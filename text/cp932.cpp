@@ -1,5 +1,7 @@
 #include "text/cp932.h"
 
+#include "text/ascii_text.h"
+
 namespace quorvane {
 
 std::size_t CharacterBoundaryPrefix(std::string_view text, std::size_t limit) {
@@ -35,8 +37,7 @@ std::string FoldAsciiCase(std::string_view text, bool to_upper) {
   for (Cp932Scanner scan(text); !scan.AtEnd(); scan.Advance()) {
     if (scan.CharacterLength() != 1) continue;
     char& c = folded[scan.Position()];
-    if (to_upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (!to_upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    c = to_upper ? AsciiUpper(c) : AsciiLower(c);
   }
   return folded;
 }

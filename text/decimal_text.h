@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -15,5 +18,19 @@ inline std::string TwoDigitText(int n) {
   AppendTwoDigits(text, static_cast<unsigned>(n));
   return text;
 }
+
+// The one reading of a decimal number that a document writes ("35.6586", "+139.7454", "1e-3"):
+// an optional sign, '+' or '-', then std::from_chars' general form in the C locale, whatever
+// the user's locale says of the decimal point. `length` is the bytes the number took.
+struct LeadingDecimal {
+  double value = 0.0;
+  std::size_t length = 0;
+};
+
+// The number at the start of `text`; none when no number starts there.
+[[nodiscard]] std::optional<LeadingDecimal> ParseLeadingDecimal(std::string_view text);
+
+// The whole of `text` as a number; none when anything else is in it.
+[[nodiscard]] std::optional<double> ParseDecimal(std::string_view text);
 
 }  // namespace quorvane

@@ -51,6 +51,11 @@ TEST(PointPreparer, NamesBecomeWhatCp932CanHold) {
       {"−5℃", "－5℃", {}, std::nullopt},               // U+2212 as its look-alike U+FF0D
       {"東京〜大阪", "東京～大阪", {}, std::nullopt},  // U+301C as U+FF5E
       {"a\tb", "a?b", {0x09}, std::nullopt},           // a control would break the line
+      {"a\x7F"
+       "b",
+       "a?b",
+       {0x7F},
+       std::nullopt},  // DEL is no character either
       // No form of their own: the CP932 form of their NFKC form.
       {"か\u3099き\u3099", "がぎ", {}, std::nullopt},  // NFD kana, composed
       {"ハ\u309Aン", "パン", {}, std::nullopt},
