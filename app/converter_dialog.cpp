@@ -79,7 +79,8 @@ ConverterDialog::ConverterDialog(const std::vector<std::string>& arguments, Serv
       application_icon_(ApplicationQIcon()),
       message_sink_(*this),
       behaviour_(*this, services.files, services.clock),
-      files_(services.files) {
+      files_(services.files),
+      clock_(services.clock) {
   menu_bar_ = BuildFromTemplate(*this, MainDialogTemplate(), application_icon_);
   BindControls();
   BuildWindowMenu();
@@ -155,8 +156,8 @@ void ConverterDialog::BuildWindowMenu() {
 
 void ConverterDialog::ShowPointsWindow() {
   if (points_window_ == nullptr) {
-    points_window_ =
-        new PointsWindow(this, PointsWindow::Services{file_dialogs_, files_, desktop_opener_});
+    points_window_ = new PointsWindow(
+        this, PointsWindow::Services{file_dialogs_, files_, desktop_opener_, clock_});
     // Below the dialog rather than over it, so that the input field it follows and the 変換
     // button stay in view: made lower to fit there when a dozen lines still do; kept on the
     // screen.
@@ -177,6 +178,11 @@ void ConverterDialog::ShowPointsWindow() {
   points_window_->show();
   points_window_->raise();
   points_window_->activateWindow();
+}
+
+void ConverterDialog::done(int result) {
+  if (points_window_ != nullptr && !points_window_->MayClose()) return;
+  QDialog::done(result);
 }
 
 void ConverterDialog::RefreshPoints() {

@@ -66,6 +66,9 @@ class ConverterDialog : public QDialog, private DialogFace {
   void ShowPointsWindow();
   PointsWindow* Points() const { return points_window_; }
 
+  // The dialog ends only after the points window's unsaved changes are saved or given up.
+  void done(int result) override;
+
  signals:
   // F1 without Shift, Ctrl or Alt. The application answers it; the dialog changes nothing.
   void HelpRequested();
@@ -122,6 +125,7 @@ class ConverterDialog : public QDialog, private DialogFace {
   // name being typed is read once the typing pauses.
   void RefreshPoints();
   const FileSystem& files_;
+  const LocalClock& clock_;
   PlatformDesktopOpener desktop_opener_;
   PointsWindow* points_window_ = nullptr;
   QTimer* points_refresh_ = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "dialog/points_window_behaviour.h"
 #include "dialog/points_window_face.h"
 #include "platform/file_system.h"
+#include "platform/local_clock.h"
 
 class QLabel;
 class QPushButton;
@@ -25,9 +29,11 @@ class FileDialogs;
 class PointsTableModel;
 
 // The points window on Qt: a non-modal window over the converter dialog with a table of the
-// input's points, a count line and the map commands. It draws them, forwards the user's events
-// to the points window's behaviour and answers its questions. Closing it only hides it: it
-// lives, and keeps its temporary folder, as long as the converter dialog.
+// input's points, a count line, the editor's commands and the map commands. It draws them,
+// forwards the user's events to the points window's behaviour and answers its questions; a point
+// is edited in a small 地点の編集 dialog (Enter, F2 or a double-click). Closing it only hides it
+// (after asking whether to save changes): it lives, and keeps its temporary folder, as long as
+// the converter dialog.
 class PointsWindow : public QDialog, private PointsWindowFace {
   Q_OBJECT
 
@@ -36,6 +42,7 @@ class PointsWindow : public QDialog, private PointsWindowFace {
     FileDialogs& file_dialogs;
     const FileSystem& files;
     DesktopOpener& opener;
+    const LocalClock& clock;  // for the time stamps of the point files it saves
   };
 
   PointsWindow(QWidget* owner, Services services);
@@ -51,10 +58,27 @@ class PointsWindow : public QDialog, private PointsWindowFace {
   QPushButton& OpenOnMapButton() const { return *open_on_map_; }
   QPushButton& ExportButton() const { return *export_; }
   QPushButton& CloseButton() const { return *close_; }
+  QPushButton& EditButton() const { return *edit_; }
+  QPushButton& AddButton() const { return *add_; }
+  QPushButton& DeleteButton() const { return *delete_; }
+  QPushButton& CheckOnMapButton() const { return *check_on_map_; }
+  QPushButton& SaveButton() const { return *save_; }
+  QPushButton& SaveAsButton() const { return *save_as_; }
   // Whether the table shows, rather than a message in its place.
   bool ShowsTable() const;
 
+  // The window or its dialog closes: true when it may, after asking whether to save changes.
+  [[nodiscard]] bool MayClose() { return behaviour_.OnClosing(); }
+
+  void done(int result) override;
+
  private:
+  // Opens the 地点の編集 dialog on the selected points; the focus goes back to the table.
+  void EditSelected();
+  // A command with its shortcuts, on the window and in the table's context menu.
+  void AddCommand(const QString& text, const QList<QKeySequence>& keys,
+                  std::function<void()> command);
+
   void Show(std::string_view text, std::optional<std::string_view> caption,
             MessageIcon icon) override;
   void SetColumns(std::span<const std::string_view> cp932_headings) override;
@@ -69,6 +93,11 @@ class PointsWindow : public QDialog, private PointsWindowFace {
   OpenOutcome OpenWithDesktop(std::string_view native_path) override;
   bool AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) override;
   std::optional<SaveChoice> AskSaveName(const FileNameRequest& request) override;
+  void SelectRows(std::span<const int> rows) override;
+  SaveAnswer AskSaveChanges(std::string_view cp932_text, std::string_view cp932_caption) override;
+  std::optional<std::string> AskLine(std::string_view cp932_label, std::string_view cp932_caption,
+                                     std::string_view initial_utf8) override;
+  OpenOutcome OpenAddress(std::string_view url) override;
 
   FileDialogs& file_dialogs_;
   DesktopOpener& opener_;
@@ -82,6 +111,12 @@ class PointsWindow : public QDialog, private PointsWindowFace {
   QPushButton* open_on_map_ = nullptr;
   QPushButton* export_ = nullptr;
   QPushButton* close_ = nullptr;
+  QPushButton* edit_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QPushButton* check_on_map_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* save_as_ = nullptr;
   PointsWindowBehaviour behaviour_;
 };
 

@@ -10,4 +10,9 @@ OpenOutcome PlatformDesktopOpener::Open(const QString& path) {
                                                               : OpenOutcome::NoProgram;
 }
 
+OpenOutcome PlatformDesktopOpener::OpenAddress(const QString& url) {
+  return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode)) ? OpenOutcome::Opened
+                                                                : OpenOutcome::NoProgram;
+}
+
 }  // namespace quorvane

@@ -14,6 +14,8 @@ class DesktopOpener {
   // Opens the file at `path` (a local file name, as Qt spells it) with the program that the
   // desktop associates with its type.
   [[nodiscard]] virtual OpenOutcome Open(const QString& path) = 0;
+  // Opens a web address in the desktop's browser.
+  [[nodiscard]] virtual OpenOutcome OpenAddress(const QString& url) = 0;
 };
 
 // The desktop's own opener through QDesktopServices (xdg-open on Linux, the shell on Windows).
@@ -22,6 +24,7 @@ class DesktopOpener {
 class PlatformDesktopOpener : public DesktopOpener {
  public:
   OpenOutcome Open(const QString& path) override;
+  OpenOutcome OpenAddress(const QString& url) override;
 };
 
 }  // namespace quorvane

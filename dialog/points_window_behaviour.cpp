@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <sstream>
 #include <utility>
 
+#include "conversion/file_names.h"
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
+#include "dialog/points_window_texts.h"
 #include "dialog/points_window_warnings.h"
 #include "import/document_formats.h"
 #include "import/import_run.h"
@@ -14,6 +17,7 @@
 #include "map/document_text.h"
 #include "map/dumped_point.h"
 #include "map/kml_reader.h"
+#include "map/typed_position.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
 #include "memfile/read_messages.h"
@@ -23,6 +27,7 @@
 #include "platform/whole_file.h"
 #include "pointfile/point_table.h"
 #include "pointfile/write_messages.h"
+#include "text/ascii_text.h"
 #include "text/cp932.h"
 #include "text/japanese_text.h"
 
@@ -67,6 +72,28 @@ constexpr JapaneseText kNoMapProgram = kJapanese<
     "KML ファイルを開くプログラムが登録されていません。\n代わりにファイルに保存しますか?">;
 constexpr JapaneseText kOpenFailed = kJapanese<"地図を開けませんでした。">;
 constexpr JapaneseText kExportTitle = kJapanese<"地点の書き出し">;
+
+// The editor's words.
+constexpr JapaneseText kModified = kJapanese<"　変更あり">;
+constexpr JapaneseText kSaveChanges = kJapanese<"地点の変更を保存しますか?">;
+constexpr JapaneseText kSaveAsTitle = kJapanese<"名前を付けて保存">;
+constexpr JapaneseText kCheckOnMapCaption = kJapanese<"地図で確認">;
+constexpr JapaneseText kAddCaption = kJapanese<"地点の追加">;
+constexpr JapaneseText kPositionLabel = kJapanese<
+    "位置(&P) (Google マップの「35.681236, 139.767125」、geo: URI、日本測地系の度.分.秒):">;
+constexpr JapaneseText kUnreadablePosition = kJapanese<
+    "「%s」は位置として読めません。\nGoogle マップの「緯度, 経度」、geo: URI、"
+    "または日本測地系の度.分.秒の組を入力して下さい。">;
+constexpr JapaneseText kOutsidePosition =
+    kJapanese<"この位置は日本測地系に変換できる範囲の外にあるため、地点にできません。">;
+constexpr JapaneseText kPasteCaption = kJapanese<"貼り付け">;
+constexpr JapaneseText kUnreadableLine =
+    kJapanese<"%1 行目を地点として読めないため、何も貼り付けませんでした。\n%2">;
+// Why a value typed in the 地点の編集 dialog cannot be written.
+constexpr JapaneseText kDigitsRefused =
+    kJapanese<"数字は電話番号の %1 桁までの数字で、区切りは - ( ) + . と空白です。">;
+constexpr JapaneseText kIconRefused = kJapanese<"アイコンは %1 から %2 までの番号です。">;
+constexpr JapaneseText kSoundRefused = kJapanese<"音声案内「%1」は一覧にありません。">;
 
 // 地図で開く opens a KML: the desktop's map programs (Google Earth, Marble) open it.
 constexpr const DocumentFormat& kMapFormat = KnownFormat(kKmlExtension);
@@ -274,7 +301,210 @@ std::vector<ListedPoint> ListDocument(const PreparedInput& input,
   return points;
 }
 
+std::string Utf8Of(std::string_view cp932) {
+  return Cp932ToUtf8(cp932).value_or(std::string());
+}
+
+std::string FormatNumbered(const JapaneseText& format, std::initializer_list<std::string> values) {
+  const std::vector<std::string> held(values);
+  std::vector<std::string_view> views(held.begin(), held.end());
+  return FormatCp932Numbered(format.cp932, views);
+}
+
+// Whether a warning of the import is, for a value the user typed, a value that cannot be written.
+bool Refuses(const PointWarning& warning) {
+  return warning.kind == PointWarningKind::DigitsLeftOut ||
+         warning.kind == PointWarningKind::UnknownIcon ||
+         warning.kind == PointWarningKind::UnknownSound;
+}
+
+std::string RefusalText(const PointWarning& warning) {
+  switch (warning.kind) {
+    case PointWarningKind::DigitsLeftOut:
+      return FormatNumbered(kDigitsRefused, {std::to_string(kMostDigits)});
+    case PointWarningKind::UnknownIcon:
+      return FormatNumbered(kIconRefused, {std::to_string(kFirstIcon), std::to_string(kLastIcon)});
+    default:
+      return FormatNumbered(kSoundRefused, {ShownCp932(warning.detail)});
+  }
+}
+
+// A point made of what the user typed or pasted, as the import makes a document's point: the
+// texts in CP932 (a look-alike, an NFKC form or kUnshownCharacter where CP932 has no character),
+// the digits checked, the icon and the sound looked up, a WGS 84 position taken to the Tokyo
+// datum; with the warnings of what changed on the way. The one place the editor prepares a point.
+struct TypedOutcome {
+  std::optional<PreparedPoint> point;
+  std::vector<PointWarning> warnings;
+};
+TypedOutcome PrepareTyped(const ImportedPoint& typed, const PointsInput& input) {
+  ImportChoices choices;
+  choices.icon_number = input.icon_number;
+  choices.voice_row = input.voice_row;
+  const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
+  TypedOutcome outcome;
+  outcome.point = preparer.Prepare(typed, outcome.warnings);
+  return outcome;
+}
+
+// A prepared point as the window lists it.
+ListedPoint Listed(const PreparedPoint& prepared, const std::vector<PointWarning>& warnings) {
+  ListedPoint point;
+  point.name = NavigationText(prepared.name);
+  point.extra_text = NavigationText(prepared.extra_text);
+  point.digits = prepared.digits;
+  point.longitude_dms = prepared.longitude_dms;
+  point.latitude_dms = prepared.latitude_dms;
+  const std::optional<std::uint32_t> longitude = DmsTextUnits(prepared.longitude_dms);
+  const std::optional<std::uint32_t> latitude = DmsTextUnits(prepared.latitude_dms);
+  if (longitude && latitude) {
+    point.position = Wgs84Positions::For(Datum::Tokyo).Position(*longitude, *latitude);
+  }
+  point.icon_number = prepared.icon_number;
+  point.voice_row = prepared.voice_row;
+  for (const PointWarning& warning : warnings) point.warnings.push_back(PointWarningText(warning));
+  return point;
+}
+
+PreparedPoint PreparedOf(const ListedPoint& point) {
+  return {point.name,         point.extra_text,  point.digits,   point.longitude_dms,
+          point.latitude_dms, point.icon_number, point.voice_row};
+}
+
+// What the values typed for `point` make of it; `several`: only the icon and the sound are
+// taken. A text the user left as it was keeps its bytes, which a round trip through Unicode
+// would not for CP932's doubled characters.
+struct EditOutcome {
+  ListedPoint point;
+  std::vector<PointWarning> warnings;  // of the texts typed
+  std::string refusal;                 // CP932; empty when the values can be written
+};
+EditOutcome Edited(const ListedPoint& point, const PointEdit& edit, bool several,
+                   const PointsInput& input) {
+  ImportedPoint typed;
+  typed.cp932_texts = false;
+  if (several) {
+    typed.name = Utf8Of(point.name);
+    typed.extra_text = Utf8Of(point.extra_text);
+    typed.digits = point.digits;
+  } else {
+    typed.name = edit.name;
+    typed.extra_text = edit.extra_text;
+    typed.digits = edit.digits;
+  }
+  typed.longitude_dms = point.longitude_dms;
+  typed.latitude_dms = point.latitude_dms;
+  if (!Trimmed(edit.icon).empty()) typed.icon = edit.icon;
+  if (!Trimmed(edit.sound).empty()) typed.sound = edit.sound;
+  TypedOutcome prepared = PrepareTyped(typed, input);
+
+  EditOutcome outcome;
+  outcome.point = point;
+  for (PointWarning& warning : prepared.warnings) {
+    if (Refuses(warning)) {
+      if (outcome.refusal.empty()) outcome.refusal = RefusalText(warning);
+    } else {
+      outcome.warnings.push_back(std::move(warning));
+    }
+  }
+  if (!prepared.point) return outcome;
+  const ListedPoint made = Listed(*prepared.point, {});
+  if (!several) {
+    if (edit.name != Utf8Of(point.name)) outcome.point.name = made.name;
+    if (edit.extra_text != Utf8Of(point.extra_text)) outcome.point.extra_text = made.extra_text;
+    if (edit.digits != point.digits) outcome.point.digits = made.digits;
+  }
+  if (typed.icon) outcome.point.icon_number = made.icon_number;
+  if (typed.sound) outcome.point.voice_row = made.voice_row;
+  return outcome;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> SplitCells(std::string_view line) {
+  std::vector<std::string> cells;
+  for (;;) {
+    const std::size_t tab = line.find('\t');
+    cells.emplace_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) return cells;
+    line.remove_prefix(tab + 1);
+  }
+}
+
+// A point made of one line the user typed or pasted: a position in one of the forms users copy,
+// or a row this window copied (its texts, its Tokyo-datum position, its icon and sound).
+struct LineOutcome {
+  std::optional<ListedPoint> point;
+  std::string refusal;  // CP932
+};
+LineOutcome PointOfLine(std::string_view utf8, const PointsInput& input) {
+  ImportedPoint typed;
+  const std::vector<std::string> cells = SplitCells(utf8);
+  // A spreadsheet may drop the empty cells at a row's end.
+  if (cells.size() > static_cast<std::size_t>(PointsColumn::Sound)) {
+    const auto cell = [&cells](PointsColumn column) {
+      return cells[static_cast<std::size_t>(column)];
+    };
+    typed.name = cell(PointsColumn::Name);
+    typed.extra_text = cell(PointsColumn::ExtraText);
+    typed.digits = cell(PointsColumn::Digits);
+    const std::string longitude = cell(PointsColumn::TokyoLongitude);
+    const std::string latitude = cell(PointsColumn::TokyoLatitude);
+    if (!DmsTextUnits(longitude) || !DmsTextUnits(latitude)) {
+      return {std::nullopt, FormatCp932(kUnreadablePosition.cp932, ShownCp932(longitude))};
+    }
+    typed.longitude_dms = longitude;
+    typed.latitude_dms = latitude;
+    if (!Trimmed(cell(PointsColumn::Icon)).empty()) typed.icon = cell(PointsColumn::Icon);
+    if (!Trimmed(cell(PointsColumn::Sound)).empty()) typed.sound = cell(PointsColumn::Sound);
+  } else {
+    const std::optional<TypedPosition> position = ReadTypedPosition(utf8);
+    if (!position) {
+      return {std::nullopt, FormatCp932(kUnreadablePosition.cp932, ShownCp932(Trimmed(utf8)))};
+    }
+    if (const auto* wgs84 = std::get_if<GeoPoint>(&*position)) {
+      typed.position = *wgs84;
+    } else {
+      const TokyoUnits& tokyo = std::get<TokyoUnits>(*position);
+      typed.longitude_dms = FormatDms(tokyo.longitude);
+      typed.latitude_dms = FormatDms(tokyo.latitude);
+    }
+  }
+  TypedOutcome prepared = PrepareTyped(typed, input);
+  if (!prepared.point) return {std::nullopt, std::string(kOutsidePosition.cp932)};
+  for (const PointWarning& warning : prepared.warnings) {
+    if (Refuses(warning)) return {std::nullopt, RefusalText(warning)};
+  }
+  return {Listed(*prepared.point, prepared.warnings), {}};
+}
+
 }  // namespace
+
+std::string OpenStreetMapAddress(const GeoPoint& wgs84) {
+  const std::string latitude = DecimalDegrees(wgs84.latitude);
+  const std::string longitude = DecimalDegrees(wgs84.longitude);
+  return "https://www.openstreetmap.org/?mlat=" + latitude + "&mlon=" + longitude + "#map=17/" +
+         latitude + "/" + longitude;
+}
+
+std::vector<std::string_view> PointSoundNames() {
+  std::vector<std::string_view> names;
+  for (int row = 0; row < kVoiceGuidanceRows; ++row) {
+    names.push_back(VoiceGuidanceTable()[row].name.cp932);
+  }
+  return names;
+}
 
 std::string PointsCountLine(int points, int warnings) {
   std::string line = FormatCp932(kPointCount.cp932, std::to_string(points));
@@ -286,8 +516,9 @@ std::string PointsCountLine(int points, int warnings) {
   return line;
 }
 
-PointsWindowBehaviour::PointsWindowBehaviour(PointsWindowFace& face, const FileSystem& files)
-    : face_(face), files_(files) {}
+PointsWindowBehaviour::PointsWindowBehaviour(PointsWindowFace& face, const FileSystem& files,
+                                             const LocalClock& clock)
+    : face_(face), files_(files), clock_(clock) {}
 
 void PointsWindowBehaviour::Start() {
   std::array<std::string_view, kPointsColumnCount> headings{};
@@ -299,7 +530,27 @@ void PointsWindowBehaviour::Start() {
 }
 
 void PointsWindowBehaviour::Refresh(const PointsInput& input) {
+  // Changed points stay while the input is the same file, whatever the dialog's icon and sound:
+  // each point has its own now.
+  const bool changed = !undo_.empty() || !redo_.empty();
+  if (changed && input.name.native == input_.name.native) return;
+  if (Modified()) {
+    switch (face_.AskSaveChanges(kSaveChanges.cp932, points_window_text::kTitle.cp932)) {
+      case SaveAnswer::Save:
+        if (!OnSave()) return;
+        break;
+      case SaveAnswer::Discard:
+        break;
+      case SaveAnswer::Cancel:
+        return;
+    }
+  }
   input_ = input;
+  Load();
+}
+
+void PointsWindowBehaviour::Load() {
+  const PointsInput& input = input_;
   const auto fail = [this](std::string_view message) {
     Show({}, {});
     face_.SetMessage(message);
@@ -372,41 +623,59 @@ void PointsWindowBehaviour::RefreshDocument(const std::string& path) {
 
 void PointsWindowBehaviour::Show(std::vector<ListedPoint> points,
                                  std::vector<std::string> general_warnings) {
-  points_ = std::move(points);
-  int warnings = static_cast<int>(general_warnings.size());
+  document_ = std::move(points);
+  general_warnings_ = std::move(general_warnings);
+  undo_.clear();
+  redo_.clear();
+  state_ = next_state_++;
+  saved_state_ = state_;
+  saved_as_.clear();
+  face_.SetMessage({});
+  ShowCountLine();
+  ShowRows();
+}
+
+void PointsWindowBehaviour::ShowCountLine() {
+  int warnings = static_cast<int>(general_warnings_.size());
   int written = 0;
-  for (const ListedPoint& point : points_) {
+  for (const ListedPoint& point : document_) {
     warnings += static_cast<int>(point.warnings.size());
     if (!point.skipped) ++written;
   }
   std::string line = PointsCountLine(written, warnings);
-  for (const std::string& general : general_warnings) {
+  if (Modified()) line += kModified.cp932;
+  for (const std::string& general : general_warnings_) {
     line += kJapanese<"　">.cp932;
     line += general;
   }
-  face_.SetMessage({});
   face_.SetCountLine(line);
   face_.EnableMapCommands(written > 0);
-  ShowRows();
 }
 
 void PointsWindowBehaviour::ShowRows() {
+  shown_.resize(document_.size());
+  std::iota(shown_.begin(), shown_.end(), std::size_t{0});
   if (sort_column_) {
-    // Equal values keep the input's order, whichever way the column is turned.
+    // Equal values keep the point file's order, whichever way the column is turned.
     const PointsColumn column = *sort_column_;
     const bool ascending = ascending_;
-    std::stable_sort(points_.begin(), points_.end(),
-                     [column, ascending](const ListedPoint& a, const ListedPoint& b) {
-                       const ListedPoint& first = ascending ? a : b;
-                       const ListedPoint& second = ascending ? b : a;
+    std::stable_sort(shown_.begin(), shown_.end(),
+                     [this, column, ascending](std::size_t a, std::size_t b) {
+                       const ListedPoint& first = document_[ascending ? a : b];
+                       const ListedPoint& second = document_[ascending ? b : a];
                        if (Before(first, second, column)) return true;
                        if (Before(second, first, column)) return false;
-                       return a.number < b.number;
+                       return a < b;
                      });
   }
+  points_.clear();
+  points_.reserve(shown_.size());
   std::vector<PointsRowTexts> rows;
-  rows.reserve(points_.size());
-  for (const ListedPoint& point : points_) rows.push_back(RowTexts(point));
+  rows.reserve(shown_.size());
+  for (const std::size_t i : shown_) {
+    points_.push_back(document_[i]);
+    rows.push_back(RowTexts(document_[i]));
+  }
   face_.SetRows(rows);
 }
 
@@ -527,6 +796,308 @@ void PointsWindowBehaviour::Export(const DocumentFormat& first) {
     if (ExtensionMatches(*choice->name.native, offered->extension)) format = offered;
   }
   (void)WriteDocument(*choice->name.native, *format);
+}
+
+std::vector<std::size_t> PointsWindowBehaviour::SelectedPoints() const {
+  std::vector<std::size_t> selected;
+  for (const int row : face_.SelectedRows()) {
+    if (row >= 0 && row < static_cast<int>(shown_.size())) {
+      selected.push_back(shown_[static_cast<std::size_t>(row)]);
+    }
+  }
+  std::sort(selected.begin(), selected.end());
+  selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+  return selected;
+}
+
+void PointsWindowBehaviour::BeginChange() {
+  undo_.push_back({document_, state_});
+  redo_.clear();
+}
+
+void PointsWindowBehaviour::EndChange(const std::vector<std::size_t>& selected) {
+  int number = 0;
+  for (ListedPoint& point : document_) {
+    if (!point.skipped) point.number = ++number;
+  }
+  state_ = next_state_++;
+  face_.SetMessage({});
+  ShowCountLine();
+  ShowRows();
+  std::vector<int> rows;
+  for (std::size_t row = 0; row < shown_.size(); ++row) {
+    if (std::binary_search(selected.begin(), selected.end(), shown_[row])) {
+      rows.push_back(static_cast<int>(row));
+    }
+  }
+  if (!rows.empty()) face_.SelectRows(rows);
+}
+
+std::optional<PointEditStart> PointsWindowBehaviour::BeginEdit() const {
+  std::vector<const ListedPoint*> edited;
+  for (const std::size_t i : SelectedPoints()) {
+    if (!document_[i].skipped) edited.push_back(&document_[i]);
+  }
+  if (edited.empty()) return std::nullopt;
+  const ListedPoint& first = *edited.front();
+  PointEditStart start;
+  start.points = static_cast<int>(edited.size());
+  const auto same = [&edited](auto value) {
+    return std::all_of(edited.begin(), edited.end(), [&](const ListedPoint* point) {
+      return value(*point) == value(*edited[0]);
+    });
+  };
+  if (start.points == 1) {
+    start.values.name = Utf8Of(first.name);
+    start.values.extra_text = Utf8Of(first.extra_text);
+    start.values.digits = first.digits;
+  }
+  if (same([](const ListedPoint& point) { return point.icon_number; })) {
+    start.values.icon = std::to_string(first.icon_number);
+  }
+  if (same([](const ListedPoint& point) { return point.voice_row; }) && first.voice_row >= 0 &&
+      first.voice_row < kVoiceGuidanceRows) {
+    start.values.sound = VoiceGuidanceTable()[first.voice_row].name.readable;
+  }
+  return start;
+}
+
+PointEditPreview PointsWindowBehaviour::PreviewEdit(const PointEdit& edit) const {
+  std::vector<std::size_t> selected = SelectedPoints();
+  std::erase_if(selected, [this](std::size_t i) { return document_[i].skipped; });
+  if (selected.empty()) return {};
+  const EditOutcome outcome =
+      Edited(document_[selected.front()], edit, selected.size() > 1, input_);
+  PointEditPreview preview;
+  preview.name = outcome.point.name;
+  preview.extra_text = outcome.point.extra_text;
+  std::vector<std::string> warnings;
+  for (const PointWarning& warning : outcome.warnings) {
+    warnings.push_back(PointWarningText(warning));
+  }
+  preview.warnings = JoinWarnings(warnings);
+  preview.refusal = outcome.refusal;
+  return preview;
+}
+
+bool PointsWindowBehaviour::OnEditConfirmed(const PointEdit& edit) {
+  std::vector<std::size_t> selected = SelectedPoints();
+  std::erase_if(selected, [this](std::size_t i) { return document_[i].skipped; });
+  if (selected.empty()) return false;
+  const bool several = selected.size() > 1;
+  std::vector<std::pair<std::size_t, EditOutcome>> outcomes;
+  for (const std::size_t i : selected) {
+    EditOutcome outcome = Edited(document_[i], edit, several, input_);
+    if (!outcome.refusal.empty()) return false;
+    outcomes.emplace_back(i, std::move(outcome));
+  }
+  const bool changes = std::any_of(outcomes.begin(), outcomes.end(), [this](const auto& outcome) {
+    return PreparedOf(outcome.second.point) != PreparedOf(document_[outcome.first]);
+  });
+  if (!changes) return true;
+  BeginChange();
+  for (auto& [i, outcome] : outcomes) {
+    ListedPoint& point = document_[i];
+    if (!several) {
+      point.warnings.clear();
+      for (const PointWarning& warning : outcome.warnings) {
+        point.warnings.push_back(PointWarningText(warning));
+      }
+    }
+    point.name = std::move(outcome.point.name);
+    point.extra_text = std::move(outcome.point.extra_text);
+    point.digits = std::move(outcome.point.digits);
+    point.icon_number = outcome.point.icon_number;
+    point.voice_row = outcome.point.voice_row;
+  }
+  EndChange(selected);
+  return true;
+}
+
+void PointsWindowBehaviour::OnDelete() {
+  const std::vector<std::size_t> selected = SelectedPoints();
+  if (selected.empty()) return;
+  BeginChange();
+  for (auto i = selected.rbegin(); i != selected.rend(); ++i) {
+    document_.erase(document_.begin() + static_cast<std::ptrdiff_t>(*i));
+  }
+  // The point after the deleted ones takes the selection, so that Delete can go on.
+  std::vector<std::size_t> next;
+  if (!document_.empty()) next.push_back(std::min(selected.front(), document_.size() - 1));
+  EndChange(next);
+}
+
+void PointsWindowBehaviour::OnMove(bool up) {
+  std::vector<std::size_t> selected = SelectedPoints();
+  if (selected.empty()) return;
+  if (sort_column_) {
+    // Points move in the point file's order, which the table shows again.
+    sort_column_.reset();
+    face_.SetSortMark(std::nullopt, true);
+  }
+  if (up ? selected.front() == 0 : selected.back() + 1 == document_.size()) {
+    EndChange(selected);
+    return;
+  }
+  BeginChange();
+  if (up) {
+    for (std::size_t& i : selected) {
+      std::swap(document_[i - 1], document_[i]);
+      --i;
+    }
+  } else {
+    for (auto i = selected.rbegin(); i != selected.rend(); ++i) {
+      std::swap(document_[*i], document_[*i + 1]);
+      ++*i;
+    }
+  }
+  EndChange(selected);
+}
+
+void PointsWindowBehaviour::InsertPoints(std::vector<ListedPoint> points) {
+  const std::vector<std::size_t> selected = SelectedPoints();
+  const std::size_t at = selected.empty() ? document_.size() : selected.back() + 1;
+  BeginChange();
+  std::vector<std::size_t> inserted(points.size());
+  std::iota(inserted.begin(), inserted.end(), at);
+  document_.insert(document_.begin() + static_cast<std::ptrdiff_t>(at),
+                   std::make_move_iterator(points.begin()), std::make_move_iterator(points.end()));
+  EndChange(inserted);
+}
+
+bool PointsWindowBehaviour::OnAddPoint() {
+  std::string typed;
+  for (;;) {
+    const std::optional<std::string> line =
+        face_.AskLine(kPositionLabel.cp932, kAddCaption.cp932, typed);
+    if (!line) return false;
+    LineOutcome outcome = PointOfLine(*line, input_);
+    if (outcome.point) {
+      InsertPoints({std::move(*outcome.point)});
+      return true;
+    }
+    face_.Show(outcome.refusal, kAddCaption.cp932, MessageIcon::Exclamation);
+    typed = *line;
+  }
+}
+
+void PointsWindowBehaviour::OnPaste(std::string_view utf8) {
+  std::vector<ListedPoint> points;
+  const std::vector<std::string_view> lines = SplitLines(utf8);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    if (Trimmed(lines[n]).empty()) continue;
+    LineOutcome outcome = PointOfLine(lines[n], input_);
+    if (!outcome.point) {
+      face_.Show(FormatNumbered(kUnreadableLine, {std::to_string(n + 1), outcome.refusal}),
+                 kPasteCaption.cp932, MessageIcon::Exclamation);
+      return;
+    }
+    points.push_back(std::move(*outcome.point));
+  }
+  if (!points.empty()) InsertPoints(std::move(points));
+}
+
+void PointsWindowBehaviour::OnUndo() {
+  if (undo_.empty()) return;
+  redo_.push_back({std::move(document_), state_});
+  document_ = std::move(undo_.back().document);
+  state_ = undo_.back().state;
+  undo_.pop_back();
+  ShowCountLine();
+  ShowRows();
+}
+
+void PointsWindowBehaviour::OnRedo() {
+  if (redo_.empty()) return;
+  undo_.push_back({std::move(document_), state_});
+  document_ = std::move(redo_.back().document);
+  state_ = redo_.back().state;
+  redo_.pop_back();
+  ShowCountLine();
+  ShowRows();
+}
+
+std::string PointsWindowBehaviour::SavePath() const {
+  if (!saved_as_.empty()) return saved_as_;
+  const std::string path = input_.name.native.value_or(std::string());
+  if (path.empty() || ExtensionMatches(path, PointTable::kExtension)) return path;
+  // A memory-point file is never written: its points go to the point file beside it.
+  return DeriveOutputPath(path, PointTable::kExtension).output_path;
+}
+
+bool PointsWindowBehaviour::OnSave() {
+  const std::string path = SavePath();
+  if (path.empty()) return OnSaveAs();
+  return SaveTo(path);
+}
+
+bool PointsWindowBehaviour::OnSaveAs() {
+  FileNameRequest request;
+  request.kind = FileDialogKind::Save;
+  request.title = std::string(kSaveAsTitle.cp932);
+  request.filters =
+      ParseFilterList(FormatCp932(dialog_text::kFilterFormat.cp932, PointTable::kExtension));
+  request.default_extension = std::string(PointTable::kExtension);
+  const PathParts current = SplitPath(SavePath());
+  request.initial_folder = JoinPath(current.drive, current.folder, {}, {});
+  request.confirm_overwrite = true;
+  request.folder_must_exist = true;
+  const std::optional<SaveChoice> choice = face_.AskSaveName(request);
+  if (!choice) return false;
+  if (!choice->name.native) {
+    face_.Show(UnusableNameText(), std::nullopt, MessageIcon::Exclamation);
+    return false;
+  }
+  std::string path = *choice->name.native;
+  if (!ExtensionMatches(path, PointTable::kExtension)) {
+    path = DeriveOutputPath(path, PointTable::kExtension).output_path;
+  }
+  if (!SaveTo(path)) return false;
+  saved_as_ = path;
+  return true;
+}
+
+bool PointsWindowBehaviour::SaveTo(const std::string& path) {
+  std::vector<PreparedPoint> points;
+  for (const ListedPoint& point : document_) {
+    if (!point.skipped) points.push_back(PreparedOf(point));
+  }
+  // Written as a conversion writes points brought in: the same set of files, put in place as
+  // one, with the conversion's time stamps and checksums.
+  MemFile mem_file(files_);
+  PointTable table(files_, clock_);
+  ImportRun run(files_, mem_file, table, face_);
+  if (!run.Write(points, path).complete) return false;
+  saved_state_ = state_;
+  ShowCountLine();
+  return true;
+}
+
+bool PointsWindowBehaviour::OnClosing() {
+  if (!Modified()) return true;
+  switch (face_.AskSaveChanges(kSaveChanges.cp932, points_window_text::kTitle.cp932)) {
+    case SaveAnswer::Save:
+      return OnSave();
+    case SaveAnswer::Discard:
+      // The window shows the file as it is when it opens again.
+      Load();
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void PointsWindowBehaviour::OnCheckOnMap() {
+  for (const std::size_t i : SelectedPoints()) {
+    const std::optional<GeoPosition>& position = document_[i].position;
+    if (!position) continue;
+    if (face_.OpenAddress(OpenStreetMapAddress({position->longitude, position->latitude})) !=
+        OpenOutcome::Opened) {
+      face_.Show(kOpenFailed.cp932, kCheckOnMapCaption.cp932, MessageIcon::Exclamation);
+    }
+    return;
+  }
 }
 
 }  // namespace quorvane

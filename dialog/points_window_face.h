@@ -12,9 +12,11 @@
 
 // What the points window's behaviour asks of the window system that draws it. The face (Qt on
 // Linux, Win32 on Windows) draws a table, a count line, a place for a message and the buttons
-// 地図で開く and 書き出し, forwards the user's events to PointsWindowBehaviour and answers these
-// questions; it holds no rule of its own: it never sorts, never words a text and never writes a
-// file. Every text it is given is CP932; file names are native names.
+// 地図で開く and 書き出し, the editor's commands and its 地点の編集 dialog, forwards the user's
+// events to PointsWindowBehaviour and answers these questions; it holds no rule of its own: it
+// never sorts, never words a text, never checks a value and never writes a file. Every text it is
+// given is CP932, except what the user types into the editor, which is UTF-8 both ways; file names
+// are native names.
 namespace quorvane {
 
 // The table's columns, in the order shown.
@@ -55,6 +57,13 @@ enum class OpenOutcome {
   Opened,
   NoProgram,  // no program is associated with the file's type
   Failed,     // anything else
+};
+
+// How the user answered whether to save the changes before they would be lost.
+enum class SaveAnswer {
+  Save,     // the default button
+  Discard,  // 保存しない
+  Cancel,   // nothing happens: the window stays open with its changes
 };
 
 // A name chosen in a save dialog and the filter that was selected when it was chosen (an index
@@ -100,6 +109,21 @@ class PointsWindowFace : public MessageBoxSink {
                                       std::string_view cp932_caption) = 0;
   // Runs the save dialog modally; std::nullopt when the user cancelled (or it failed).
   [[nodiscard]] virtual std::optional<SaveChoice> AskSaveName(const FileNameRequest& request) = 0;
+
+  // The editor's requests.
+  // Selects rows shown (indexes of the last SetRows), the first of them current and in view.
+  virtual void SelectRows(std::span<const int> rows) = 0;
+  // Asks whether to save the changes, with 保存, 保存しない and キャンセル; 保存 is the default.
+  [[nodiscard]] virtual SaveAnswer AskSaveChanges(std::string_view cp932_text,
+                                                  std::string_view cp932_caption) = 0;
+  // Asks for one line in a small modal dialog with a labelled field, OK and キャンセル, the field
+  // filled with `initial_utf8`. The line the user typed or pasted, UTF-8 (it may hold what CP932
+  // cannot); std::nullopt when cancelled.
+  [[nodiscard]] virtual std::optional<std::string> AskLine(std::string_view cp932_label,
+                                                           std::string_view cp932_caption,
+                                                           std::string_view initial_utf8) = 0;
+  // Opens a web address (https) in the desktop's browser, without waiting for it.
+  [[nodiscard]] virtual OpenOutcome OpenAddress(std::string_view url) = 0;
 };
 
 }  // namespace quorvane

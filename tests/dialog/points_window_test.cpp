@@ -9,6 +9,7 @@
 
 #include "conversion/voice_guidance_table.h"
 #include "dialog/points_window_behaviour.h"
+#include "named_points.h"
 #include "platform/text_codec.h"
 #include "recording_points_face.h"
 #include "support/cp932_literal.h"
@@ -20,24 +21,6 @@ namespace quorvane::test_support {
 namespace {
 
 constexpr int kRoadSurfaceRow = 1;  // a row of the sound list other than 設定なし
-
-// Entry i at longitude 139° + i minutes, latitude 35°, named after `names[i]`.
-MemImageBuilder NamedPoints(const std::vector<std::string>& names) {
-  // A coordinate word holds the whole arc-seconds above its low ten bits.
-  const auto word = [](std::uint32_t seconds) {
-    const std::uint32_t value = seconds << 10;
-    return std::array<std::uint8_t, 4>{
-        static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-        static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-  };
-  MemImageBuilder image;
-  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    image.Present(i).Name(i, names[static_cast<std::size_t>(i)]);
-    image.Longitude(i, word(139u * 3600u + static_cast<std::uint32_t>(i) * 60u));
-    image.Latitude(i, word(35u * 3600u));
-  }
-  return image;
-}
 
 class PointsWindowTest : public testing::Test {
  protected:

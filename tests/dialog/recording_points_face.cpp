@@ -74,4 +74,30 @@ std::optional<SaveChoice> RecordingPointsFace::AskSaveName(const FileNameRequest
   return answer;
 }
 
+void RecordingPointsFace::SelectRows(std::span<const int> rows_shown) {
+  selected.assign(rows_shown.begin(), rows_shown.end());
+}
+
+SaveAnswer RecordingPointsFace::AskSaveChanges(std::string_view cp932_text, std::string_view) {
+  save_questions.emplace_back(cp932_text);
+  if (save_changes_answers.empty()) return SaveAnswer::Save;
+  const SaveAnswer answer = save_changes_answers.front();
+  save_changes_answers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> RecordingPointsFace::AskLine(std::string_view cp932_label,
+                                                        std::string_view, std::string_view) {
+  line_labels.emplace_back(cp932_label);
+  if (lines.empty()) return std::nullopt;
+  std::optional<std::string> answer = std::move(lines.front());
+  lines.pop_front();
+  return answer;
+}
+
+OpenOutcome RecordingPointsFace::OpenAddress(std::string_view url) {
+  addresses.emplace_back(url);
+  return open_outcome;
+}
+
 }  // namespace quorvane::test_support

@@ -31,6 +31,9 @@ class RecordingPointsFace : public PointsWindowFace {
   std::vector<std::string> opened;
   std::vector<std::string> questions;
   std::vector<FileNameRequest> requests;
+  std::vector<std::string> save_questions;
+  std::vector<std::string> line_labels;
+  std::vector<std::string> addresses;
 
   // The answers: the temporary folder, the opener's outcome, the questions' (Yes when none
   // left), the save dialogs' (cancel when none left).
@@ -38,6 +41,10 @@ class RecordingPointsFace : public PointsWindowFace {
   OpenOutcome open_outcome = OpenOutcome::Opened;
   std::deque<bool> yes_answers;
   std::deque<std::optional<SaveChoice>> save_answers;
+  // The answers to whether to save changes (Save when none left) and the lines asked for
+  // (cancel when none left).
+  std::deque<SaveAnswer> save_changes_answers;
+  std::deque<std::optional<std::string>> lines;
 
   // The cells of one column, top to bottom.
   std::vector<std::string> Column(PointsColumn column) const;
@@ -56,6 +63,11 @@ class RecordingPointsFace : public PointsWindowFace {
   OpenOutcome OpenWithDesktop(std::string_view native_path) override;
   bool AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) override;
   std::optional<SaveChoice> AskSaveName(const FileNameRequest& request) override;
+  void SelectRows(std::span<const int> rows_shown) override;
+  SaveAnswer AskSaveChanges(std::string_view cp932_text, std::string_view cp932_caption) override;
+  std::optional<std::string> AskLine(std::string_view cp932_label, std::string_view cp932_caption,
+                                     std::string_view initial_utf8) override;
+  OpenOutcome OpenAddress(std::string_view url) override;
 };
 
 }  // namespace quorvane::test_support
