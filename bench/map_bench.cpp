@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "bench/map_points.h"
-#include "map/tokyo_datum.h"
+#include "datum/tokyo_datum.h"
 
 extern char** environ;
 

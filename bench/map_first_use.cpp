@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "bench/map_points.h"
-#include "map/tokyo_datum.h"
+#include "datum/tokyo_datum.h"
 
 int main() {
   using namespace quorvane;

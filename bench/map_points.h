@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "map/geo_point.h"
+#include "datum/geo_point.h"
 
 namespace quorvane::bench {
 

@@ -6,7 +6,7 @@
 
 #include "cli/dump_writer.h"
 #include "conversion/point_building.h"
-#include "map/datum.h"
+#include "datum/datum.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // DisplayText and AppendControlPicture, which the map documents share with the terminal.
-#include "map/document_text.h"
+#include "formats/document_text.h"
 
 namespace quorvane {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/dump_writer.h"
 #include "import/document_formats.h"
-#include "map/dump_writer.h"
 
 namespace quorvane {
 

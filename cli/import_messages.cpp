@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "map/tokyo_datum.h"
+#include "datum/tokyo_datum.h"
 #include "pointfile/point_table.h"
 #include "text/shown_subject.h"
 #include "text/utf8.h"

@@ -3,10 +3,10 @@
 #include <iomanip>
 
 #include "conversion/voice_guidance_table.h"
-#include "map/csv_dump_writer.h"
-#include "map/csv_reader.h"
-#include "map/geojson_reader.h"
-#include "map/json_dump_writer.h"
+#include "formats/csv/csv_dump_writer.h"
+#include "formats/csv/csv_reader.h"
+#include "formats/geojson/geojson_reader.h"
+#include "formats/json/json_dump_writer.h"
 
 namespace quorvane {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "datum/wgs84_position.h"
 #include "dialog/dialog_face.h"
 #include "dialog/points_window_face.h"
 #include "import/document_formats.h"
-#include "map/wgs84_position.h"
 #include "platform/file_system.h"
 #include "platform/local_clock.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "map/tokyo_datum.h"
+#include "datum/tokyo_datum.h"
 #include "platform/navigation_text.h"
 #include "pointfile/point_table.h"
 #include "text/cp932.h"

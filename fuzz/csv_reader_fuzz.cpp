@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "map/csv_reader.h"
+#include "formats/csv/csv_reader.h"
 #include "map_reader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

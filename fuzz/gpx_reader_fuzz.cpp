@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "map/gpx_reader.h"
+#include "formats/gpx/gpx_reader.h"
 #include "map_reader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

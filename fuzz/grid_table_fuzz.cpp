@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <span>
 
+#include "datum/grid_table_layout.h"
+#include "datum/tky2jgd_grid.h"
+#include "datum/tokyo_datum.h"
 #include "fuzz_check.h"
-#include "map/grid_table_layout.h"
-#include "map/tky2jgd_grid.h"
-#include "map/tokyo_datum.h"
 
 namespace quorvane::fuzzing {
 namespace {

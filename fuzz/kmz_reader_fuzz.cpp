@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "map/kmz_reader.h"
-#include "map/zip_archive.h"
+#include "formats/kmz/kmz_reader.h"
+#include "formats/kmz/zip_archive.h"
 #include "map_reader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,8 +2,8 @@
 
 // What every reader of a map document promises, whatever bytes it is given: a failure carries no
 // points; otherwise each point lies on the earth and names where it came from.
+#include "formats/imported_point.h"
 #include "fuzz_check.h"
-#include "map/imported_point.h"
 
 namespace quorvane::fuzzing {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "import/point_file_reader.h"
+#include "formats/pmf/point_file_reader.h"
 #include "map_reader_fuzz.h"
 #include "pointfile/coordinate_encoding.h"
 

@@ -9,19 +9,19 @@
 #include <type_traits>
 #include <utility>
 
-#include "import/point_file_reader.h"
-#include "map/csv_dump_writer.h"
-#include "map/csv_reader.h"
-#include "map/dump_writer.h"
-#include "map/geojson_dump_writer.h"
-#include "map/geojson_reader.h"
-#include "map/gpx_dump_writer.h"
-#include "map/gpx_reader.h"
-#include "map/imported_point.h"
-#include "map/json_dump_writer.h"
-#include "map/kml_dump_writer.h"
-#include "map/kml_reader.h"
-#include "map/kmz_reader.h"
+#include "formats/csv/csv_dump_writer.h"
+#include "formats/csv/csv_reader.h"
+#include "formats/dump_writer.h"
+#include "formats/geojson/geojson_dump_writer.h"
+#include "formats/geojson/geojson_reader.h"
+#include "formats/gpx/gpx_dump_writer.h"
+#include "formats/gpx/gpx_reader.h"
+#include "formats/imported_point.h"
+#include "formats/json/json_dump_writer.h"
+#include "formats/kml/kml_dump_writer.h"
+#include "formats/kml/kml_reader.h"
+#include "formats/kmz/kmz_reader.h"
+#include "formats/pmf/point_file_reader.h"
 #include "pointfile/point_table.h"
 
 // The documents Quorvane reads points from and writes them to, one entry each, as a GDAL driver

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "map/imported_point.h"
+#include "formats/imported_point.h"
 
 namespace quorvane {
 

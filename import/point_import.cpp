@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "conversion/point_building.h"
-#include "map/wgs84_position.h"
+#include "datum/wgs84_position.h"
 #include "memfile/dms_text.h"
 #include "platform/text_codec.h"
 #include "pointfile/point_table.h"

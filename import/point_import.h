@@ -10,9 +10,9 @@
 
 #include "conversion/point_building.h"
 #include "conversion/sound_choice.h"
-#include "map/datum.h"
-#include "map/imported_point.h"
-#include "map/tokyo_datum.h"
+#include "datum/datum.h"
+#include "datum/tokyo_datum.h"
+#include "formats/imported_point.h"
 #include "platform/navigation_text.h"
 
 namespace quorvane {

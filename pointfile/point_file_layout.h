@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The layout of a point file's lines, once for the writer (point_file_format.cpp) and the reader
-// of a point file read back (import/point_file_reader.cpp): the header line, then per point a
+// of a point file read back (formats/pmf/point_file_reader.cpp): the header line, then per point a
 // line of kGroupCount groups, each kGroupStart, a text and kGroupEnd, and the checksum group,
 // kGroupStart and kChecksumLength characters; every line ends with kLineEnd.
 namespace quorvane::point_file_layout {

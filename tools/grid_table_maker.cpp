@@ -1,5 +1,5 @@
 // Build-machine tool: reads GSI's TKY2JGD grid as a GeoTIFF (two Float32 bands, latitude and
-// longitude offsets in arc-seconds) and writes the table of map/grid_table_layout.h, which the
+// longitude offsets in arc-seconds) and writes the table of datum/grid_table_layout.h, which the
 // library embeds as it is. Usage: grid_table_maker TKY2JGD.tif OUTPUT
 //
 // The table keeps only the nodes that carry a parameter (a node whose two offsets are both 0
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_table_layout.h"
+#include "datum/grid_table_layout.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include "cli/terminal_columns.h"
 #include "cli/text_dump_writer.h"
-#include "map/csv_dump_writer.h"
-#include "map/datum.h"
-#include "map/dumped_point.h"
-#include "map/json_dump_writer.h"
-#include "map/wgs84_position.h"
-#include "map/xml_text.h"
+#include "datum/datum.h"
+#include "datum/wgs84_position.h"
+#include "formats/csv/csv_dump_writer.h"
+#include "formats/dumped_point.h"
+#include "formats/json/json_dump_writer.h"
+#include "formats/xml_text.h"
 
 namespace quorvane {
 namespace {

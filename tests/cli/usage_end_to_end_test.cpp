@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/converter_process.h"
-#include "map/wgs84_position.h"
+#include "datum/wgs84_position.h"
 #include "support/case_label.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"

@@ -1,0 +1,204 @@
+#include "formats/gpx/gpx_reader.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "formats/xml_pull_reader.h"
+#include "text/ascii_text.h"
+#include "text/shown_subject.h"
+
+namespace quorvane {
+
+namespace {
+
+// What Quorvane's own GPX dump names as its creator: there, cmt holds the digits.
+constexpr std::string_view kOwnCreator = "quorvane-convert";
+
+std::optional<double> Degrees(const std::optional<std::string>& attribute, double limit) {
+  if (!attribute) return std::nullopt;
+  std::string_view text = *attribute;
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return DegreesFromText(text, limit);
+}
+
+std::string PointLabel(std::string_view kind, int where) {
+  return std::string(kind) + ' ' + std::to_string(where);
+}
+
+// The text of the element whose start was the last event, its character data and CDATA
+// sections, trimmed; the text of elements inside it is not part of it.
+std::string ElementText(XmlPullReader& xml) {
+  std::string text;
+  while (true) {
+    const XmlEvent event = xml.Next();
+    if (Finished(event) || event == XmlEvent::EndElement) break;
+    if (event == XmlEvent::Text) text += xml.Text();
+    if (event == XmlEvent::StartElement) SkipElement(xml);
+  }
+  return std::string(Trimmed(text, kWhiteSpace));
+}
+
+// The texts of a waypoint or route point that become the point's.
+struct PointTexts {
+  std::string name, comment, description, symbol;
+};
+
+PointTexts ReadPointTexts(XmlPullReader& xml) {
+  PointTexts texts;
+  while (true) {
+    const XmlEvent event = xml.Next();
+    if (Finished(event) || event == XmlEvent::EndElement) break;
+    if (event != XmlEvent::StartElement) continue;
+    const std::string_view name = xml.LocalName();
+    std::string* field = name == "name"   ? &texts.name
+                         : name == "cmt"  ? &texts.comment
+                         : name == "desc" ? &texts.description
+                         : name == "sym"  ? &texts.symbol
+                                          : nullptr;
+    if (field) {
+      *field = ElementText(xml);
+    } else {
+      SkipElement(xml);
+    }
+  }
+  return texts;
+}
+
+// One wpt or rtept, whose start was the last event, into `result`: a point, or a notice of why
+// it was skipped.
+void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_dump,
+               ImportResult& result) {
+  const std::optional<double> latitude = Degrees(xml.Attribute("lat"), 90.0);
+  const std::optional<double> longitude = Degrees(xml.Attribute("lon"), 180.0);
+  PointTexts texts = ReadPointTexts(xml);
+  ImportedPoint point;
+  point.where = where;
+  point.kind = kind;
+  point.name = std::move(texts.name);
+  if (!latitude || !longitude) {
+    result.notices.push_back(
+        {where,
+         PointLabel(kind, where) +
+             (point.name.empty() ? "" : " \"" + ShownSubject(point.name) + '"') + ": skipped, " +
+             (latitude ? "lon" : "lat") + " is missing or no number of degrees",
+         true, NoticeKind::NoPosition, kind, point.name});
+    return;
+  }
+  point.position = {*longitude, *latitude};
+  point.extra_text = std::move(texts.description);
+  if (own_dump) {
+    point.digits = std::move(texts.comment);
+  } else if (point.extra_text.empty()) {
+    point.extra_text = std::move(texts.comment);
+  }
+  // A symbol is an icon only as a number; the names other programs give ("Flag, Blue") are not.
+  if (!texts.symbol.empty() && texts.symbol.find_first_not_of("0123456789") == std::string::npos) {
+    point.icon = std::move(texts.symbol);
+  }
+  result.points.push_back(std::move(point));
+}
+
+// What the children of the gpx element give: waypoints, and route points in their own result
+// until it is known that the file has no waypoint. Track points, by far the most elements of a
+// recorded GPX, are passed over as they are read.
+class GpxContent {
+ public:
+  explicit GpxContent(bool own_dump) : own_dump_(own_dump) {}
+
+  void Take(XmlPullReader& xml) {
+    const std::string_view name = xml.LocalName();
+    if (name == "wpt") {
+      TakePoint(xml, "waypoint", ++waypoints_, own_dump_, result_);
+      routes_ = {};
+    } else if (name == "rte") {
+      TakeRoute(xml);
+    } else {
+      if (name == "trk") ++tracks_;
+      SkipElement(xml);
+    }
+  }
+
+  ImportResult Result() && {
+    if (tracks_ > 0) {
+      result_.notices.push_back({0,
+                                 std::to_string(tracks_) +
+                                     (tracks_ == 1 ? " track was" : " tracks were") +
+                                     " passed over: only waypoints become points",
+                                 false,
+                                 NoticeKind::TracksPassedOver,
+                                 "track",
+                                 {},
+                                 {},
+                                 tracks_});
+    }
+    if (waypoints_ > 0 || route_points_ == 0) return std::move(result_);
+    for (ImportedPoint& point : routes_.points) result_.points.push_back(std::move(point));
+    for (ImportNotice& notice : routes_.notices) result_.notices.push_back(std::move(notice));
+    result_.notices.push_back({0, "the file has no waypoint: its route points were taken instead",
+                               false, NoticeKind::RoutePointsTaken});
+    return std::move(result_);
+  }
+
+ private:
+  void TakeRoute(XmlPullReader& xml) {
+    while (true) {
+      const XmlEvent event = xml.Next();
+      if (Finished(event) || event == XmlEvent::EndElement) return;
+      if (event != XmlEvent::StartElement) continue;
+      if (xml.LocalName() == "rtept") {
+        ++route_points_;
+        // Once the file has shown a waypoint, its route points are only counted.
+        if (waypoints_ == 0) {
+          TakePoint(xml, "route point", route_points_, own_dump_, routes_);
+          continue;
+        }
+      }
+      SkipElement(xml);
+    }
+  }
+
+  bool own_dump_;
+  int waypoints_ = 0;
+  int route_points_ = 0;
+  int tracks_ = 0;
+  ImportResult result_;
+  ImportResult routes_;
+};
+
+}  // namespace
+
+ImportResult ReadGpx(std::string_view text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    return FailedImport(ImportFailure::NotThisFormat, "no GPX document (the file is empty)");
+  }
+  XmlPullReader xml(text);
+  XmlEvent event = xml.Next();
+  while (event == XmlEvent::Text) event = xml.Next();
+  if (event == XmlEvent::StartElement && xml.LocalName() != "gpx") {
+    return FailedImport(ImportFailure::NotThisFormat,
+                        "no GPX document (its first element is not gpx)");
+  }
+  std::optional<GpxContent> content;
+  if (event == XmlEvent::StartElement) {
+    const std::optional<std::string> creator = xml.Attribute("creator");
+    content.emplace(creator == kOwnCreator);
+    while (true) {
+      event = xml.Next();
+      if (Finished(event) || event == XmlEvent::EndElement) break;
+      if (event == XmlEvent::StartElement) content->Take(xml);
+    }
+    // Whatever follows the gpx element: only the parser's check that nothing does.
+    while (!Finished(event)) event = xml.Next();
+  }
+  if (const XmlFailure* failure = xml.Failure()) {
+    return FailedImport(ImportFailure::Unreadable, XmlFailureText(*failure));
+  }
+  if (!content)
+    return FailedImport(ImportFailure::NotThisFormat, "no GPX document (it has no element)");
+  return std::move(*content).Result();
+}
+
+}  // namespace quorvane

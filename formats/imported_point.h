@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datum/geo_point.h"
+
+namespace quorvane {
+
+// One point of a map document as its reader found it, before anything is made of it: texts in
+// UTF-8 as the document has them, the position in the document's datum.
+struct ImportedPoint {
+  int where = 0;  // the feature or waypoint it came from, counted from 1, for messages
+  std::string_view kind = "point";  // what the document calls it: "feature", "waypoint"
+  // name, extra_text and digits are CP932 as they are, not UTF-8: a point file read back keeps
+  // its bytes, which no round trip through Unicode would for CP932's doubled characters.
+  bool cp932_texts = false;
+  std::string name;
+  std::string extra_text;
+  std::string digits;
+  GeoPoint position;
+  // The Tokyo-datum texts of Quorvane's own dumps: taken as they are, so that a dump reads back
+  // to the very units it was made from, with no transformation in between.
+  std::optional<std::string> longitude_dms;
+  std::optional<std::string> latitude_dms;
+  std::optional<std::string> icon;
+  std::optional<std::string> sound;
+};
+
+// What a reader's notice is about, so that each face words it in its own language.
+enum class NoticeKind {
+  NoPosition,        // coordinates that are no longitude and latitude: the point is skipped
+  NoGeometry,        // a feature or placemark without a geometry: skipped
+  NotAPoint,         // a geometry that is no point (`subject`: its type): passed over
+  PartsNotPoints,    // the parts of a multi-geometry that are no points (`subject`): passed over
+  TracksPassedOver,  // `count` tracks of a GPX: passed over
+  RoutePointsTaken,  // a GPX without waypoints: its route points are taken instead
+  NoSavedPosition,   // a saved place that its export gives no position (0,0): skipped
+};
+
+// Something a reader passed over: a geometry that is no point, route points taken for missing
+// waypoints. `where` counts as ImportedPoint::where does.
+struct ImportNotice {
+  int where = 0;
+  std::string text;            // UTF-8, one line, naming the point or the geometry
+  bool point_skipped = false;  // a point of the document that does not become one
+  NoticeKind kind = NoticeKind::NoPosition;
+  std::string_view point_kind = "point";  // as ImportedPoint::kind
+  std::string name{};                     // the point's name, UTF-8; may be empty
+  std::string subject{};                  // a geometry's type
+  int count = 0;
+};
+
+enum class ImportFailure {
+  None,
+  Unreadable,     // not well-formed: broken, truncated, refused (an entity declaration)
+  NotThisFormat,  // well-formed, but not the kind of document its extension says
+};
+
+struct ImportResult {
+  ImportFailure failure = ImportFailure::None;
+  std::string failure_text;  // UTF-8, with the line or feature where it helps
+  std::vector<ImportedPoint> points;
+  std::vector<ImportNotice> notices;
+};
+
+// A result that is only the failure, with its text.
+[[nodiscard]] ImportResult FailedImport(ImportFailure failure, std::string text);
+
+// Decimal degrees as a document writes them ("139.7", "+35", "-0.5e1"), the whole text one
+// number, blanks around it already taken off by the reader; none unless it lies within
+// -limit..limit (180 for a longitude, 90 for a latitude).
+[[nodiscard]] std::optional<double> DegreesFromText(std::string_view text, double limit);
+
+// The Tokyo-datum text of a dump is used only when it has the shape of one (memfile/dms_text.h):
+// 13 characters, " 35.39.29.123" or "139.45.30.500".
+[[nodiscard]] bool IsDmsText(const std::string& text);
+
+}  // namespace quorvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "formats/imported_point.h"
+
+namespace quorvane {
+
+// The points of a point file read back: its texts in CP932 as they are (ImportedPoint::
+// cp932_texts), its Tokyo-datum texts, icon and sound code.
+[[nodiscard]] ImportResult ReadPointFile(std::string_view bytes);
+
+}  // namespace quorvane

@@ -1,0 +1,47 @@
+#include "formats/xml_pull_reader.h"
+
+namespace quorvane {
+
+XmlEvent XmlPullReader::Next() {
+  if (current_.done) return *current_.done;
+  if (current_.end_pending) {
+    current_.end_pending = false;
+    return XmlEvent::EndElement;
+  }
+  return ReadNext();
+}
+
+std::string_view XmlPullReader::LocalName() const {
+  return current_.name;
+}
+
+std::string_view XmlPullReader::Text() const {
+  return current_.text;
+}
+
+const XmlFailure* XmlPullReader::Failure() const {
+  return current_.done == XmlEvent::Failed ? &current_.failure : nullptr;
+}
+
+std::string XmlFailureText(const XmlFailure& failure) {
+  if (failure.doctype) return "a DOCTYPE declaration is refused (its entities are never expanded)";
+  std::string text = failure.line > 0 ? "line " + std::to_string(failure.line) + ": " : "";
+  text += "no well-formed XML";
+  if (!failure.reason.empty()) text += " (" + failure.reason + ')';
+  return text;
+}
+
+bool Finished(XmlEvent event) {
+  return event == XmlEvent::End || event == XmlEvent::Failed;
+}
+
+void SkipElement(XmlPullReader& xml) {
+  for (int depth = 1; depth > 0;) {
+    const XmlEvent event = xml.Next();
+    if (Finished(event)) return;
+    if (event == XmlEvent::StartElement) ++depth;
+    if (event == XmlEvent::EndElement) --depth;
+  }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,213 @@
+// KMZ archives as Google My Maps and Google Earth save them, and archives that are cut short,
+// encrypted, in a form that is not read, or made to unpack to far more than they hold.
+#include "formats/kmz/kmz_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/kmz/zip_archive.h"
+#include "support/zip_builder.h"
+
+namespace quorvane {
+namespace {
+
+using test_support::ZipBytes;
+using test_support::ZipMember;
+
+// What My Maps puts into doc.kml: a Document with styles, a Folder per layer, descriptions as
+// CDATA, and icons that point into the archive's images/ folder.
+constexpr std::string_view kMyMapsKml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+  <Document>
+    <name>東京の旅</name>
+    <Style id="icon-1899-0288D1-normal">
+      <IconStyle><Icon><href>images/icon-1.png</href></Icon></IconStyle>
+    </Style>
+    <Folder>
+      <name>名所</name>
+      <Placemark>
+        <name>東京タワー</name>
+        <description><![CDATA[港区芝公園4-2-8]]></description>
+        <styleUrl>#icon-1899-0288D1</styleUrl>
+        <Point><coordinates>139.7454329,35.6585805,0</coordinates></Point>
+      </Placemark>
+      <Placemark>
+        <name>浅草寺</name>
+        <Point><coordinates>
+            139.7966553,35.7147651,0
+          </coordinates></Point>
+      </Placemark>
+      <Placemark>
+        <name>散歩道</name>
+        <LineString><coordinates>139.7,35.6,0 139.8,35.7,0</coordinates></LineString>
+      </Placemark>
+    </Folder>
+  </Document>
+</kml>
+)";
+
+std::string MyMapsKmz() {
+  const std::vector<ZipMember> members = {
+      {.name = "doc.kml", .bytes = std::string(kMyMapsKml)},
+      {.name = "images/", .bytes = "", .deflated = false},
+      {.name = "images/icon-1.png", .bytes = "\x89PNG\r\n\x1a\n" + std::string(300, '\x01')},
+  };
+  return ZipBytes(members);
+}
+
+TEST(KmzReader, ReadsTheDocumentOfAMyMapsArchiveWithItsImages) {
+  const ImportResult result = ReadKmz(MyMapsKmz());
+  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.points.size(), 2u);
+  EXPECT_EQ(result.points[0].name, "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x82\xBF\xE3\x83\xAF\xE3\x83\xBC");
+  EXPECT_EQ(result.points[0].extra_text, "港区芝公園4-2-8");
+  EXPECT_DOUBLE_EQ(result.points[0].position.longitude, 139.7454329);
+  EXPECT_DOUBLE_EQ(result.points[0].position.latitude, 35.6585805);
+  EXPECT_EQ(result.points[1].name, "浅草寺");
+  EXPECT_EQ(result.points[1].extra_text, "");
+  ASSERT_EQ(result.notices.size(), 1u);
+  EXPECT_EQ(result.notices[0].kind, NoticeKind::NotAPoint);
+}
+
+// Google Earth takes doc.kml, else the first KML at the root; a KML in a folder is none of them.
+TEST(KmzReader, TakesDocKmlElseTheFirstKmlAtTheRoot) {
+  const std::string one = R"(<kml><Placemark><name>)";
+  const auto kml = [&](std::string_view name) {
+    return one + std::string(name) + "</name><Point><coordinates>139.7,35.6</coordinates>" +
+           "</Point></Placemark></kml>";
+  };
+  struct Case {
+    std::string_view label;
+    std::vector<ZipMember> members;
+    std::string_view taken;
+  };
+  const Case cases[] = {
+      {"doc.kml after another",
+       {{.name = "other.kml", .bytes = kml("other")}, {.name = "doc.kml", .bytes = kml("doc")}},
+       "doc"},
+      {"first at the root",
+       {{.name = "layers/deep.kml", .bytes = kml("deep")},
+        {.name = "Places.KML", .bytes = kml("places")},
+        {.name = "second.kml", .bytes = kml("second")}},
+       "places"},
+      {"stored, not deflated",
+       {{.name = "doc.kml", .bytes = kml("stored"), .deflated = false}},
+       "stored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ImportResult result = ReadKmz(ZipBytes(c.members));
+    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.points.size(), 1u);
+    EXPECT_EQ(result.points[0].name, c.taken);
+  }
+}
+
+// Sets the 16-bit field of the end record at `at` (counted from the record's start).
+std::string WithEndField(std::string archive, std::size_t at, std::uint16_t value) {
+  const std::size_t end = archive.size() - 22;
+  archive[end + at] = static_cast<char>(value & 0xFF);
+  archive[end + at + 1] = static_cast<char>(value >> 8);
+  return archive;
+}
+
+TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
+  const std::string good = MyMapsKmz();
+  const std::string zeros(1 << 20, '\0');
+  std::string damaged = ZipBytes(std::vector<ZipMember>{
+      {.name = "doc.kml", .bytes = std::string(kMyMapsKml), .deflated = false}});
+  damaged[200] = static_cast<char>(damaged[200] ^ 0x20);
+  struct Case {
+    std::string_view label;
+    std::string archive;
+    ImportFailure failure;
+    std::string_view said;
+  };
+  const Case cases[] = {
+      {"cut short", good.substr(0, good.size() / 2), ImportFailure::Unreadable,
+       "truncated ZIP archive: the end of its central directory is missing"},
+      {"cut in its directory", good.substr(0, good.size() - 40) + good.substr(good.size() - 22),
+       ImportFailure::Unreadable, "truncated ZIP archive: its central directory lies beyond"},
+      {"no archive", "<kml></kml>", ImportFailure::Unreadable, "no ZIP archive"},
+      {"no KML",
+       ZipBytes(std::vector<ZipMember>{{.name = "images/icon-1.png", .bytes = "png"},
+                                       {.name = "layers/doc.kml", .bytes = "<kml/>"}}),
+       ImportFailure::NotThisFormat, "holds no KML at its root (doc.kml)"},
+      {"encrypted", ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = "x", .flags = 1}}),
+       ImportFailure::Unreadable, "entry \"doc.kml\" is encrypted"},
+      {"AES", ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = "x", .method = 99}}),
+       ImportFailure::Unreadable, "entry \"doc.kml\" is encrypted"},
+      {"bzip2", ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = "x", .method = 12}}),
+       ImportFailure::Unreadable, "entry \"doc.kml\" is compressed by method 12"},
+      {"ZIP64", WithEndField(good, 10, 0xFFFF), ImportFailure::Unreadable, "a ZIP64 archive"},
+      {"multi-part", WithEndField(good, 4, 1), ImportFailure::Unreadable,
+       "one part of a multi-part ZIP archive"},
+      {"declares 100 MiB",
+       ZipBytes(std::vector<ZipMember>{
+           {.name = "doc.kml", .bytes = "<kml/>", .declared_size = 100 << 20}}),
+       ImportFailure::Unreadable, "unpacks to 100 MiB, more than 64 MiB (refused as a ZIP bomb)"},
+      {"declares 4 GiB",
+       ZipBytes(std::vector<ZipMember>{
+           {.name = "doc.kml", .bytes = "<kml/>", .declared_size = 0xFFFFFFFE}}),
+       ImportFailure::Unreadable, "more than 64 MiB (refused as a ZIP bomb)"},
+      {"a thousand to one", ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = zeros}}),
+       ImportFailure::Unreadable, "more than 200 times its packed size (refused as a ZIP bomb)"},
+      {"understates its size",
+       ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = zeros, .declared_size = 1000}}),
+       ImportFailure::Unreadable, "unpacks to more than its header says"},
+      {"overstates its size",
+       ZipBytes(std::vector<ZipMember>{
+           {.name = "doc.kml", .bytes = std::string(kMyMapsKml), .declared_size = 1000}}),
+       ImportFailure::Unreadable, "it unpacks to another size than its header says"},
+      {"damaged data", damaged, ImportFailure::Unreadable, "its checksum (CRC-32) does not match"},
+      {"broken KML",
+       ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = "<kml>\n<Placemark>"}}),
+       ImportFailure::Unreadable, "doc.kml: line "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ImportResult result = ReadKmz(c.archive);
+    EXPECT_EQ(result.failure, c.failure);
+    EXPECT_NE(result.failure_text.find(c.said), std::string::npos) << result.failure_text;
+    EXPECT_EQ(result.failure_text.find('\n'), std::string::npos) << result.failure_text;
+    EXPECT_TRUE(result.points.empty());
+  }
+}
+
+// The bound holds while the data is inflated, whatever the header says: never more than the
+// declared size, itself within the limits, (and one byte) is held, so memory stays bounded by
+// design.
+TEST(ZipArchive, StopsInflatingAtTheLimitWhateverTheHeaderSays) {
+  const std::string text(300000, 'a');
+  const std::string archive =
+      ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = text, .declared_size = 10}});
+  const ZipDirectory directory = ReadZipDirectory(archive);
+  ASSERT_TRUE(directory.Read()) << directory.failure;
+  ASSERT_EQ(directory.entries.size(), 1u);
+  const ZipContent refused =
+      ReadZipEntry(archive, directory.entries[0], {.most_bytes = 4096, .most_ratio = 1000000});
+  EXPECT_FALSE(refused.bytes);
+  EXPECT_NE(refused.failure.find("unpacks to more than its header says"), std::string::npos);
+
+  const std::string honest =
+      ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = text.substr(0, 4096)}});
+  const ZipDirectory honest_directory = ReadZipDirectory(honest);
+  ASSERT_TRUE(honest_directory.Read());
+  const ZipContent taken = ReadZipEntry(honest, honest_directory.entries[0],
+                                        {.most_bytes = 4096, .most_ratio = 1000000});
+  ASSERT_TRUE(taken.bytes) << taken.failure;
+  EXPECT_EQ(*taken.bytes, text.substr(0, 4096));
+}
+
+TEST(ZipArchive, ShowsAnEntryNameThatIsNoUtf8Readably) {
+  EXPECT_EQ(ShownEntryName("doc.kml"), "doc.kml");
+  EXPECT_EQ(ShownEntryName("\x93\x8C\x8B\x9E.kml"), "????.kml");
+  EXPECT_EQ(ShownEntryName("a\nb.kml"), "a?b.kml");
+  EXPECT_EQ(ShownEntryName("東京.kml"), "東京.kml");
+}
+
+}  // namespace
+}  // namespace quorvane
