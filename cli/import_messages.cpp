@@ -8,6 +8,7 @@
 #include "pointfile/point_table.h"
 #include "text/shown_subject.h"
 #include "text/utf8.h"
+#include "words/read_failure_words.h"
 
 namespace quorvane {
 
@@ -112,7 +113,9 @@ std::string RefusedDocumentLine(const PreparedInput& input) {
   switch (input.status) {
     case PrepareStatus::Unreadable:
     case PrepareStatus::NotThisFormat:
-      return Printable(input.failure_text) + "; nothing was written";
+      return Printable(input.problem ? ReadFailureWords(*input.problem, Language::English)
+                                     : std::string()) +
+             "; nothing was written";
     case PrepareStatus::NoInput:
       return "no memory-point file and no document points are brought in from; nothing was "
              "written";

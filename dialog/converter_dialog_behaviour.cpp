@@ -16,6 +16,7 @@
 #include "platform/navigation_text.h"
 #include "resources/resource_ids.h"
 #include "text/cp932.h"
+#include "words/read_failure_words.h"
 
 namespace quorvane {
 
@@ -213,8 +214,10 @@ bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const Writ
     message.text += input.status == PrepareStatus::Unreadable
                         ? dialog_text::kDocumentBroken.cp932
                         : dialog_text::kDocumentOfAnotherFormat.cp932;
-    // The reader's words say where; no Japanese wording of every reader's findings exists.
-    if (!input.failure_text.empty()) message.text += '\n' + ShownInCp932(input.failure_text);
+    // What the reader found, and where.
+    if (input.problem) {
+      message.text += '\n' + ShownInCp932(ReadFailureWords(*input.problem, Language::Japanese));
+    }
     face_.Tell(message);
     return false;
   }

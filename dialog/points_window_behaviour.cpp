@@ -30,6 +30,7 @@
 #include "text/ascii_text.h"
 #include "text/cp932.h"
 #include "text/japanese_text.h"
+#include "words/read_failure_words.h"
 
 namespace quorvane {
 
@@ -612,8 +613,9 @@ void PointsWindowBehaviour::RefreshDocument(const std::string& path) {
     case PrepareStatus::NotThisFormat:
     case PrepareStatus::NoInput:
       Show({}, {});
-      face_.SetMessage(input.failure_text.empty() ? std::string(read_messages::kReadFailed.cp932)
-                                                  : ShownCp932(input.failure_text));
+      face_.SetMessage(input.problem
+                           ? ShownCp932(ReadFailureWords(*input.problem, Language::Japanese))
+                           : std::string(read_messages::kReadFailed.cp932));
       return;
   }
   std::vector<std::string> general;

@@ -7,10 +7,10 @@
 
 namespace quorvane {
 
-ImportResult FailedImport(ImportFailure failure, std::string text) {
+ImportResult FailedImport(ImportFailure failure, ReadFailure problem) {
   ImportResult result;
   result.failure = failure;
-  result.failure_text = std::move(text);
+  result.problem = std::move(problem);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datum/geo_point.h"
+#include "formats/read_failure.h"
 
 namespace quorvane {
 
@@ -61,13 +62,13 @@ enum class ImportFailure {
 
 struct ImportResult {
   ImportFailure failure = ImportFailure::None;
-  std::string failure_text;  // UTF-8, with the line or feature where it helps
+  std::optional<ReadFailure> problem;  // why, for a failure
   std::vector<ImportedPoint> points;
   std::vector<ImportNotice> notices;
 };
 
-// A result that is only the failure, with its text.
-[[nodiscard]] ImportResult FailedImport(ImportFailure failure, std::string text);
+// A result that is only the failure, with why.
+[[nodiscard]] ImportResult FailedImport(ImportFailure failure, ReadFailure problem);
 
 // Decimal degrees as a document writes them ("139.7", "+35", "-0.5e1"), the whole text one
 // number, blanks around it already taken off by the reader; none unless it lies within

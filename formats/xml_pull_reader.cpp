@@ -23,12 +23,9 @@ const XmlFailure* XmlPullReader::Failure() const {
   return current_.done == XmlEvent::Failed ? &current_.failure : nullptr;
 }
 
-std::string XmlFailureText(const XmlFailure& failure) {
-  if (failure.doctype) return "a DOCTYPE declaration is refused (its entities are never expanded)";
-  std::string text = failure.line > 0 ? "line " + std::to_string(failure.line) + ": " : "";
-  text += "no well-formed XML";
-  if (!failure.reason.empty()) text += " (" + failure.reason + ')';
-  return text;
+ReadFailure XmlReadFailure(const XmlFailure& failure) {
+  if (failure.doctype) return {.problem = ReadProblem::Doctype};
+  return {.problem = ReadProblem::MalformedXml, .line = failure.line, .subject = failure.reason};
 }
 
 bool Finished(XmlEvent event) {

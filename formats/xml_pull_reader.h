@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/read_failure.h"
+
 // The one XML parser of the map floor, a pull reader over a document held in memory: the readers
 // of GPX and KML walk it one event at a time, so that a document of any size is read in memory
 // that grows with its points, not with its elements. Each platform has its own behind this
@@ -68,9 +70,8 @@ class XmlPullReader {
   std::unique_ptr<Parser> parser_;
 };
 
-// A failure as one line of a message: "line 3: no well-formed XML (the parser's reason)", or the
-// refusal of a DOCTYPE.
-[[nodiscard]] std::string XmlFailureText(const XmlFailure& failure);
+// A failure as a reader reports it.
+[[nodiscard]] ReadFailure XmlReadFailure(const XmlFailure& failure);
 
 // Whether the reader has reached the end of the document, complete or not: nothing follows.
 [[nodiscard]] bool Finished(XmlEvent event);

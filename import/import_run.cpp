@@ -102,7 +102,7 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
       return input;
     case FileRead::NoText:
       input.status = PrepareStatus::NotThisFormat;
-      input.failure_text = "binary data (a zero byte among its first bytes), no text document";
+      input.problem = ReadFailure{.problem = ReadProblem::BinaryData};
       return input;
   }
   ImportResult document = ReadPointDocument(input_path, bytes);
@@ -111,7 +111,7 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
   if (document.failure != ImportFailure::None) {
     input.status = document.failure == ImportFailure::Unreadable ? PrepareStatus::Unreadable
                                                                  : PrepareStatus::NotThisFormat;
-    input.failure_text = std::move(document.failure_text);
+    input.problem = std::move(document.problem);
     return input;
   }
   for (ImportNotice& notice : document.notices) {

@@ -20,8 +20,8 @@ class PointTable;
 enum class PrepareStatus {
   Prepared,       // its points are prepared (some may have been skipped, see the warnings)
   NotRead,        // the file could not be read; the sink was told why (a CoreMessage)
-  Unreadable,     // not well-formed: broken, truncated, refused; `failure_text` says where
-  NotThisFormat,  // not the kind of document its extension says; `failure_text` says what
+  Unreadable,     // not well-formed: broken, truncated, refused; `problem` says where
+  NotThisFormat,  // not the kind of document its extension says; `problem` says what
   NoInput,        // neither a memory-point file nor a document points are brought in from
 };
 
@@ -29,7 +29,7 @@ enum class PrepareStatus {
 // a face shows before anything is written.
 struct PreparedInput {
   PrepareStatus status = PrepareStatus::Prepared;
-  std::string failure_text;  // the reader's words (UTF-8) for Unreadable and NotThisFormat
+  std::optional<ReadFailure> problem;  // why, for Unreadable and NotThisFormat
   std::vector<PreparedPoint> points;
   std::vector<PointWarning> warnings;  // in the order of the document
   int skipped = 0;                     // points of the input that are not among `points`

@@ -33,10 +33,7 @@ std::vector<std::string_view> PointDocumentExtensions() {
 
 ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes) {
   if (const DocumentFormat* format = ReadFormatOf(native_name)) return format->read(bytes);
-  ImportResult result;
-  result.failure = ImportFailure::NotThisFormat;
-  result.failure_text = "no document points are brought in from";
-  return result;
+  return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoReader});
 }
 
 }  // namespace quorvane

@@ -225,10 +225,10 @@ std::optional<int> FirstLineThatIsNoUtf8(std::string_view text) {
 // The table as UTF-8, as spreadsheets save it: UTF-8 with or without a byte order mark, UTF-16
 // with one ("Unicode text"), or, where the bytes are no UTF-8, CP932 (Excel's "CSV" in Japan).
 // None, with `failure` set, when the text is none of these.
-std::optional<std::string> TableText(std::string_view bytes, std::string& failure) {
+std::optional<std::string> TableText(std::string_view bytes, ReadFailure& failure) {
   const auto from_utf16 = [&](ByteOrder order, std::string_view name) {
     std::optional<std::string> text = Utf16ToUtf8(bytes.substr(2), order);
-    if (!text) failure = "no " + std::string(name) + " text after its byte order mark";
+    if (!text) failure = {.problem = ReadProblem::Utf16Broken, .subject = std::string(name)};
     return text;
   };
   if (bytes.starts_with(kUtf16LittleEndianMark)) {
@@ -243,10 +243,8 @@ std::optional<std::string> TableText(std::string_view bytes, std::string& failur
   if (!marked) {
     if (std::optional<std::string> text = Cp932ToUtf8(bytes)) return text;
   }
-  failure = "line " + std::to_string(*line) + " is no UTF-8 text" +
-            (marked ? std::string(" after its byte order mark")
-                    : ", and the table is no CP932 (Shift_JIS) or UTF-16 text either") +
-            "; save the table as \"CSV UTF-8\"";
+  failure = {.problem = marked ? ReadProblem::NotUtf8AfterMark : ReadProblem::NoKnownEncoding,
+             .line = *line};
   return std::nullopt;
 }
 
@@ -355,7 +353,7 @@ bool IsBlank(const CsvRow& row) {
 }  // namespace
 
 ImportResult ReadCsv(std::string_view bytes) {
-  std::string failure;
+  ReadFailure failure;
   const std::optional<std::string> text = TableText(bytes, failure);
   if (!text) return FailedImport(ImportFailure::Unreadable, std::move(failure));
   CsvRows rows(*text, SeparatorOf(*text));
@@ -365,21 +363,19 @@ ImportResult ReadCsv(std::string_view bytes) {
   while ((step = rows.Next(header)) == CsvRows::Step::Row && IsBlank(header)) {
   }
   if (step == CsvRows::Step::End)
-    return FailedImport(ImportFailure::NotThisFormat, "no header row");
+    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoHeaderRow});
   if (step == CsvRows::Step::Unclosed) {
     return FailedImport(ImportFailure::Unreadable,
-                        "line " + std::to_string(header.line) + ": a quoted field is never closed");
+                        {.problem = ReadProblem::UnclosedQuote, .line = header.line});
   }
   const Columns columns(header.fields);
   if (!columns.Has(Role::Name)) {
-    return FailedImport(ImportFailure::NotThisFormat,
-                        "no name column; the header row has: " + JoinedHeader(header.fields));
+    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoNameColumn,
+                                                       .subject = JoinedHeader(header.fields)});
   }
   if (!(columns.Has(Role::Longitude) && columns.Has(Role::Latitude)) && !columns.Has(Role::Wkt)) {
-    return FailedImport(
-        ImportFailure::NotThisFormat,
-        "no longitude and latitude columns and no WKT column; the header row has: " +
-            JoinedHeader(header.fields));
+    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoPositionColumns,
+                                                       .subject = JoinedHeader(header.fields)});
   }
 
   ImportResult result;
@@ -390,7 +386,7 @@ ImportResult ReadCsv(std::string_view bytes) {
   }
   if (step == CsvRows::Step::Unclosed) {
     return FailedImport(ImportFailure::Unreadable,
-                        "line " + std::to_string(row.line) + ": a quoted field is never closed");
+                        {.problem = ReadProblem::UnclosedQuote, .line = row.line});
   }
   return result;
 }

@@ -160,8 +160,8 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
   }
 }
 
-ImportResult NotGeoJson(std::string text) {
-  return FailedImport(ImportFailure::NotThisFormat, std::move(text));
+ImportResult NotGeoJson(ReadProblem problem) {
+  return FailedImport(ImportFailure::NotThisFormat, {.problem = problem, .format = "GeoJSON"});
 }
 
 // A document none of whose features has a geometry holds no place at all: a table exported
@@ -172,12 +172,12 @@ ImportResult WithGeometry(ImportResult result, int features) {
   });
   if (features == 0 || without < features) return result;
   const ImportNotice& first = result.notices.front();
-  const std::string named =
-      FeatureLabel(first.where, first.name) + (features == 1 ? "" : " and every other");
   // Well-formed GeoJSON, but nothing in it can be read as a place: told as content not read.
-  return FailedImport(ImportFailure::Unreadable,
-                      named + " has no geometry, so the document holds no position (" +
-                          std::to_string(features) + (features == 1 ? " feature)" : " features)"));
+  return FailedImport(ImportFailure::Unreadable, {.problem = ReadProblem::NoGeometryAnywhere,
+                                                  .line = first.where,
+                                                  .number = features,
+                                                  .subject = first.name,
+                                                  .format = "GeoJSON"});
 }
 
 bool IsPointType(const std::string& type) {
@@ -194,18 +194,19 @@ class FeatureReader : public nlohmann::json_sax<Json> {
  public:
   // What the document was found to be, once the parser is through.
   [[nodiscard]] ImportResult Result() && {
-    if (broken_) return FailedImport(ImportFailure::Unreadable, "no well-formed JSON");
-    if (!top_is_object_) return NotGeoJson("no GeoJSON document (not a JSON object)");
+    if (broken_)
+      return FailedImport(ImportFailure::Unreadable, {.problem = ReadProblem::MalformedJson});
+    if (!top_is_object_) return NotGeoJson(ReadProblem::NotAnObject);
     if (top_type_ == "Feature") {
       ImportResult result;
       TakeFeature(top_feature_, 1, result);
       return WithGeometry(std::move(result), 1);
     }
     if (top_type_ != "FeatureCollection") {
-      return NotGeoJson("no GeoJSON document (no FeatureCollection or Feature)");
+      return NotGeoJson(ReadProblem::NoFeatureCollection);
     }
     if (!features_is_array_) {
-      return NotGeoJson("no GeoJSON document (its FeatureCollection has no features)");
+      return NotGeoJson(ReadProblem::NoFeatures);
     }
     return WithGeometry(std::move(result_), where_);
   }
@@ -454,7 +455,8 @@ std::optional<ImportResult> ReadJsonDump(std::string_view text) {
     return true;
   };
   const Json files = Json::parse(text.begin(), text.end(), take, /*allow_exceptions=*/false);
-  if (files.is_discarded()) return FailedImport(ImportFailure::Unreadable, "no well-formed JSON");
+  if (files.is_discarded())
+    return FailedImport(ImportFailure::Unreadable, {.problem = ReadProblem::MalformedJson});
   for (const Json& file : files) {
     if (!file.is_object() || !file.contains("file") || !file.contains("points") ||
         !file["points"].is_array()) {

@@ -172,14 +172,16 @@ class GpxContent {
 
 ImportResult ReadGpx(std::string_view text) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-    return FailedImport(ImportFailure::NotThisFormat, "no GPX document (the file is empty)");
+    return FailedImport(ImportFailure::NotThisFormat,
+                        {.problem = ReadProblem::Empty, .format = "GPX"});
   }
   XmlPullReader xml(text);
   XmlEvent event = xml.Next();
   while (event == XmlEvent::Text) event = xml.Next();
   if (event == XmlEvent::StartElement && xml.LocalName() != "gpx") {
-    return FailedImport(ImportFailure::NotThisFormat,
-                        "no GPX document (its first element is not gpx)");
+    return FailedImport(
+        ImportFailure::NotThisFormat,
+        {.problem = ReadProblem::WrongFirstElement, .subject = "gpx", .format = "GPX"});
   }
   std::optional<GpxContent> content;
   if (event == XmlEvent::StartElement) {
@@ -194,10 +196,11 @@ ImportResult ReadGpx(std::string_view text) {
     while (!Finished(event)) event = xml.Next();
   }
   if (const XmlFailure* failure = xml.Failure()) {
-    return FailedImport(ImportFailure::Unreadable, XmlFailureText(*failure));
+    return FailedImport(ImportFailure::Unreadable, XmlReadFailure(*failure));
   }
   if (!content)
-    return FailedImport(ImportFailure::NotThisFormat, "no GPX document (it has no element)");
+    return FailedImport(ImportFailure::NotThisFormat,
+                        {.problem = ReadProblem::NoElement, .format = "GPX"});
   return std::move(*content).Result();
 }
 

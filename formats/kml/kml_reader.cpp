@@ -386,14 +386,16 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
 
 ImportResult ReadKml(std::string_view text) {
   if (Trimmed(text, kWhiteSpace).empty()) {
-    return FailedImport(ImportFailure::NotThisFormat, "no KML document (the file is empty)");
+    return FailedImport(ImportFailure::NotThisFormat,
+                        {.problem = ReadProblem::Empty, .format = "KML"});
   }
   XmlPullReader xml(text);
   XmlEvent event = xml.Next();
   while (event == XmlEvent::Text) event = xml.Next();
   if (event == XmlEvent::StartElement && xml.LocalName() != "kml") {
-    return FailedImport(ImportFailure::NotThisFormat,
-                        "no KML document (its first element is not kml)");
+    return FailedImport(
+        ImportFailure::NotThisFormat,
+        {.problem = ReadProblem::WrongFirstElement, .subject = "kml", .format = "KML"});
   }
   const bool has_root = event == XmlEvent::StartElement;
   // Placemarks lie in any Document or Folder, at any depth.
@@ -406,10 +408,11 @@ ImportResult ReadKml(std::string_view text) {
     }
   }
   if (const XmlFailure* failure = xml.Failure()) {
-    return FailedImport(ImportFailure::Unreadable, XmlFailureText(*failure));
+    return FailedImport(ImportFailure::Unreadable, XmlReadFailure(*failure));
   }
   if (!has_root)
-    return FailedImport(ImportFailure::NotThisFormat, "no KML document (it has no element)");
+    return FailedImport(ImportFailure::NotThisFormat,
+                        {.problem = ReadProblem::NoElement, .format = "KML"});
   return result;
 }
 

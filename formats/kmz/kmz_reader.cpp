@@ -37,19 +37,16 @@ const ZipEntry* MainDocument(const ZipDirectory& directory) {
 
 ImportResult ReadKmz(std::string_view archive) {
   const ZipDirectory directory = ReadZipDirectory(archive);
-  if (!directory.Read()) return FailedImport(ImportFailure::Unreadable, directory.failure);
+  if (!directory.Read()) return FailedImport(ImportFailure::Unreadable, *directory.failure);
   const ZipEntry* document = MainDocument(directory);
   if (document == nullptr) {
-    return FailedImport(ImportFailure::NotThisFormat,
-                        "the ZIP archive holds no KML at its root (doc.kml), so it is no KMZ");
+    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoKmlInArchive});
   }
   ZipContent content = ReadZipEntry(archive, *document);
   if (!content.bytes) return FailedImport(ImportFailure::Unreadable, std::move(content.failure));
   ImportResult result = ReadKml(*content.bytes);
-  // The reader's words say where in the KML; the entry says which KML.
-  if (result.failure != ImportFailure::None) {
-    result.failure_text = ShownEntryName(document->name) + ": " + result.failure_text;
-  }
+  // The reader says where in the KML; the entry says which KML.
+  if (result.problem) result.problem->entry = ShownEntryName(document->name);
   return result;
 }
 

@@ -39,9 +39,9 @@ std::uint32_t U32(std::string_view bytes, std::size_t at) {
                                                           << 16;
 }
 
-ZipDirectory Refused(std::string text) {
+ZipDirectory Refused(ReadFailure failure) {
   ZipDirectory directory;
-  directory.failure = std::move(text);
+  directory.failure = std::move(failure);
   return directory;
 }
 
@@ -63,16 +63,8 @@ std::optional<std::size_t> EndRecord(std::string_view archive) {
   return std::nullopt;
 }
 
-std::string Quoted(std::string_view name) {
-  return '"' + ShownEntryName(name) + '"';
-}
-
-std::string EntryFailure(const ZipEntry& entry, std::string_view what) {
-  return "entry " + Quoted(entry.name) + ' ' + std::string(what);
-}
-
-std::string MebiBytes(std::uint64_t bytes) {
-  return std::to_string(bytes >> 20) + " MiB";
+ReadFailure EntryFailure(const ZipEntry& entry, ReadProblem problem) {
+  return {.problem = problem, .entry = ShownEntryName(entry.name)};
 }
 
 // Inflates raw deflate data into at most `most` bytes; none when it is broken or would give
@@ -146,16 +138,15 @@ std::string ShownEntryName(std::string_view name) {
 ZipDirectory ReadZipDirectory(std::string_view archive) {
   const std::optional<std::size_t> end = EndRecord(archive);
   if (!end) {
-    return Refused(archive.starts_with("PK")
-                       ? "truncated ZIP archive: the end of its central directory is missing"
-                       : "no ZIP archive");
+    return Refused(
+        {.problem = archive.starts_with("PK") ? ReadProblem::ZipEndMissing : ReadProblem::NotZip});
   }
   if (*end + kEndSize + U16(archive, *end + 20) > archive.size()) {
-    return Refused("truncated ZIP archive: its comment is cut short");
+    return Refused({.problem = ReadProblem::ZipCommentCut});
   }
   if (*end >= kZip64LocatorSize &&
       U32(archive, *end - kZip64LocatorSize) == kZip64LocatorSignature) {
-    return Refused("a ZIP64 archive, which is not read; save it as a plain ZIP (below 4 GiB)");
+    return Refused({.problem = ReadProblem::Zip64});
   }
   const std::uint16_t disk = U16(archive, *end + 4);
   const std::uint16_t directory_disk = U16(archive, *end + 6);
@@ -165,13 +156,13 @@ ZipDirectory ReadZipDirectory(std::string_view archive) {
   const std::uint32_t directory_offset = U32(archive, *end + 16);
   if (entries == kZip64Count || entries_here == kZip64Count || directory_size == kZip64Value ||
       directory_offset == kZip64Value) {
-    return Refused("a ZIP64 archive, which is not read; save it as a plain ZIP (below 4 GiB)");
+    return Refused({.problem = ReadProblem::Zip64});
   }
   if (disk != 0 || directory_disk != 0 || entries_here != entries) {
-    return Refused("one part of a multi-part ZIP archive, which is not read; join the parts first");
+    return Refused({.problem = ReadProblem::ZipMultiPart});
   }
   if (static_cast<std::uint64_t>(directory_offset) + directory_size > *end) {
-    return Refused("truncated ZIP archive: its central directory lies beyond the data left");
+    return Refused({.problem = ReadProblem::ZipDirectoryBeyond});
   }
 
   ZipDirectory directory;
@@ -180,15 +171,13 @@ ZipDirectory ReadZipDirectory(std::string_view archive) {
   const std::size_t directory_end = std::size_t{directory_offset} + directory_size;
   for (int k = 1; k <= entries; ++k) {
     if (at + kDirectoryHeaderSize > directory_end || U32(archive, at) != kDirectorySignature) {
-      return Refused("broken ZIP archive: entry " + std::to_string(k) +
-                     " of its central directory is missing or damaged");
+      return Refused({.problem = ReadProblem::ZipDirectoryDamaged, .number = k});
     }
     const std::size_t name_length = U16(archive, at + 28);
     const std::size_t record_length =
         kDirectoryHeaderSize + name_length + U16(archive, at + 30) + U16(archive, at + 32);
     if (at + record_length > directory_end) {
-      return Refused("broken ZIP archive: entry " + std::to_string(k) +
-                     " of its central directory is cut short");
+      return Refused({.problem = ReadProblem::ZipDirectoryCut, .number = k});
     }
     ZipEntry entry;
     entry.name = std::string(archive.substr(at + kDirectoryHeaderSize, name_length));
@@ -200,14 +189,10 @@ ZipDirectory ReadZipDirectory(std::string_view archive) {
     entry.local_header_offset = U32(archive, at + 42);
     if (entry.compressed_size == kZip64Value || entry.size == kZip64Value ||
         entry.local_header_offset == kZip64Value) {
-      return Refused(EntryFailure(entry,
-                                  "has ZIP64 sizes, which are not read; save the archive "
-                                  "as a plain ZIP (below 4 GiB)"));
+      return Refused(EntryFailure(entry, ReadProblem::ZipEntryZip64));
     }
     if (U16(archive, at + 34) != 0) {
-      return Refused(EntryFailure(entry,
-                                  "lies on another part of a multi-part ZIP archive, which "
-                                  "is not read; join the parts first"));
+      return Refused(EntryFailure(entry, ReadProblem::ZipEntryOnOtherPart));
     }
     directory.entries.push_back(std::move(entry));
     at += record_length;
@@ -217,66 +202,66 @@ ZipDirectory ReadZipDirectory(std::string_view archive) {
 
 ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const ZipLimits& limits) {
   ZipContent content;
-  const auto fail = [&](std::string_view what) {
-    content.failure = EntryFailure(entry, what);
+  const auto fail = [&](ReadProblem problem, std::int64_t number = 0, std::int64_t limit = 0) {
+    content.failure = EntryFailure(entry, problem);
+    content.failure.number = number;
+    content.failure.limit = limit;
     return content;
   };
   if ((entry.flags & (kEncryptedFlag | kStrongEncryptionFlag)) != 0 ||
       entry.method == kAesEncrypted) {
-    return fail("is encrypted, which is not read; save the archive without a password");
+    return fail(ReadProblem::ZipEntryEncrypted);
   }
   if (entry.method != kStored && entry.method != kDeflated) {
-    return fail("is compressed by method " + std::to_string(entry.method) +
-                ", which is not read; only stored and deflated entries are");
+    return fail(ReadProblem::ZipEntryMethod, entry.method);
   }
   // The declared sizes first, so that a bomb is refused before a byte of it is inflated.
   if (entry.size > limits.most_bytes) {
-    return fail("unpacks to " + MebiBytes(entry.size) + ", more than " +
-                MebiBytes(limits.most_bytes) + " (refused as a ZIP bomb)");
+    return fail(ReadProblem::ZipEntryTooLarge, static_cast<std::int64_t>(entry.size),
+                static_cast<std::int64_t>(limits.most_bytes));
   }
   const std::uint64_t most_for_ratio =
       std::max<std::uint64_t>(entry.compressed_size, 1) * limits.most_ratio;
   if (entry.size > most_for_ratio) {
-    return fail("unpacks to more than " + std::to_string(limits.most_ratio) +
-                " times its packed size (refused as a ZIP bomb)");
+    return fail(ReadProblem::ZipEntryRatio, 0, static_cast<std::int64_t>(limits.most_ratio));
   }
   const std::size_t header = entry.local_header_offset;
   if (header + kLocalHeaderSize > archive.size() || U32(archive, header) != kLocalSignature) {
-    return fail("is missing: the archive is truncated or broken");
+    return fail(ReadProblem::ZipEntryMissing);
   }
   if ((U16(archive, header + 6) & (kEncryptedFlag | kStrongEncryptionFlag)) != 0) {
-    return fail("is encrypted, which is not read; save the archive without a password");
+    return fail(ReadProblem::ZipEntryEncrypted);
   }
   const std::size_t data_start =
       header + kLocalHeaderSize + U16(archive, header + 26) + U16(archive, header + 28);
   if (data_start > archive.size() || archive.size() - data_start < entry.compressed_size) {
-    return fail("is cut short: the archive is truncated");
+    return fail(ReadProblem::ZipEntryCut);
   }
   const std::string_view data = archive.substr(data_start, entry.compressed_size);
   const ZlibFunctions* zlib = Zlib();
   if (zlib == nullptr) {
-    content.failure = "zlib (libz.so.1), which unpacks a ZIP archive, cannot be loaded";
+    content.failure = {.problem = ReadProblem::NoZlib};
     return content;
   }
 
   if (entry.method == kStored) {
-    if (entry.size != entry.compressed_size) return fail("is broken: its sizes differ");
+    if (entry.size != entry.compressed_size) return fail(ReadProblem::ZipEntrySizesDiffer);
     content.bytes = std::string(data);
   } else {
     // A header may understate the size: the data is held to the size declared, which is within
     // the bounds, so that a lying archive costs no more than an honest one of that size.
     bool too_much = false;
     content.bytes = Inflate(*zlib, data, entry.size, too_much);
-    if (too_much) return fail("unpacks to more than its header says (refused as a ZIP bomb)");
-    if (!content.bytes) return fail("is broken: its deflated data cannot be unpacked");
+    if (too_much) return fail(ReadProblem::ZipEntryInflatesMore);
+    if (!content.bytes) return fail(ReadProblem::ZipEntryUndeflatable);
     if (content.bytes->size() != entry.size) {
       content.bytes.reset();
-      return fail("is broken: it unpacks to another size than its header says");
+      return fail(ReadProblem::ZipEntryWrongSize);
     }
   }
   if (Crc32(*zlib, *content.bytes) != entry.crc) {
     content.bytes.reset();
-    return fail("is broken: its checksum (CRC-32) does not match");
+    return fail(ReadProblem::ZipEntryChecksum);
   }
   return content;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/read_failure.h"
+
 namespace quorvane {
 
 // One file of a ZIP archive as its central directory lists it.
@@ -20,11 +22,11 @@ struct ZipEntry {
   std::uint32_t local_header_offset = 0;
 };
 
-// The central directory of an archive, or why it cannot be read (`failure`, English, one line).
+// The central directory of an archive, or why it cannot be read.
 struct ZipDirectory {
   std::vector<ZipEntry> entries;
-  std::string failure;
-  [[nodiscard]] bool Read() const { return failure.empty(); }
+  std::optional<ReadFailure> failure;
+  [[nodiscard]] bool Read() const { return !failure; }
 };
 
 // What an archive's entry may unpack to: an archive a few kilobytes long can declare, or unpack
@@ -35,10 +37,10 @@ struct ZipLimits {
   std::uint64_t most_ratio = 200;
 };
 
-// The bytes of one entry, or why they cannot be had (`failure`, English, naming the entry).
+// The bytes of one entry, or why they cannot be had (naming the entry).
 struct ZipContent {
   std::optional<std::string> bytes;
-  std::string failure;
+  ReadFailure failure;
 };
 
 // The directory of a ZIP archive held whole in memory: single-part archives without ZIP64, which

@@ -124,30 +124,30 @@ std::string LineText(int line) {
   return "line " + std::to_string(line);
 }
 
-ImportResult Damaged(int line, std::string_view what) {
-  ImportResult result;
-  result.failure = ImportFailure::Unreadable;
-  result.failure_text = LineText(line) + ": " + std::string(what) + "; the point file is damaged";
-  return result;
+ImportResult Damaged(int line, ReadFailure failure) {
+  failure.line = line;
+  return FailedImport(ImportFailure::Unreadable, std::move(failure));
 }
 
-// One point line into `result`; the failure text when the line is no record.
-std::optional<std::string> TakeRecord(std::string_view line, int number, ImportResult& result) {
+// One point line into `result`; why, when the line is no record.
+std::optional<ReadFailure> TakeRecord(std::string_view line, int number, ImportResult& result) {
   const std::vector<std::string_view> groups = Groups(line);
-  if (groups.size() != kGroupCount + 1) return "no record of 24 groups and a checksum";
+  if (groups.size() != kGroupCount + 1) return ReadFailure{.problem = ReadProblem::NoRecord};
   const auto group = [&groups](std::size_t k) { return groups[k - 1]; };
   const std::string_view checksum_text = groups.back();
   const auto longitude = ReadCoordinate(group(kLongitudeGroup));
   const auto latitude = ReadCoordinate(group(kLatitudeGroup));
-  if (!longitude || !latitude) return "a coordinate is not eight digits";
+  if (!longitude || !latitude) return ReadFailure{.problem = ReadProblem::CoordinateNotDigits};
   const auto checksum =
       checksum_text.size() == kChecksumLength ? HexValue(checksum_text) : std::nullopt;
-  if (!checksum) return "its checksum \"" + std::string(checksum_text) + "\" is no checksum";
+  if (!checksum) {
+    return ReadFailure{.problem = ReadProblem::NoChecksum, .subject = std::string(checksum_text)};
+  }
   const auto dms = DmsTextsOf(*longitude, *latitude, *checksum);
-  if (!dms) return "its checksum does not match its coordinates";
+  if (!dms) return ReadFailure{.problem = ReadProblem::ChecksumMismatch};
   const std::string_view name = group(kNameGroup);
   if (group(kNameLengthGroup) != TwoDigitText(static_cast<int>(CountCharacters(name)))) {
-    return "the length of its name does not match the name";
+    return ReadFailure{.problem = ReadProblem::NameLengthMismatch};
   }
 
   ImportedPoint point;
@@ -177,17 +177,17 @@ std::optional<std::string> TakeRecord(std::string_view line, int number, ImportR
 
 ImportResult ReadPointFile(std::string_view bytes) {
   if (!StartsWithPointFileHeader(bytes)) {
-    ImportResult result;
-    result.failure = ImportFailure::NotThisFormat;
-    result.failure_text =
-        "no point file: its first line is not \"" + std::string(kPointFileHeader.readable) + '"';
-    return result;
+    return FailedImport(ImportFailure::NotThisFormat,
+                        {.problem = ReadProblem::NoPointFileHeader,
+                         .subject = std::string(kPointFileHeader.readable)});
   }
   bytes.remove_prefix(PointFileHeaderLineSize());
   ImportResult result;
   for (int number = 2; !bytes.empty(); ++number) {
     const std::size_t end = bytes.find(kLineEnd);
-    if (end == std::string_view::npos) return Damaged(number, "the line is cut short");
+    if (end == std::string_view::npos) {
+      return Damaged(number, {.problem = ReadProblem::PointLineCut});
+    }
     if (auto failure = TakeRecord(bytes.substr(0, end), number, result)) {
       return Damaged(number, *failure);
     }

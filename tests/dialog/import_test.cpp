@@ -269,7 +269,7 @@ struct RefusedCase {
   const char* name;
   std::string file;
   std::string content;
-  std::string reason;  // readable; the reader's words follow it
+  std::string reason;  // readable: what the dialog says, then what the reader found, where
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) {
@@ -278,14 +278,14 @@ void PrintTo(const RefusedCase& c, std::ostream* out) {
 
 class RefusedDocumentTest : public ImportTest, public testing::WithParamInterface<RefusedCase> {};
 
-// One message names the file and says what is wrong; nothing is written and the dialog stays.
+// One message names the file and says what is wrong, in Japanese alone; nothing is written and
+// the dialog stays.
 TEST_P(RefusedDocumentTest, IsToldInOneMessageAndNothingIsWritten) {
   const RefusedCase& c = GetParam();
   WriteAllBytes(folder_ / c.file, c.content);
   Convert(c.file, "out.pmf");
   ASSERT_EQ(face_.messages.size(), 1u);
-  const std::string expected = NotRead(c.file) + Sjis(c.reason);
-  EXPECT_EQ(face_.messages[0].text.substr(0, expected.size()), expected);
+  EXPECT_EQ(face_.messages[0].text, NotRead(c.file) + Sjis(c.reason));
   EXPECT_EQ(face_.messages[0].caption, "ERROR");
   EXPECT_EQ(folder_.Listing(), std::vector<std::string>{c.file});
   EXPECT_TRUE(StillOpen());
@@ -296,15 +296,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedDocumentTest,
     testing::Values(
         RefusedCase{"TruncatedGeoJson", "broken.geojson", R"({"type": "FeatureCollection", )",
-                    "壊れているか、読めない内容を含んでいます。\nno well-formed JSON"},
-        RefusedCase{"JsonThatIsNoGeoJson", "list.json", "[1, 2]",
-                    "拡張子の示す形式のファイルではありません。\nno GeoJSON document"},
-        RefusedCase{"TruncatedGpx", "broken.gpx", R"(<?xml version="1.0"?><gpx><wpt lat="35")",
-                    "壊れているか、読めない内容を含んでいます。\n"},
-        RefusedCase{"TruncatedKmz", "places.kmz", "PK",
-                    "壊れているか、読めない内容を含んでいます。\ntruncated ZIP archive"},
-        RefusedCase{"CsvInNoEncoding", "places.csv", "name,lon,lat\n\x81 ,139.7,35.6\n",
-                    "壊れているか、読めない内容を含んでいます。\n"}),
+                    "壊れているか、読めない内容を含んでいます。\nJSON の形式が正しくありません"},
+        RefusedCase{
+            "JsonThatIsNoGeoJson", "list.json", "[1, 2]",
+            "拡張子の示す形式のファイルではありません。\nGeoJSON の文書ではありません（JSON "
+            "のオブジェクトではありません）"},
+        RefusedCase{
+            "TruncatedGpx", "broken.gpx", R"(<?xml version="1.0"?><gpx><wpt lat="35")",
+            "壊れているか、読めない内容を含んでいます。\n1 行目: XML の形式が正しくありません"},
+        RefusedCase{
+            "TruncatedKmz", "places.kmz", "PK",
+            "壊れているか、読めない内容を含んでいます。\nZIP の書庫が途中で切れています（中央"
+            "ディレクトリの終わりがありません）"},
+        RefusedCase{
+            "CsvInNoEncoding", "places.csv", "name,lon,lat\n\x81 ,139.7,35.6\n",
+            "壊れているか、読めない内容を含んでいます。\n2 行目が UTF-8 のテキストではなく、表は "
+            "CP932（Shift_JIS）や UTF-16 のテキストでもありません。表を「CSV UTF-8」で保存"
+            "してください"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 // As for a memory-point file: the file layer's reason, then the file named.

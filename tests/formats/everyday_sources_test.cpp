@@ -8,6 +8,7 @@
 #include "formats/csv/csv_reader.h"
 #include "formats/geojson/geojson_reader.h"
 #include "support/cp932_literal.h"
+#include "support/english_words.h"
 
 namespace quorvane {
 namespace {
@@ -72,7 +73,7 @@ constexpr std::string_view kOldSavedPlaces = R"({"type": "FeatureCollection", "f
 
 TEST(SavedPlaces, TakeTheirNameAndAddressInTheCurrentLayout) {
   const ImportResult result = ReadGeoJson(kSavedPlaces);
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 2u);
   EXPECT_EQ(result.points[0].name, "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x82\xBF\xE3\x83\xAF\xE3\x83\xBC");
   EXPECT_EQ(result.points[0].extra_text, "日本、〒105-0011 東京都港区芝公園４丁目２−８");
@@ -90,7 +91,7 @@ TEST(SavedPlaces, TakeTheirNameAndAddressInTheCurrentLayout) {
 
 TEST(SavedPlaces, TakeTheirNameAndAddressInTheOlderLayout) {
   const ImportResult result = ReadGeoJson(kOldSavedPlaces);
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 3u);
   EXPECT_EQ(result.points[0].name, "大阪駅");
   EXPECT_EQ(result.points[0].extra_text, "大阪府大阪市北区梅田3丁目1-1");
@@ -128,7 +129,7 @@ TEST(GeoJsonReader, RefusesADocumentWhoseFeaturesHaveNoGeometry) {
   for (const Case& c : cases) {
     const ImportResult result = ReadGeoJson(c.text);
     EXPECT_EQ(result.failure, ImportFailure::Unreadable);
-    EXPECT_EQ(result.failure_text, c.failure_text);
+    EXPECT_EQ(Why(result), c.failure_text);
   }
   // One feature with a geometry is enough: the others are skipped with a notice each.
   const ImportResult some = ReadGeoJson(R"({"type": "FeatureCollection", "features": [
@@ -147,7 +148,7 @@ TEST(SpreadsheetCsv, ExcelCp932WithAJapaneseHeader) {
       "東京タワー,東京都港区芝公園4-2-8,03-3433-5111,5,ベル音,35.6585805,139.7454329\r\n"
       "表参道ソフト,\"渋谷区神宮前4丁目, 1F\",,,,35.6651,139.7123\r\n");
   const ImportResult result = ReadCsv(table);
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 2u);
   EXPECT_EQ(result.points[0].name, "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x82\xBF\xE3\x83\xAF\xE3\x83\xBC");
   EXPECT_EQ(result.points[0].extra_text, "東京都港区芝公園4-2-8");
@@ -193,7 +194,7 @@ TEST(SpreadsheetCsv, Utf16WithTabsInBothByteOrders) {
   for (const bool big_endian : {false, true}) {
     SCOPED_TRACE(big_endian ? "big endian" : "little endian");
     const ImportResult result = ReadCsv(Utf16(text, big_endian));
-    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
     ASSERT_EQ(result.points.size(), 2u);
     EXPECT_EQ(result.points[0].name, "スカイツリー");
     EXPECT_EQ(result.points[0].extra_text, "押上1-1-2, 墨田区");
@@ -223,7 +224,7 @@ TEST(SpreadsheetCsv, TheHeaderLineTellsTheSeparator) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const ImportResult result = ReadCsv(c.table);
-    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
     ASSERT_EQ(result.points.size(), 1u);
     EXPECT_EQ(result.points[0].name, c.name);
     EXPECT_EQ(result.points[0].extra_text, c.extra_text);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/kmz/zip_archive.h"
+#include "support/english_words.h"
 #include "support/zip_builder.h"
 
 namespace quorvane {
@@ -60,7 +61,7 @@ std::string MyMapsKmz() {
 
 TEST(KmzReader, ReadsTheDocumentOfAMyMapsArchiveWithItsImages) {
   const ImportResult result = ReadKmz(MyMapsKmz());
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 2u);
   EXPECT_EQ(result.points[0].name, "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x82\xBF\xE3\x83\xAF\xE3\x83\xBC");
   EXPECT_EQ(result.points[0].extra_text, "港区芝公園4-2-8");
@@ -100,7 +101,7 @@ TEST(KmzReader, TakesDocKmlElseTheFirstKmlAtTheRoot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const ImportResult result = ReadKmz(ZipBytes(c.members));
-    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
     ASSERT_EQ(result.points.size(), 1u);
     EXPECT_EQ(result.points[0].name, c.taken);
   }
@@ -171,8 +172,8 @@ TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
     SCOPED_TRACE(c.label);
     const ImportResult result = ReadKmz(c.archive);
     EXPECT_EQ(result.failure, c.failure);
-    EXPECT_NE(result.failure_text.find(c.said), std::string::npos) << result.failure_text;
-    EXPECT_EQ(result.failure_text.find('\n'), std::string::npos) << result.failure_text;
+    EXPECT_NE(Why(result).find(c.said), std::string::npos) << Why(result);
+    EXPECT_EQ(Why(result).find('\n'), std::string::npos) << Why(result);
     EXPECT_TRUE(result.points.empty());
   }
 }
@@ -185,12 +186,12 @@ TEST(ZipArchive, StopsInflatingAtTheLimitWhateverTheHeaderSays) {
   const std::string archive =
       ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = text, .declared_size = 10}});
   const ZipDirectory directory = ReadZipDirectory(archive);
-  ASSERT_TRUE(directory.Read()) << directory.failure;
+  ASSERT_TRUE(directory.Read());
   ASSERT_EQ(directory.entries.size(), 1u);
   const ZipContent refused =
       ReadZipEntry(archive, directory.entries[0], {.most_bytes = 4096, .most_ratio = 1000000});
   EXPECT_FALSE(refused.bytes);
-  EXPECT_NE(refused.failure.find("unpacks to more than its header says"), std::string::npos);
+  EXPECT_EQ(refused.failure.problem, ReadProblem::ZipEntryInflatesMore);
 
   const std::string honest =
       ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = text.substr(0, 4096)}});
@@ -198,7 +199,7 @@ TEST(ZipArchive, StopsInflatingAtTheLimitWhateverTheHeaderSays) {
   ASSERT_TRUE(honest_directory.Read());
   const ZipContent taken = ReadZipEntry(honest, honest_directory.entries[0],
                                         {.most_bytes = 4096, .most_ratio = 1000000});
-  ASSERT_TRUE(taken.bytes) << taken.failure;
+  ASSERT_TRUE(taken.bytes);
   EXPECT_EQ(*taken.bytes, text.substr(0, 4096));
 }
 

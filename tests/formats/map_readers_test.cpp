@@ -21,6 +21,7 @@
 #include "formats/gpx/gpx_reader.h"
 #include "formats/kml/kml_dump_writer.h"
 #include "formats/kml/kml_reader.h"
+#include "support/english_words.h"
 
 namespace quorvane {
 namespace {
@@ -47,7 +48,7 @@ TEST(GeoJsonReader, TakesPointsAndEachPositionOfAMultiPointAndPassesOverTheRest)
     {"type": "Feature", "geometry": null, "properties": {"name": "nowhere"}},
     {"type": "Feature", "geometry": {"type": "Point", "coordinates": [139, 35]},
      "properties": {"longitude_dms": "139.45.30", "latitude_dms": " 35.40.05.988"}}]})");
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 4u);
   const ImportedPoint& first = result.points[0];
   EXPECT_EQ(first.where, 1);
@@ -126,7 +127,7 @@ TEST(GeoJsonReader, FindsTheSameWhateverTheOrderOfMembers) {
   };
   for (const auto& each : cases) {
     const ImportResult result = ReadGeoJson(each.text);
-    ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << Why(result);
     std::vector<std::string> names, notices;
     for (const ImportedPoint& point : result.points) names.push_back(point.name);
     for (const ImportNotice& notice : result.notices) notices.push_back(notice.text);
@@ -157,7 +158,7 @@ TEST(GeoJsonReader, RefusesWhatIsNoGeoJson) {
   for (const auto& each : cases) {
     const ImportResult result = ReadGeoJson(each.text);
     EXPECT_EQ(result.failure, each.failure) << each.text;
-    EXPECT_EQ(result.failure_text, each.failure_text) << each.text;
+    EXPECT_EQ(Why(result), each.failure_text) << each.text;
     EXPECT_TRUE(result.points.empty()) << each.text;
   }
 }
@@ -265,7 +266,7 @@ TEST(CsvReader, FindsTheColumnsAndTakesEachRow) {
   };
   for (const CsvCase& each : cases) {
     const ImportResult result = ReadCsv(each.text);
-    ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << Why(result);
     std::vector<std::string> names, notices;
     for (const ImportedPoint& point : result.points) names.push_back(point.name);
     for (const ImportNotice& notice : result.notices) notices.push_back(notice.text);
@@ -283,7 +284,7 @@ TEST(CsvReader, TakesTheOptionalColumns) {
       "name,description,tel,icon,sound,extra_text,lon,lat\n"
       "A,memo,03-1234-5678, 7 ,ベル音,,139.5,35.5\n"
       "B,memo,,,,first,139.5,35.5\n");
-  ASSERT_EQ(result.points.size(), 2u) << result.failure_text;
+  ASSERT_EQ(result.points.size(), 2u) << Why(result);
   const ImportedPoint& a = result.points[0];
   EXPECT_EQ(a.where, 2);
   EXPECT_EQ(a.extra_text, "memo") << "description when extra_text is empty";
@@ -322,7 +323,7 @@ TEST(CsvReader, RefusesATableWithoutItsColumnsNamingWhatItHas) {
   for (const auto& each : cases) {
     const ImportResult result = ReadCsv(each.text);
     EXPECT_EQ(result.failure, each.failure) << each.text;
-    EXPECT_EQ(result.failure_text, each.failure_text);
+    EXPECT_EQ(Why(result), each.failure_text);
     EXPECT_TRUE(result.points.empty());
   }
 }
@@ -351,7 +352,7 @@ TEST(CsvReader, ReadsQuorvanesOwnDumpBack) {
   writer.End();
 
   const ImportResult result = ReadCsv(stream.str());
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), dumped.size()) << "a stored pair off the earth still reads back";
   for (std::size_t k = 0; k < dumped.size(); ++k) {
     const ImportedPoint& point = result.points[k];
@@ -375,7 +376,7 @@ TEST(GpxReader, TakesRoutePointsOnlyWithoutWaypoints) {
   <gpx:rte><gpx:rtept lat="34.5" lon="135.5"><gpx:name> r1 </gpx:name>
     <gpx:cmt>note</gpx:cmt><gpx:sym>Flag</gpx:sym></gpx:rtept></gpx:rte>
 </gpx:gpx>)");
-  ASSERT_EQ(routes.failure, ImportFailure::None) << routes.failure_text;
+  ASSERT_EQ(routes.failure, ImportFailure::None) << Why(routes);
   ASSERT_EQ(routes.points.size(), 1u);
   EXPECT_EQ(routes.points[0].name, "r1");
   EXPECT_EQ(routes.points[0].extra_text, "note") << "cmt when there is no desc";
@@ -419,7 +420,7 @@ TEST(GpxReader, TakesWaypointsWhereverTheyStandAndNeverTrackPoints) {
       "<wpt lat=\"35.5\" lon=\"139.5\"><name>a\r\n</name><link href=\"x\"><text>no</text></link>"
       "<desc>d</desc></wpt>\r\n"
       "<trk><trkseg/></trk><wpt lat=\"36\" lon=\"140\"/>\r\n</gpx>\r\n");
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 2u);
   EXPECT_EQ(result.points[0].name, "a");
   EXPECT_EQ(result.points[0].extra_text, "d");
@@ -440,7 +441,7 @@ TEST(GpxReader, ReadsUtf16) {
     bytes += static_cast<char>(unit >> 8);
   }
   const ImportResult result = ReadGpx(bytes);
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 1u);
   EXPECT_EQ(result.points[0].name, "東京");
 }
@@ -462,7 +463,7 @@ TEST(GpxReader, ReadsTheEncodingItDeclares) {
         ReadGpx("<?xml version=\"1.0\" encoding=\"" + std::string(test.encoding) +
                 "\"?><gpx><wpt lat=\"35\" lon=\"139\"><name>" + std::string(test.name) +
                 "</name></wpt></gpx>");
-    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
     ASSERT_EQ(result.points.size(), 1u);
     EXPECT_EQ(result.points[0].name, test.expected);
   }
@@ -479,7 +480,7 @@ TEST(GpxReader, ReadsALargeDocumentWhole) {
   }
   document += "</gpx>";
   const ImportResult result = ReadGpx(document);
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), static_cast<std::size_t>(kCount));
   for (int k = 1; k <= kCount; ++k) {
     ASSERT_EQ(result.points[k - 1].name, "point & " + std::to_string(k));
@@ -612,7 +613,7 @@ TEST(KmlReader, TakesPlacemarksWithAPointFromTheDocumentsOfOtherPrograms) {
   for (const KmlCase& test : cases) {
     SCOPED_TRACE(test.what);
     const ImportResult result = ReadKml(test.document);
-    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
     ASSERT_EQ(result.points.size(), test.points.size());
     for (std::size_t k = 0; k < test.points.size(); ++k) {
       const ImportedPoint& point = result.points[k];
@@ -654,7 +655,7 @@ TEST(KmlReader, TakesTheDescriptionAsPlainText) {
     const ImportResult result =
         ReadKml("<kml><Placemark><description>" + std::string(test.description) +
                 "</description><Point><coordinates>139,35</coordinates></Point></Placemark></kml>");
-    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
     ASSERT_EQ(result.points.size(), 1u);
     EXPECT_EQ(result.points[0].extra_text, test.text);
   }
@@ -730,7 +731,7 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
     if (test.strict_only && UnderLenientWine()) continue;
     const ImportResult result = test.read(test.text);
     EXPECT_EQ(result.failure, test.failure);
-    EXPECT_TRUE(result.failure_text.starts_with(test.reason)) << result.failure_text;
+    EXPECT_TRUE(Why(result).starts_with(test.reason)) << Why(result);
     EXPECT_TRUE(result.points.empty());
   }
 }
@@ -771,7 +772,7 @@ TEST(XmlReaders, ReadQuorvanesOwnDumpsBack) {
   for (const bool is_kml : {true, false}) {
     SCOPED_TRACE(is_kml ? "KML" : "GPX");
     const ImportResult result = is_kml ? ReadKml(kml.str()) : ReadGpx(gpx.str());
-    ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
     EXPECT_TRUE(result.notices.empty());
     ASSERT_EQ(result.points.size(), points.size());
     for (std::size_t k = 0; k < points.size(); ++k) {

@@ -15,6 +15,7 @@
 #include "platform/text_codec.h"
 #include "pointfile/point_file_format.h"
 #include "pointfile/point_table.h"
+#include "support/english_words.h"
 #include "support/fixed_clock.h"
 #include "support/random_mem_image.h"
 #include "support/recording_message_sink.h"
@@ -34,7 +35,7 @@ std::string WorkedExample() {
 
 TEST(PointFileReader, ReadsTheWorkedExample) {
   const ImportResult result = ReadPointFile(WorkedExample());
-  ASSERT_EQ(result.failure, ImportFailure::None) << result.failure_text;
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 1u);
   const ImportedPoint& point = result.points[0];
   EXPECT_TRUE(point.cp932_texts);
@@ -91,7 +92,7 @@ TEST(PointFileReader, RefusesADamagedFileNamingTheLine) {
   for (const auto& each : cases) {
     const ImportResult result = ReadPointFile(each.bytes);
     EXPECT_EQ(result.failure, each.failure) << each.what;
-    EXPECT_EQ(result.failure_text, each.text) << each.what;
+    EXPECT_EQ(Why(result), each.text) << each.what;
     EXPECT_TRUE(result.points.empty()) << each.what;
   }
   EXPECT_EQ(ReadPointFile(two).points.size(), 2u);
@@ -104,7 +105,7 @@ TEST(PointFileReader, TakesTabsAndHashesInsideTexts) {
   // The writer escapes nothing: "#" and a TAB that no "#" follows stay in the text.
   const std::string file = Replaced(WorkedExample(), "\xC4\xB3\xB7\xAE\xB3", "#1\tA#");
   const ImportResult result = ReadPointFile(file);
-  ASSERT_EQ(result.points.size(), 1u) << result.failure_text;
+  ASSERT_EQ(result.points.size(), 1u) << Why(result);
   EXPECT_EQ(result.points[0].extra_text, "#1\tA#");
 }
 
@@ -154,7 +155,7 @@ TEST(PointFileReader, ReadsBackToTheSamePointFile) {
     const std::string expected = PointFileContent(direct);
 
     const ImportResult read = ReadPointFile(expected);
-    ASSERT_EQ(read.failure, ImportFailure::None) << read.failure_text;
+    ASSERT_EQ(read.failure, ImportFailure::None) << Why(read);
     EXPECT_TRUE(read.notices.empty());
     ASSERT_EQ(static_cast<int>(read.points.size()), mem_file.EntryCount());
 

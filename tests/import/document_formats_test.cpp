@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "import/point_document.h"
+#include "support/english_words.h"
 
 namespace quorvane {
 namespace {
@@ -112,7 +113,7 @@ TEST(DocumentFormats, TheDispatchReadsWithTheEntrysReader) {
   const ImportResult none = ReadPointDocument("notes.txt", "name\n");
   EXPECT_EQ(none.failure, ImportFailure::NotThisFormat);
   const ImportResult csv = ReadPointDocument("list.tsv", "name\tlon\tlat\nA\t139.7\t35.6\n");
-  EXPECT_EQ(csv.failure, ImportFailure::None) << csv.failure_text;
+  EXPECT_EQ(csv.failure, ImportFailure::None) << Why(csv);
   EXPECT_EQ(csv.points.size(), 1u);
 }
 

@@ -11,6 +11,7 @@
 #include "memfile/mem_file.h"
 #include "pointfile/point_set.h"
 #include "pointfile/point_table.h"
+#include "support/english_words.h"
 #include "support/mem_image_builder.h"
 #include "support/recording_message_sink.h"
 #include "support/scripted_file_system.h"
@@ -195,7 +196,7 @@ TEST_F(ImportRunTest, DocumentsThatAreNoneAreRefusedWithTheReadersWords) {
     WriteAllBytes(folder_ / test.file, test.text);
     const PreparedInput input = run_.Prepare(Name(test.file), Preparer());
     EXPECT_EQ(input.status, test.status);
-    EXPECT_EQ(input.failure_text.empty(), test.status == PrepareStatus::NoInput);
+    EXPECT_EQ(Why(input).empty(), test.status == PrepareStatus::NoInput);
     EXPECT_TRUE(sink_.told.empty());
   }
 }
@@ -230,8 +231,8 @@ TEST_F(ImportRunTest, BinaryDataIsRefusedByItsFirstBytes) {
     SCOPED_TRACE(test.file);
     WriteAllBytes(folder_ / test.file, test.text);
     const PreparedInput input = run_.Prepare(Name(test.file), Preparer());
-    EXPECT_EQ(input.status, test.status) << input.failure_text;
-    EXPECT_EQ(input.failure_text.starts_with("binary data"), test.binary) << input.failure_text;
+    EXPECT_EQ(input.status, test.status) << Why(input);
+    EXPECT_EQ(Why(input).starts_with("binary data"), test.binary) << Why(input);
     EXPECT_TRUE(sink_.told.empty());
   }
   // A large file of zeros, as a broken download leaves one: refused all the same.
@@ -240,7 +241,7 @@ TEST_F(ImportRunTest, BinaryDataIsRefusedByItsFirstBytes) {
   std::filesystem::resize_file(zeros, 64 << 20);
   const PreparedInput input = run_.Prepare(Name("zeros.gpx"), Preparer());
   EXPECT_EQ(input.status, PrepareStatus::NotThisFormat);
-  EXPECT_TRUE(input.failure_text.starts_with("binary data")) << input.failure_text;
+  EXPECT_TRUE(Why(input).starts_with("binary data")) << Why(input);
 }
 
 TEST_F(ImportRunTest, AMemoryPointFileGivesItsCountedEntriesWithTheChosenIconAndSound) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "words/read_failure_words.h"
+
+namespace quorvane {
+
+// Why a reader or an import run failed, as the converter's English line says it; empty when it
+// did not fail. For expectations and for the messages of failed assertions.
+template <typename Result>
+std::string Why(const Result& result) {
+  return result.problem ? ReadFailureWords(*result.problem, Language::English) : std::string();
+}
+
+}  // namespace quorvane

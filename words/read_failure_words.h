@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "formats/read_failure.h"
+#include "words/language.h"
+
+namespace quorvane {
+
+// Why a document could not be read, as one line in `language` (UTF-8), without the file's name,
+// which the face puts before it: "line 3: no well-formed XML (mismatched tag)",
+// "3 行目: XML の形式が正しくありません". A text taken from the document is cut as every line
+// cuts it (text/shown_subject.h).
+[[nodiscard]] std::string ReadFailureWords(const ReadFailure& failure, Language language);
+
+}  // namespace quorvane
