@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -620,6 +621,28 @@ TEST(Win32PointsEditor, EditsWithTheKeysAndSavesWhatAConversionOfTheSamePointsWr
   EXPECT_EQ(WindowText(name), L"東京タワー");
   TypeKeys(L"東京駅");
   EXPECT_TRUE(Eventually([&] { return ItemText(editor->window, id::kShownName) == L"東京駅"; }));
+  // Tab reaches every field and button and comes round; each label's access key reaches its
+  // field.
+  for (const int control : {id::kPointExtraTextField, id::kPointDigitsField, id::kPointIconField,
+                            id::kPointSoundCombo, IDOK, IDCANCEL, id::kPointNameField}) {
+    PressWith({}, VK_TAB);
+    EXPECT_TRUE(Eventually([&] {
+      return dialog.Focus() == ::GetDlgItem(editor->window, control) ||
+             ::GetParent(dialog.Focus()) == ::GetDlgItem(editor->window, control);
+    })) << control;
+  }
+  for (const auto& [key, control] : {std::pair{'X', id::kPointExtraTextField},
+                                     {'D', id::kPointDigitsField},
+                                     {'I', id::kPointIconField},
+                                     {'V', id::kPointSoundCombo},
+                                     {'N', id::kPointNameField}}) {
+    PressWith({VK_MENU}, static_cast<WORD>(key));
+    EXPECT_TRUE(Eventually([&] {
+      return dialog.Focus() == ::GetDlgItem(editor->window, control) ||
+             ::GetParent(dialog.Focus()) == ::GetDlgItem(editor->window, control);
+    })) << key;
+  }
+  EXPECT_EQ(WindowText(name), L"東京駅");
   PressWith({}, VK_RETURN);
   ASSERT_TRUE(Gone(editor->window));
   EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 1) == L"東京駅"; }));
@@ -738,6 +761,66 @@ TEST(Win32PointsEditor, ClosingWithChangesAsksAndSaveIsTheDefault) {
   PressWith({VK_MENU}, 'N');
   EXPECT_EQ(dialog.WaitForEnd(), IDCANCEL);
   EXPECT_EQ(ReadAllBytes(saved), saved_bytes);
+}
+
+void SetClipboardText(const std::wstring& text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
+  ::GlobalUnlock(memory);
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  if (::SetClipboardData(CF_UNICODETEXT, memory) == nullptr) ::GlobalFree(memory);
+  ::CloseClipboard();
+}
+
+TEST(Win32PointsEditor, AddsAPositionPastesOneAndMovesItByKeys) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  ::SetForegroundWindow(points);
+
+  // 地点の追加 by its access key asks for a position in one line; the new point, at the end, opens
+  // in 地点の編集.
+  PressWith({VK_MENU}, 'N');
+  std::optional<ShownBox> line = dialog.WaitForBox();
+  ASSERT_TRUE(line);
+  EXPECT_FALSE(ItemText(line->window, id::kLineLabel).empty());
+  ASSERT_TRUE(
+      Eventually([&] { return dialog.Focus() == ::GetDlgItem(line->window, id::kLineField); }));
+  TypeKeys(L"35.681236, 139.767125");
+  PressWith({}, VK_RETURN);
+  ASSERT_TRUE(Gone(line->window));
+  std::optional<ShownBox> editor =
+      WaitForBoxOf(dialog, ShownText(points_window_text::kEditTitle.cp932));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(dialog.Focus(), ::GetDlgItem(editor->window, id::kPointNameField));
+  TypeKeys(L"駅");
+  PressWith({}, VK_RETURN);
+  ASSERT_TRUE(Gone(editor->window));
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 4; }));
+  EXPECT_EQ(Cell(points, 3, 1), L"駅");
+
+  // Ctrl+V: a point after the selected one, selected; Alt+Up and Alt+Down move it.
+  SetClipboardText(L"geo:35.681236,139.767125");
+  PressWith({VK_CONTROL}, 'V');
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 5; }));
+  EXPECT_EQ(Column(points, 1),
+            (std::vector<std::wstring>{L"東京タワー", L"Zoo", L"あさひ", L"駅", L""}));
+  PressWith({VK_MENU}, VK_UP);
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 4, 1) == L"駅"; }));
+  EXPECT_EQ(Cell(points, 3, 1), L"");
+  PressWith({VK_MENU}, VK_DOWN);
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 3, 1) == L"駅"; }));
+
+  // The changes are given up as the dialog ends.
+  dialog.Post(WM_COMMAND, IDCANCEL, 0);
+  const std::optional<ShownBox> question = WaitForBoxOf(dialog, L"地点一覧");
+  ASSERT_TRUE(question);
+  PressWith({VK_MENU}, 'N');
+  EXPECT_EQ(dialog.WaitForEnd(), IDCANCEL);
 }
 
 }  // namespace
