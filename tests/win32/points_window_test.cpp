@@ -671,6 +671,23 @@ TEST(Win32PointsEditor, EditsWithTheKeysAndSavesWhatAConversionOfTheSamePointsWr
   EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 9) == L"7" && Cell(points, 1, 9) == L"7"; }));
   EXPECT_EQ(Cell(points, 2, 9), L"1");
 
+  // A double-click on a row edits it too; Escape leaves it as it was.
+  RECT row{};
+  row.left = LVIR_LABEL;
+  ::SendMessageW(ListOf(points), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
+  const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+  for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+    ::PostMessageW(ListOf(points), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+  }
+  editor = WaitForBoxOf(dialog, ShownText(points_window_text::kEditTitle.cp932));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(ItemText(editor->window, id::kPointNameField), L"あさひ");
+  TypeKeys(L"x");
+  PressWith({}, VK_ESCAPE);
+  ASSERT_TRUE(Gone(editor->window));
+  EXPECT_EQ(Cell(points, 2, 1), L"あさひ");
+  EXPECT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
+
   // Delete on the last row; then on the first, which Ctrl+Z brings back and Ctrl+Y takes again,
   // and Ctrl+Z once more.
   PressWith({}, VK_END);
