@@ -699,10 +699,14 @@ TEST(Win32PointsEditor, EditsWithTheKeysAndSavesWhatAConversionOfTheSamePointsWr
   ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; }));
   PressWith({VK_CONTROL}, 'Z');
   ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
-  PressWith({VK_CONTROL}, 'Y');
-  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; }));
-  PressWith({VK_CONTROL}, 'Z');
-  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
+  for (const std::initializer_list<WORD> redo :
+       {std::initializer_list<WORD>{VK_CONTROL},
+        std::initializer_list<WORD>{VK_CONTROL, VK_SHIFT}}) {
+    PressWith(redo, redo.size() == 1 ? 'Y' : 'Z');
+    ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; }));
+    PressWith({VK_CONTROL}, 'Z');
+    ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
+  }
   EXPECT_EQ(Column(points, 1), (std::vector<std::wstring>{L"東京駅", L"Zoo"}));
 
   // Ctrl+S: the point file beside the memory-point file, byte for byte what a conversion of the
@@ -715,6 +719,16 @@ TEST(Win32PointsEditor, EditsWithTheKeysAndSavesWhatAConversionOfTheSamePointsWr
   EXPECT_TRUE(
       Eventually([&] { return ReadAllBytes(saved) == ConvertedPoints(same, 7, voice_row); }));
   EXPECT_EQ(ReadAllBytes(input), input_bytes);
+
+  // Ctrl+Shift+S asks for a name; Escape gives the question up.
+  PressWith({VK_CONTROL, VK_SHIFT}, 'S');
+  const std::optional<ShownBox> chooser = dialog.WaitForBox();
+  ASSERT_TRUE(chooser);
+  const std::vector<std::wstring> filters = FilterTexts(chooser->window);
+  ASSERT_FALSE(filters.empty());
+  EXPECT_NE(filters.front().find(L"(*.pmf)"), std::wstring::npos);
+  PressWith({}, VK_ESCAPE);
+  ASSERT_TRUE(Gone(chooser->window));
 
   // Saved: Escape closes without a question.
   PressWith({}, VK_ESCAPE);
