@@ -688,8 +688,7 @@ TEST(Win32PointsEditor, EditsWithTheKeysAndSavesWhatAConversionOfTheSamePointsWr
   EXPECT_EQ(Cell(points, 2, 1), L"あさひ");
   EXPECT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
 
-  // Delete on the last row; then on the first, which Ctrl+Z brings back and Ctrl+Y takes again,
-  // and Ctrl+Z once more.
+  // Delete on the last row; then on the first, which Ctrl+Z brings back.
   PressWith({}, VK_END);
   ASSERT_TRUE(Eventually([&] { return SelectedCount(points) == 1; }));
   PressWith({}, VK_DELETE);
@@ -699,11 +698,14 @@ TEST(Win32PointsEditor, EditsWithTheKeysAndSavesWhatAConversionOfTheSamePointsWr
   ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; }));
   PressWith({VK_CONTROL}, 'Z');
   ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
-  for (const std::initializer_list<WORD> redo :
-       {std::initializer_list<WORD>{VK_CONTROL},
-        std::initializer_list<WORD>{VK_CONTROL, VK_SHIFT}}) {
-    PressWith(redo, redo.size() == 1 ? 'Y' : 'Z');
-    ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; }));
+  // Ctrl+Y and Ctrl+Shift+Z redo alike.
+  for (const bool shift : {false, true}) {
+    if (shift) {
+      PressWith({VK_CONTROL, VK_SHIFT}, 'Z');
+    } else {
+      PressWith({VK_CONTROL}, 'Y');
+    }
+    ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; })) << shift;
     PressWith({VK_CONTROL}, 'Z');
     ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
   }
