@@ -94,5 +94,13 @@ const DialogTemplate& MainDialogTemplate();
 const DialogTemplate& AboutDialogTemplate();
 // Template 103: the points window, opened beside the converter dialog.
 const DialogTemplate& PointsDialogTemplate();
+// Template 104: 地点の編集, over the points window (Win32; the Qt face lays it out itself from
+// the same texts).
+const DialogTemplate& PointEditDialogTemplate();
+// Template 105: one line asked for over the points window; its label is set when it opens.
+const DialogTemplate& LineDialogTemplate();
+// Template 106: whether to save the points' changes before they are lost; the question is set
+// when it opens.
+const DialogTemplate& SaveChangesDialogTemplate();
 
 }  // namespace quorvane

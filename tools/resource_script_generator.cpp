@@ -198,11 +198,42 @@ void WriteMenu(std::ostream& out, int id, std::span<const MenuEntry> entries) {
   out << "END\n\n";
 }
 
+// A key by the name windows.h gives it; a letter is its own virtual-key code.
+std::string KeyName(int key) {
+  if (key >= 'A' && key <= 'Z') return std::string(1, static_cast<char>(key));
+  switch (key) {
+    case accelerator_key::kDelete:
+      return "VK_DELETE";
+    case accelerator_key::kF2:
+      return "VK_F2";
+    case accelerator_key::kUp:
+      return "VK_UP";
+    case accelerator_key::kDown:
+      return "VK_DOWN";
+    default:
+      throw std::runtime_error("an accelerator's key has no name here");
+  }
+}
+
+constexpr StyleName kModifierNames[] = {
+    {accelerator_modifier::kControl, "CONTROL"},
+    {accelerator_modifier::kShift, "SHIFT"},
+    {accelerator_modifier::kAlt, "ALT"},
+};
+
 void WriteAccelerators(std::ostream& out, int id, std::span<const Accelerator> keys) {
   out << id << " ACCELERATORS\nBEGIN\n";
   for (const Accelerator& key : keys) {
-    if (key.key < 'A' || key.key > 'Z') throw std::runtime_error("an accelerator is no letter");
-    out << "  \"" << key.key << "\", " << key.command << ", VIRTKEY, CONTROL\n";
+    const std::string name = KeyName(key.key);
+    out << "  " << (name.size() == 1 ? Quoted(name) : name) << ", " << key.command << ", VIRTKEY";
+    unsigned modifiers = key.modifiers;
+    for (const StyleName& modifier : kModifierNames) {
+      if ((modifiers & modifier.flag) == 0) continue;
+      out << ", " << modifier.name;
+      modifiers &= ~modifier.flag;
+    }
+    if (modifiers != 0) throw std::runtime_error("an accelerator's modifier has no name here");
+    out << "\n";
   }
   out << "END\n\n";
 }
@@ -226,8 +257,12 @@ std::string ResourceScript(const std::string& icon_path, const std::string& mani
   WriteDialog(out, MainDialogTemplate());
   WriteDialog(out, AboutDialogTemplate());
   WriteDialog(out, PointsDialogTemplate());
+  WriteDialog(out, PointEditDialogTemplate());
+  WriteDialog(out, LineDialogTemplate());
+  WriteDialog(out, SaveChangesDialogTemplate());
   WriteMenu(out, resource_id::kMainMenu, MainMenu());
   WriteAccelerators(out, resource_id::kMainAccelerators, MainAccelerators());
+  WriteAccelerators(out, resource_id::kPointsAccelerators, PointsAccelerators());
   out << "STRINGTABLE\nBEGIN\n  " << resource_id::kAboutMenuString << ", "
       << Quoted(LoadStringResource(resource_id::kAboutMenuString).readable) << "\nEND\n\n";
   out << resource_id::kApplicationIcon << " ICON " << Quoted(icon_path) << "\n\n";

@@ -51,7 +51,7 @@ std::wstring CurrentFolder() {
 ConverterWindow::ConverterWindow(HINSTANCE instance, Services services)
     : instance_(instance),
       behaviour_(*this, services.files, services.clock),
-      points_window_(instance, services.files) {
+      points_window_(instance, services.files, services.clock) {
   // Shared icons belong to the system, which frees them with the module.
   big_icon_ = static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(id::kApplicationIcon),
                                               IMAGE_ICON, ::GetSystemMetrics(SM_CXICON),
@@ -140,7 +140,8 @@ void ConverterWindow::OnCommand(int command, int notification) {
       behaviour_.OnConvert();
       break;
     case IDCANCEL:
-      ::EndDialog(window_, IDCANCEL);
+      // Not before the points window's unsaved changes are saved or given up.
+      if (points_window_.MayClose()) ::EndDialog(window_, IDCANCEL);
       break;
     case id::kBrowseInput:
       if (notification == BN_CLICKED) behaviour_.OnBrowseInput();
@@ -289,7 +290,7 @@ PointsInput ConverterWindow::PointsOfInput() const {
 }
 
 void ConverterWindow::CloseConverted() {
-  ::EndDialog(window_, IDOK);
+  if (points_window_.MayClose()) ::EndDialog(window_, IDOK);
 }
 
 void ConverterWindow::RunAboutBox() {

@@ -25,8 +25,8 @@ class ConverterWindow : private DialogFace {
     const LocalClock& clock;
   };
 
-  // `instance` is the module that holds the resources (dialogs 102, 100 and 103, menu 131 and
-  // its accelerators 132, string 101, icon 128).
+  // `instance` is the module that holds the resources (dialogs 102, 100 and 103 to 106, menu 131
+  // and its accelerators 132, the points window's accelerators 133, string 101, icon 128).
   ConverterWindow(HINSTANCE instance, Services services);
   ConverterWindow(const ConverterWindow&) = delete;
   ConverterWindow& operator=(const ConverterWindow&) = delete;

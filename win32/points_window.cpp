@@ -11,6 +11,8 @@
 #include "resources/resource_ids.h"
 #include "win32/dialog_keys.h"
 #include "win32/file_dialog.h"
+#include "win32/point_edit_dialog.h"
+#include "win32/question_dialogs.h"
 #include "win32/win32_text.h"
 
 namespace quorvane {
@@ -32,9 +34,15 @@ struct Anchored {
 };
 constexpr Anchored kAnchored[] = {
     {id::kPointList, Anchor::Fill},           {id::kPointMessage, Anchor::Fill},
-    {id::kPointCount, Anchor::BottomLeft},    {id::kOpenOnMap, Anchor::BottomRight},
-    {id::kExportPoints, Anchor::BottomRight}, {id::kCancel, Anchor::BottomRight},
+    {id::kPointCount, Anchor::BottomLeft},    {id::kEditPoint, Anchor::BottomLeft},
+    {id::kAddPoint, Anchor::BottomLeft},      {id::kDeletePoints, Anchor::BottomLeft},
+    {id::kCheckOnMap, Anchor::BottomLeft},    {id::kSavePoints, Anchor::BottomRight},
+    {id::kSavePointsAs, Anchor::BottomRight}, {id::kOpenOnMap, Anchor::BottomLeft},
+    {id::kExportPoints, Anchor::BottomLeft},  {id::kCancel, Anchor::BottomRight},
 };
+
+// WM_COMMAND's notification code of a command that an accelerator sends.
+constexpr int kFromAccelerator = 1;
 
 const ControlTemplate* TemplateControl(int control_id) {
   for (const ControlTemplate& control : PointsDialogTemplate().controls) {
@@ -58,6 +66,16 @@ std::wstring WithCrLf(std::wstring_view text) {
   return out;
 }
 
+OpenOutcome OpenByShell(HWND window, const std::wstring& what) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ::ShellExecuteW(window, L"open", what.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  if (result > 32) return OpenOutcome::Opened;
+  if (result == SE_ERR_NOASSOC || ::GetLastError() == ERROR_NO_ASSOCIATION) {
+    return OpenOutcome::NoProgram;
+  }
+  return OpenOutcome::Failed;
+}
+
 void RemoveFolder(const std::wstring& folder) {
   WIN32_FIND_DATAW found{};
   HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
@@ -74,8 +92,8 @@ void RemoveFolder(const std::wstring& folder) {
 
 }  // namespace
 
-PointsWindow::PointsWindow(HINSTANCE instance, const FileSystem& files)
-    : instance_(instance), behaviour_(*this, files) {}
+PointsWindow::PointsWindow(HINSTANCE instance, const FileSystem& files, const LocalClock& clock)
+    : instance_(instance), behaviour_(*this, files, clock) {}
 
 PointsWindow::~PointsWindow() {
   if (window_ != nullptr) ::DestroyWindow(window_);
@@ -107,6 +125,10 @@ void PointsWindow::Follow(const PointsInput& input) {
   if (window_ != nullptr) behaviour_.Refresh(input);
 }
 
+bool PointsWindow::MayClose() {
+  return window_ == nullptr || behaviour_.OnClosing();
+}
+
 INT_PTR CALLBACK PointsWindow::DialogProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_INITDIALOG) {
     ::SetWindowLongPtrW(window, DWLP_USER, l);
@@ -121,6 +143,8 @@ INT_PTR CALLBACK PointsWindow::DialogProcedure(HWND window, UINT message, WPARAM
 
 void PointsWindow::OnInitDialog(HWND owner) {
   DialogKeys::UseDialogKeys(window_);
+  DialogKeys::UseAccelerators(
+      window_, ::LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(id::kPointsAccelerators)));
   // A shared icon belongs to the system, which frees it with the module.
   for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
     const int size = ::GetSystemMetrics(metric);
@@ -193,7 +217,7 @@ RECT PointsWindow::Pixels(const DialogRect& units) const {
 INT_PTR PointsWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(w) == BN_CLICKED) OnCommand(LOWORD(w));
+      if (HIWORD(w) == BN_CLICKED || HIWORD(w) == kFromAccelerator) OnCommand(LOWORD(w));
       return TRUE;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(l));
@@ -223,7 +247,12 @@ INT_PTR PointsWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
 void PointsWindow::OnCommand(int command) {
   switch (command) {
     case IDCANCEL:  // 閉じる, Escape and the close box
-      ::DestroyWindow(window_);
+      if (behaviour_.OnClosing()) ::DestroyWindow(window_);
+      break;
+    case IDOK:
+      // Enter when no button has the focus: no button is the default, so Enter edits the rows
+      // of the list that has the focus.
+      if (::GetFocus() == Item(id::kPointList)) EditSelected();
       break;
     case id::kOpenOnMap:
       behaviour_.OnOpenOnMap();
@@ -231,9 +260,38 @@ void PointsWindow::OnCommand(int command) {
     case id::kExportPoints:
       behaviour_.OnExport();
       break;
+    case id::kEditPoint:
+      EditSelected();
+      break;
+    case id::kAddPoint:
+      if (behaviour_.OnAddPoint()) EditSelected();
+      break;
+    case id::kDeletePoints:
+      behaviour_.OnDelete();
+      break;
+    case id::kCheckOnMap:
+      behaviour_.OnCheckOnMap();
+      break;
+    case id::kSavePoints:
+      (void)behaviour_.OnSave();
+      break;
+    case id::kSavePointsAs:
+      (void)behaviour_.OnSaveAs();
+      break;
+    case id::kMoveUpCommand:
+    case id::kMoveDownCommand:
+      behaviour_.OnMove(command == id::kMoveUpCommand);
+      break;
+    case id::kUndoCommand:
+      behaviour_.OnUndo();
+      break;
+    case id::kRedoCommand:
+      behaviour_.OnRedo();
+      break;
+    case id::kPasteCommand:
+      behaviour_.OnPaste(ClipboardText());
+      break;
     default:
-      // IDOK, which Enter sends when no button has the focus: there is no default command,
-      // so Enter on a row does nothing.
       break;
   }
 }
@@ -245,6 +303,10 @@ INT_PTR PointsWindow::OnNotify(const NMHDR& header) {
     if (click.iSubItem >= 0 && click.iSubItem < kPointsColumnCount) {
       behaviour_.OnSortByColumn(static_cast<PointsColumn>(click.iSubItem));
     }
+    return TRUE;
+  }
+  if (header.code == NM_DBLCLK) {
+    if (reinterpret_cast<const NMITEMACTIVATE&>(header).iItem >= 0) EditSelected();
     return TRUE;
   }
   if (header.code == LVN_KEYDOWN && ControlDown()) {
@@ -406,9 +468,11 @@ void PointsWindow::SetMessage(std::string_view cp932) {
 
 void PointsWindow::EnableMapCommands(bool enabled) {
   HWND focus = ::GetFocus();
-  if (!enabled && (focus == Item(id::kOpenOnMap) || focus == Item(id::kExportPoints))) {
+  if (!enabled && (focus == Item(id::kCheckOnMap) || focus == Item(id::kOpenOnMap) ||
+                   focus == Item(id::kExportPoints))) {
     ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(IDCANCEL)), TRUE);
   }
+  ::EnableWindow(Item(id::kCheckOnMap), enabled);
   ::EnableWindow(Item(id::kOpenOnMap), enabled);
   ::EnableWindow(Item(id::kExportPoints), enabled);
 }
@@ -460,14 +524,7 @@ std::optional<std::string> PointsWindow::TemporaryFolder() {
 }
 
 OpenOutcome PointsWindow::OpenWithDesktop(std::string_view native_path) {
-  const std::wstring path = ShownText(native_path);
-  const auto result = reinterpret_cast<INT_PTR>(
-      ::ShellExecuteW(window_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-  if (result > 32) return OpenOutcome::Opened;
-  if (result == SE_ERR_NOASSOC || ::GetLastError() == ERROR_NO_ASSOCIATION) {
-    return OpenOutcome::NoProgram;
-  }
-  return OpenOutcome::Failed;
+  return OpenByShell(window_, ShownText(native_path));
 }
 
 bool PointsWindow::AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) {
@@ -481,6 +538,71 @@ std::optional<SaveChoice> PointsWindow::AskSaveName(const FileNameRequest& reque
   std::optional<ChosenFile> chosen = RunFileDialog(window_, request);
   if (!chosen) return std::nullopt;
   return SaveChoice{std::move(chosen->name), chosen->filter};
+}
+
+void PointsWindow::EditSelected() {
+  const std::optional<PointEditStart> start = behaviour_.BeginEdit();
+  if (!start) {
+    ::MessageBeep(MB_OK);
+    return;
+  }
+  PointEditDialog dialog(
+      instance_, *start,
+      {[this](const PointEdit& edit) { return behaviour_.PreviewEdit(edit); },
+       [this](const PointEdit& edit) { return behaviour_.OnEditConfirmed(edit); }});
+  (void)dialog.Run(window_);
+  ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(id::kPointList)), TRUE);
+}
+
+std::string PointsWindow::ClipboardText() const {
+  std::string text;
+  if (!::OpenClipboard(window_)) return text;
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+      text = Utf8FromWide(chars);
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+void PointsWindow::SelectRows(std::span<const int> rows) {
+  HWND list = Item(id::kPointList);
+  LVITEMW none{};
+  none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+  for (const int row : rows) {
+    LVITEMW selected{};
+    selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    selected.state = LVIS_SELECTED | (row == rows.front() ? LVIS_FOCUSED : 0);
+    ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                   reinterpret_cast<LPARAM>(&selected));
+  }
+  if (!rows.empty()) {
+    // Shift with the arrows or a click extends the selection from the first of them.
+    ::SendMessageW(list, LVM_SETSELECTIONMARK, 0, rows.front());
+    ::SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(rows.front()), FALSE);
+  }
+}
+
+SaveAnswer PointsWindow::AskSaveChanges(std::string_view cp932_text,
+                                        std::string_view cp932_caption) {
+  return AskSaveChangesOver(window_, instance_, ShownText(cp932_text), ShownText(cp932_caption));
+}
+
+std::optional<std::string> PointsWindow::AskLine(std::string_view cp932_label,
+                                                 std::string_view cp932_caption,
+                                                 std::string_view initial_utf8) {
+  const std::optional<std::wstring> line =
+      AskLineOver(window_, instance_, ShownText(cp932_label), ShownText(cp932_caption),
+                  WideFromUtf8(initial_utf8));
+  if (!line) return std::nullopt;
+  return Utf8FromWide(*line);
+}
+
+OpenOutcome PointsWindow::OpenAddress(std::string_view url) {
+  return OpenByShell(window_, WideFromUtf8(url));
 }
 
 }  // namespace quorvane

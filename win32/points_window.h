@@ -9,6 +9,7 @@
 #include "dialog/points_window_behaviour.h"
 #include "dialog/points_window_face.h"
 #include "platform/file_system.h"
+#include "platform/local_clock.h"
 #include "resources/dialog_template.h"
 
 namespace quorvane {
@@ -16,11 +17,13 @@ namespace quorvane {
 // The points window on Win32: dialog template 103, modeless beside the converter dialog that
 // owns it. It forwards the user's events to the window's behaviour and draws what the behaviour
 // gives it; the rules are the behaviour's. The keyboard reaches it through DialogKeys, which
-// must live on the thread while the window is open.
+// must live on the thread while the window is open: the dialog keys, and the editor's keys from
+// accelerators 133.
 class PointsWindow : private PointsWindowFace {
  public:
-  // `instance` is the module that holds template 103.
-  PointsWindow(HINSTANCE instance, const FileSystem& files);
+  // `instance` is the module that holds templates 103 to 106 and accelerators 133; `clock` gives
+  // the saved point files their time stamps.
+  PointsWindow(HINSTANCE instance, const FileSystem& files, const LocalClock& clock);
   PointsWindow(const PointsWindow&) = delete;
   PointsWindow& operator=(const PointsWindow&) = delete;
   // Closes the window and removes the temporary folder with the files put there.
@@ -33,6 +36,9 @@ class PointsWindow : private PointsWindowFace {
   void Follow(const PointsInput& input);
   [[nodiscard]] bool IsOpen() const { return window_ != nullptr; }
   [[nodiscard]] HWND Window() const { return window_; }
+  // The converter dialog ends: true when it may, after the user saved or gave up the window's
+  // unsaved changes (or had none).
+  [[nodiscard]] bool MayClose();
 
  private:
   static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -47,6 +53,11 @@ class PointsWindow : private PointsWindowFace {
   void Arrange(int width, int height);
   HWND Item(int id) const { return ::GetDlgItem(window_, id); }
   void FitColumns();
+  // Enter, F2, a double-click and 編集: the 地点の編集 dialog on the selected rows; the focus
+  // goes back to the list.
+  void EditSelected();
+  // The clipboard's text as UTF-8; empty when it holds none.
+  [[nodiscard]] std::string ClipboardText() const;
 
   // The face.
   void Show(std::string_view text, std::optional<std::string_view> caption,
@@ -63,6 +74,11 @@ class PointsWindow : private PointsWindowFace {
   OpenOutcome OpenWithDesktop(std::string_view native_path) override;
   bool AskYesNo(std::string_view cp932_text, std::string_view cp932_caption) override;
   std::optional<SaveChoice> AskSaveName(const FileNameRequest& request) override;
+  void SelectRows(std::span<const int> rows) override;
+  SaveAnswer AskSaveChanges(std::string_view cp932_text, std::string_view cp932_caption) override;
+  std::optional<std::string> AskLine(std::string_view cp932_label, std::string_view cp932_caption,
+                                     std::string_view initial_utf8) override;
+  OpenOutcome OpenAddress(std::string_view url) override;
 
   HINSTANCE instance_;
   PointsWindowBehaviour behaviour_;

@@ -16,6 +16,11 @@ namespace quorvane {
 // A name that the user gave in wide text: its native name when CP932 holds it exactly.
 [[nodiscard]] GivenName GivenFromWide(std::wstring_view wide);
 
+// The user's UTF-8 text (what is typed into the points editor) as a field shows it, and back: a
+// character that is no valid UTF-16 (a lone surrogate) becomes U+FFFD rather than losing the line.
+[[nodiscard]] std::wstring WideFromUtf8(std::string_view utf8);
+[[nodiscard]] std::string Utf8FromWide(std::wstring_view wide);
+
 // The text of a window or control.
 [[nodiscard]] std::wstring WindowText(HWND window);
 

@@ -1,8 +1,10 @@
 // The points window from the program's real resources, driven with messages and keys under Wine:
 // it opens from the menu and Ctrl+L, lists the input's points under the behaviour's headings,
-// follows the input field, sorts on a header click, copies rows, keeps Enter harmless, closes on
-// Escape, and takes the points to a map through the shell or the save dialog. What the rows say
-// is the behaviour's and is tested over a recording face (tests/dialog).
+// follows the input field, sorts on a header click, copies rows, closes on Escape, and takes the
+// points to a map through the shell or the save dialog. As an editor it is driven by keys alone:
+// 地点の編集 with what the navigation will show, deleting, undoing, adding and pasting, saving,
+// and the question before changes are lost. What the rows say is the behaviour's and is tested
+// over a recording face (tests/dialog).
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,6 +12,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,11 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "conversion/conversion_run.h"
+#include "memfile/mem_file.h"
+#include "platform/file_system.h"
 #include "platform/wide_text.h"
+#include "pointfile/point_table.h"
+#include "resources/points_window_texts.h"
 #include "resources/resource_ids.h"
 #include "running_dialog.h"
 #include "support/fixed_clock.h"
 #include "support/mem_image_builder.h"
+#include "support/recording_message_sink.h"
 #include "support/temp_folder.h"
 #include "win32/win32_text.h"
 
@@ -32,19 +41,26 @@ namespace id = resource_id;
 
 const FixedClock clock = JanuaryFifthClock();
 
-// Three points whose names sort otherwise than they come: by their CP932 bytes the Latin one
-// comes first and the kanji one last.
-std::filesystem::path ThreePoints(const TempFolder& folder) {
+// Points at one place with these names and the same digits, as a memory-point file.
+std::filesystem::path NamedPoints(const std::filesystem::path& path,
+                                  std::initializer_list<const wchar_t*> names) {
   MemImageBuilder image;
-  const wchar_t* names[] = {L"東京タワー", L"Zoo", L"あさひ"};
-  for (int entry = 0; entry < 3; ++entry) {
+  int entry = 0;
+  for (const wchar_t* name : names) {
     image.Present(entry)
         .Longitude(entry, {0x1E, 0xB1, 0xA8, 0x41})
         .Latitude(entry, {0x07, 0xD5, 0xC4, 0x20})
-        .Name(entry, *WideToCp932(names[entry]))
+        .Name(entry, *WideToCp932(name))
         .Digits(entry, {0x01, 0x23, 0x45, 0x67, 0x89});
+    ++entry;
   }
-  return image.WriteTo(folder / L"三地点.mem");
+  return image.WriteTo(path);
+}
+
+// Three points whose names sort otherwise than they come: by their CP932 bytes the Latin one
+// comes first and the kanji one last.
+std::filesystem::path ThreePoints(const TempFolder& folder) {
+  return NamedPoints(folder / L"三地点.mem", {L"東京タワー", L"Zoo", L"あさひ"});
 }
 
 std::filesystem::path OnePoint(const TempFolder& folder) {
@@ -161,6 +177,39 @@ void Press(WORD key, bool control) {
   ASSERT_EQ(::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
 }
 
+// Keys as the keyboard gives them, with the modifiers held down around the key.
+void PressWith(std::initializer_list<WORD> held, WORD key) {
+  std::vector<INPUT> keys;
+  const auto add = [&keys](WORD virtual_key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtual_key;
+    input.ki.dwFlags = flags;
+    keys.push_back(input);
+  };
+  for (const WORD modifier : held) add(modifier, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  for (const WORD modifier : held) add(modifier, KEYEVENTF_KEYUP);
+  ASSERT_EQ(::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
+}
+
+// Characters as typed, to the control with the focus in the window in front.
+void TypeKeys(std::wstring_view text) {
+  std::vector<INPUT> keys;
+  for (const wchar_t c : text) {
+    for (const DWORD flags :
+         {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = c;
+      input.ki.dwFlags = flags;
+      keys.push_back(input);
+    }
+  }
+  ASSERT_EQ(::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
+}
+
 // A key posted to the control with the focus, as the queue brings it.
 void PostKey(const RunningDialog& dialog, WORD key) {
   ::PostMessageW(dialog.Focus(), WM_KEYDOWN, key, 0);
@@ -231,13 +280,16 @@ TEST(Win32PointsWindow, OpensFromTheMenuWithTheHeadingsAndRowsAndClosesOnEscape)
   EXPECT_EQ(ListView_GetExtendedListViewStyle(ListOf(points)) & LVS_EX_FULLROWSELECT,
             static_cast<DWORD>(LVS_EX_FULLROWSELECT));
 
-  // The list has the focus; Tab goes on to the buttons, Enter on a row does nothing.
+  // The list has the focus; Tab walks every button in the order they are read, the editor's row
+  // first, and comes back to the list. Enter with no row selected opens nothing.
   ASSERT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
-  PostKey(dialog, VK_TAB);
-  EXPECT_TRUE(Eventually([&] { return dialog.Focus() == ::GetDlgItem(points, id::kOpenOnMap); }));
-  PostKey(dialog, VK_TAB);
-  PostKey(dialog, VK_TAB);
-  PostKey(dialog, VK_TAB);
+  for (const int button :
+       {id::kEditPoint, id::kAddPoint, id::kDeletePoints, id::kCheckOnMap, id::kSavePoints,
+        id::kSavePointsAs, id::kOpenOnMap, id::kExportPoints, IDCANCEL, id::kPointList}) {
+    PostKey(dialog, VK_TAB);
+    EXPECT_TRUE(Eventually([&] { return dialog.Focus() == ::GetDlgItem(points, button); }))
+        << button;
+  }
   ASSERT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
   PostKey(dialog, VK_RETURN);
   ::Sleep(300);
@@ -477,9 +529,9 @@ TEST(Win32PointsWindow, OpenOnMapWithNoProgramOffersToSaveTheKml) {
   HWND points = OpenFromTheMenu(*dialog);
   ASSERT_NE(points, nullptr);
 
-  // From the keyboard: Tab from the list to 地図で開く, then Enter. The question and the save
-  // dialog run their own loops while the window's keys are being handled.
-  PostKey(*dialog, VK_TAB);
+  // From the keyboard: Tab from the list past the editor's buttons to 地図で開く, then Enter. The
+  // question and the save dialog run their own loops while the window's keys are being handled.
+  for (int tab = 0; tab < 7; ++tab) PostKey(*dialog, VK_TAB);
   ASSERT_TRUE(Eventually([&] { return dialog->Focus() == ::GetDlgItem(points, id::kOpenOnMap); }));
   PostKey(*dialog, VK_RETURN);
   const std::optional<ShownBox> question = dialog->WaitForBox();
@@ -509,6 +561,299 @@ TEST(Win32PointsWindow, OpenOnMapWithNoProgramOffersToSaveTheKml) {
   EXPECT_TRUE(std::filesystem::exists(kml_folder / L"三地点.kml"));
   dialog.reset();
   EXPECT_FALSE(std::filesystem::exists(kml_folder));
+}
+
+int SelectedCount(HWND points) {
+  return static_cast<int>(::SendMessageW(ListOf(points), LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+std::wstring ItemText(HWND window, int id) {
+  return WindowText(::GetDlgItem(window, id));
+}
+
+// The box of `caption` that the window shows over itself, with the focus inside it.
+std::optional<ShownBox> WaitForBoxOf(const RunningDialog& dialog, const std::wstring& caption) {
+  std::optional<ShownBox> box = dialog.WaitForBox();
+  if (!box) return std::nullopt;
+  EXPECT_EQ(box->caption, caption);
+  EXPECT_TRUE(Eventually([&] { return ::IsChild(box->window, dialog.Focus()) != FALSE; }));
+  return box;
+}
+
+bool Gone(HWND window) {
+  return Eventually([&] { return !::IsWindow(window); });
+}
+
+// What a conversion of the same points writes, with the clock of the dialog.
+std::vector<unsigned char> ConvertedPoints(const std::filesystem::path& mem, int icon,
+                                           int voice_row) {
+  MemFile mem_file(SystemFileSystem());
+  PointTable table(SystemFileSystem(), clock);
+  RecordingMessageSink sink;
+  ConversionRun run(mem_file, table, sink, CompletionNotice::Omit);
+  std::filesystem::path reference = mem;
+  reference.replace_extension(L".reference.pmf");
+  EXPECT_EQ(run.Run(NativeName(mem), NativeName(reference), icon, voice_row),
+            ConversionStatus::Done);
+  return ReadAllBytes(reference);
+}
+
+TEST(Win32PointsEditor, EditsWithTheKeysAndSavesWhatAConversionOfTheSamePointsWrites) {
+  TempFolder folder;
+  const std::filesystem::path input = ThreePoints(folder);
+  RunningDialog dialog(L"quorvane.exe \"" + input.wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  const int voice_row =
+      static_cast<int>(::SendMessageW(dialog.Item(id::kVoiceCombo), CB_GETCURSEL, 0, 0));
+  ::SetForegroundWindow(points);
+
+  // Enter on the first row: its name, selected in the field that has the focus, is typed over;
+  // the line under it shows what the navigation will show while the user types.
+  PressWith({}, VK_HOME);
+  ASSERT_TRUE(Eventually([&] { return SelectedCount(points) == 1; }));
+  PressWith({}, VK_RETURN);
+  std::optional<ShownBox> editor =
+      WaitForBoxOf(dialog, ShownText(points_window_text::kEditTitle.cp932));
+  ASSERT_TRUE(editor);
+  HWND name = ::GetDlgItem(editor->window, id::kPointNameField);
+  EXPECT_EQ(dialog.Focus(), name);
+  EXPECT_EQ(WindowText(name), L"東京タワー");
+  TypeKeys(L"東京駅");
+  EXPECT_TRUE(Eventually([&] { return ItemText(editor->window, id::kShownName) == L"東京駅"; }));
+  // Tab reaches every field and button and comes round; each label's access key reaches its
+  // field.
+  for (const int control : {id::kPointExtraTextField, id::kPointDigitsField, id::kPointIconField,
+                            id::kPointSoundCombo, IDOK, IDCANCEL, id::kPointNameField}) {
+    PressWith({}, VK_TAB);
+    EXPECT_TRUE(Eventually([&] {
+      return dialog.Focus() == ::GetDlgItem(editor->window, control) ||
+             ::GetParent(dialog.Focus()) == ::GetDlgItem(editor->window, control);
+    })) << control;
+  }
+  for (const auto& [key, control] : {std::pair{'X', id::kPointExtraTextField},
+                                     {'D', id::kPointDigitsField},
+                                     {'I', id::kPointIconField},
+                                     {'V', id::kPointSoundCombo},
+                                     {'N', id::kPointNameField}}) {
+    PressWith({VK_MENU}, static_cast<WORD>(key));
+    EXPECT_TRUE(Eventually([&] {
+      return dialog.Focus() == ::GetDlgItem(editor->window, control) ||
+             ::GetParent(dialog.Focus()) == ::GetDlgItem(editor->window, control);
+    })) << key;
+  }
+  EXPECT_EQ(WindowText(name), L"東京駅");
+  PressWith({}, VK_RETURN);
+  ASSERT_TRUE(Gone(editor->window));
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 1) == L"東京駅"; }));
+  EXPECT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
+
+  // Two rows and F2: only the icon and the sound can be set, the icon's field has the focus. A
+  // value that cannot be written is refused with a line that says why, and the dialog stays.
+  PressWith({VK_SHIFT}, VK_DOWN);
+  ASSERT_TRUE(Eventually([&] { return SelectedCount(points) == 2; }));
+  PressWith({}, VK_F2);
+  editor = WaitForBoxOf(dialog, ShownText(points_window_text::kEditTitle.cp932));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(dialog.Focus(), ::GetDlgItem(editor->window, id::kPointIconField));
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(editor->window, id::kPointNameField)));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(editor->window, id::kPointSoundCombo)));
+  TypeKeys(L"0");
+  EXPECT_TRUE(Eventually([&] { return !ItemText(editor->window, id::kPointRefusal).empty(); }));
+  PressWith({}, VK_RETURN);
+  ::Sleep(300);
+  ASSERT_TRUE(::IsWindow(editor->window));
+  PressWith({}, VK_BACK);
+  TypeKeys(L"7");
+  EXPECT_TRUE(Eventually([&] { return ItemText(editor->window, id::kPointRefusal).empty(); }));
+  PressWith({}, VK_RETURN);
+  ASSERT_TRUE(Gone(editor->window));
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 0, 9) == L"7" && Cell(points, 1, 9) == L"7"; }));
+  EXPECT_EQ(Cell(points, 2, 9), L"1");
+
+  // A double-click on a row edits it too; Escape leaves it as it was.
+  RECT row{};
+  row.left = LVIR_LABEL;
+  ::SendMessageW(ListOf(points), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
+  const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+  for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+    ::PostMessageW(ListOf(points), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+  }
+  editor = WaitForBoxOf(dialog, ShownText(points_window_text::kEditTitle.cp932));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(ItemText(editor->window, id::kPointNameField), L"あさひ");
+  TypeKeys(L"x");
+  PressWith({}, VK_ESCAPE);
+  ASSERT_TRUE(Gone(editor->window));
+  EXPECT_EQ(Cell(points, 2, 1), L"あさひ");
+  EXPECT_TRUE(Eventually([&] { return dialog.Focus() == ListOf(points); }));
+
+  // Delete on the last row; then on the first, which Ctrl+Z brings back.
+  PressWith({}, VK_END);
+  ASSERT_TRUE(Eventually([&] { return SelectedCount(points) == 1; }));
+  PressWith({}, VK_DELETE);
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
+  PressWith({}, VK_HOME);
+  PressWith({}, VK_DELETE);
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; }));
+  PressWith({VK_CONTROL}, 'Z');
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
+  // Ctrl+Y and Ctrl+Shift+Z redo alike.
+  for (const bool shift : {false, true}) {
+    if (shift) {
+      PressWith({VK_CONTROL, VK_SHIFT}, 'Z');
+    } else {
+      PressWith({VK_CONTROL}, 'Y');
+    }
+    ASSERT_TRUE(Eventually([&] { return RowCount(points) == 1; })) << shift;
+    PressWith({VK_CONTROL}, 'Z');
+    ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
+  }
+  EXPECT_EQ(Column(points, 1), (std::vector<std::wstring>{L"東京駅", L"Zoo"}));
+
+  // Ctrl+S: the point file beside the memory-point file, byte for byte what a conversion of the
+  // same points writes; the memory-point file is never written.
+  const std::vector<unsigned char> input_bytes = ReadAllBytes(input);
+  PressWith({VK_CONTROL}, 'S');
+  const std::filesystem::path saved = folder / L"三地点.pmf";
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(saved); }));
+  const std::filesystem::path same = NamedPoints(folder / L"same.mem", {L"東京駅", L"Zoo"});
+  EXPECT_TRUE(
+      Eventually([&] { return ReadAllBytes(saved) == ConvertedPoints(same, 7, voice_row); }));
+  EXPECT_EQ(ReadAllBytes(input), input_bytes);
+
+  // Ctrl+Shift+S asks for a name; Escape gives the question up.
+  PressWith({VK_CONTROL, VK_SHIFT}, 'S');
+  const std::optional<ShownBox> chooser = dialog.WaitForBox();
+  ASSERT_TRUE(chooser);
+  const std::vector<std::wstring> filters = FilterTexts(chooser->window);
+  ASSERT_FALSE(filters.empty());
+  EXPECT_NE(filters.front().find(L"(*.pmf)"), std::wstring::npos);
+  PressWith({}, VK_ESCAPE);
+  ASSERT_TRUE(Gone(chooser->window));
+
+  // Saved: Escape closes without a question.
+  PressWith({}, VK_ESCAPE);
+  EXPECT_TRUE(Gone(points));
+  EXPECT_FALSE(dialog.OpenBox());
+}
+
+TEST(Win32PointsEditor, ClosingWithChangesAsksAndSaveIsTheDefault) {
+  TempFolder folder;
+  const std::filesystem::path input = ThreePoints(folder);
+  const std::filesystem::path saved = folder / L"三地点.pmf";
+  RunningDialog dialog(L"quorvane.exe \"" + input.wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  ::SetForegroundWindow(points);
+  PressWith({}, VK_HOME);
+  PressWith({}, VK_DELETE);
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 2; }));
+
+  // Escape in the window asks; 保存 is the default and has the focus, Escape keeps the window
+  // open with its changes.
+  PressWith({}, VK_ESCAPE);
+  std::optional<ShownBox> question = WaitForBoxOf(dialog, L"地点一覧");
+  ASSERT_TRUE(question);
+  HWND save = ::GetDlgItem(question->window, id::kYes);
+  EXPECT_EQ(WindowText(save), ShownText(points_window_text::kSaveButton.cp932));
+  EXPECT_EQ(ItemText(question->window, id::kNo),
+            ShownText(points_window_text::kDiscardButton.cp932));
+  EXPECT_EQ(ItemText(question->window, IDCANCEL),
+            ShownText(points_window_text::kCancelButton.cp932));
+  EXPECT_EQ(dialog.Focus(), save);
+  EXPECT_NE(::GetWindowLongW(save, GWL_STYLE) & BS_DEFPUSHBUTTON, 0);
+  EXPECT_FALSE(question->texts.empty());
+  PressWith({}, VK_ESCAPE);
+  ASSERT_TRUE(Gone(question->window));
+  EXPECT_TRUE(::IsWindow(points));
+  EXPECT_EQ(RowCount(points), 2);
+  EXPECT_FALSE(std::filesystem::exists(saved));
+
+  // Enter saves, and the window closes.
+  PressWith({}, VK_ESCAPE);
+  question = WaitForBoxOf(dialog, L"地点一覧");
+  ASSERT_TRUE(question);
+  PressWith({}, VK_RETURN);
+  EXPECT_TRUE(Gone(points));
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(saved); }));
+  const std::vector<unsigned char> saved_bytes = ReadAllBytes(saved);
+
+  // The converter dialog asks too before it ends; 保存しない (Alt+N) lets it end and writes
+  // nothing.
+  points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  ::SetForegroundWindow(points);
+  const int rows = RowCount(points);
+  PressWith({}, VK_HOME);
+  PressWith({}, VK_DELETE);
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == rows - 1; }));
+  dialog.Post(WM_COMMAND, IDCANCEL, 0);
+  question = WaitForBoxOf(dialog, L"地点一覧");
+  ASSERT_TRUE(question);
+  PressWith({VK_MENU}, 'N');
+  EXPECT_EQ(dialog.WaitForEnd(), IDCANCEL);
+  EXPECT_EQ(ReadAllBytes(saved), saved_bytes);
+}
+
+void SetClipboardText(const std::wstring& text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
+  ::GlobalUnlock(memory);
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  if (::SetClipboardData(CF_UNICODETEXT, memory) == nullptr) ::GlobalFree(memory);
+  ::CloseClipboard();
+}
+
+TEST(Win32PointsEditor, AddsAPositionPastesOneAndMovesItByKeys) {
+  TempFolder folder;
+  RunningDialog dialog(L"quorvane.exe \"" + ThreePoints(folder).wstring() + L"\"", clock);
+  HWND points = OpenFromTheMenu(dialog);
+  ASSERT_NE(points, nullptr);
+  ::SetForegroundWindow(points);
+
+  // 地点の追加 by its access key asks for a position in one line; the new point, at the end, opens
+  // in 地点の編集.
+  PressWith({VK_MENU}, 'N');
+  std::optional<ShownBox> line = dialog.WaitForBox();
+  ASSERT_TRUE(line);
+  EXPECT_FALSE(ItemText(line->window, id::kLineLabel).empty());
+  ASSERT_TRUE(
+      Eventually([&] { return dialog.Focus() == ::GetDlgItem(line->window, id::kLineField); }));
+  TypeKeys(L"35.681236, 139.767125");
+  PressWith({}, VK_RETURN);
+  ASSERT_TRUE(Gone(line->window));
+  std::optional<ShownBox> editor =
+      WaitForBoxOf(dialog, ShownText(points_window_text::kEditTitle.cp932));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(dialog.Focus(), ::GetDlgItem(editor->window, id::kPointNameField));
+  TypeKeys(L"駅");
+  PressWith({}, VK_RETURN);
+  ASSERT_TRUE(Gone(editor->window));
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 4; }));
+  EXPECT_EQ(Cell(points, 3, 1), L"駅");
+
+  // Ctrl+V: a point after the selected one, selected; Alt+Up and Alt+Down move it.
+  SetClipboardText(L"geo:35.681236,139.767125");
+  PressWith({VK_CONTROL}, 'V');
+  ASSERT_TRUE(Eventually([&] { return RowCount(points) == 5; }));
+  EXPECT_EQ(Column(points, 1),
+            (std::vector<std::wstring>{L"東京タワー", L"Zoo", L"あさひ", L"駅", L""}));
+  PressWith({VK_MENU}, VK_UP);
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 4, 1) == L"駅"; }));
+  EXPECT_EQ(Cell(points, 3, 1), L"");
+  PressWith({VK_MENU}, VK_DOWN);
+  EXPECT_TRUE(Eventually([&] { return Cell(points, 3, 1) == L"駅"; }));
+
+  // The changes are given up as the dialog ends.
+  dialog.Post(WM_COMMAND, IDCANCEL, 0);
+  const std::optional<ShownBox> question = WaitForBoxOf(dialog, L"地点一覧");
+  ASSERT_TRUE(question);
+  PressWith({VK_MENU}, 'N');
+  EXPECT_EQ(dialog.WaitForEnd(), IDCANCEL);
 }
 
 }  // namespace
