@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,15 +31,17 @@ constexpr int kFree = 0;
 constexpr int kTaken = 1;
 constexpr int kRemoved = 2;
 
-struct RememberedName {
-  char path[PATH_MAX];
-  std::atomic<int> set;
-};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
               "the signal handler reads these");
 
-// Zero-initialised static storage: nothing remembered.
-RememberedName remembered[InterruptCleanup::kSlots];
+// Zero-initialised static storage: nothing remembered. The states lie together, so that finding
+// a free slot or the names to remove reads a few pages; a name's page is touched only once its
+// slot is used.
+std::atomic<int> slot_state[InterruptCleanup::kSlots];
+char slot_path[InterruptCleanup::kSlots][PATH_MAX];
+// Where the search for a free slot starts: after the one taken last, so that a set of thousands
+// of files does not search the taken ones again for each file.
+std::atomic<unsigned> next_slot{0};
 
 // How many HeldOffSignals live, and, in the top bit, that a signal is ending the process.
 constexpr unsigned kEnding = 1u << 31;
@@ -63,8 +66,8 @@ void RemoveRememberedAndEnd(int signal_number) {
     errno = saved_errno;
     return;
   }
-  for (RememberedName& entry : remembered) {
-    if (entry.set.load() == kRemoved) ::unlink(entry.path);
+  for (int i = 0; i < InterruptCleanup::kSlots; ++i) {
+    if (slot_state[i].load() == kRemoved) ::unlink(slot_path[i]);
   }
   // The default action, now: the process ends as the signal asks.
   struct sigaction default_action {};
@@ -79,7 +82,20 @@ void RemoveRememberedAndEnd(int signal_number) {
   ::_exit(128 + signal_number);
 }
 
+// A set keeps two descriptors open for each of its files (the temporary file, locked against
+// the sweep, and the target) until it is put in place: a set of thousands of files needs more
+// than the usual soft limit of 1,024, so the soft limit is raised to the hard one, which asks no
+// privilege.
+void RaiseDescriptorLimit() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
 void InstallHandlers() {
+  RaiseDescriptorLimit();
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction current {};
     if (::sigaction(signal_number, nullptr, &current) != 0) continue;
@@ -166,7 +182,7 @@ Descriptor InterruptCleanup::Make(int& slot, std::string& path, int (*make)(char
   std::call_once(installed, InstallHandlers);
   slot = kNone;
   // The kernel refuses such a path as well.
-  if (path.size() >= sizeof remembered[0].path) {
+  if (path.size() >= sizeof slot_path[0]) {
     errno = ENAMETOOLONG;
     return Descriptor();
   }
@@ -176,24 +192,27 @@ Descriptor InterruptCleanup::Make(int& slot, std::string& path, int (*make)(char
     return Descriptor();
   }
   int taken = kNone;
-  for (int i = 0; i < kSlots && taken == kNone; ++i) {
+  const unsigned start = next_slot.load();
+  for (unsigned k = 0; k < kSlots && taken == kNone; ++k) {
+    const int i = static_cast<int>((start + k) % kSlots);
     int expected = kFree;
-    if (remembered[i].set.compare_exchange_strong(expected, kTaken)) taken = i;
+    if (slot_state[i].compare_exchange_strong(expected, kTaken)) taken = i;
   }
   if (taken == kNone) {
     errno = EMFILE;
     return Descriptor();
   }
-  RememberedName& entry = remembered[taken];
-  std::memcpy(entry.path, path.c_str(), path.size() + 1);
-  Descriptor fd(make(entry.path));
+  next_slot.store(static_cast<unsigned>(taken + 1) % kSlots);
+  char* const kept = slot_path[taken];
+  std::memcpy(kept, path.c_str(), path.size() + 1);
+  Descriptor fd(make(kept));
   if (fd.IsOpen()) {
-    path.assign(entry.path, path.size());
-    entry.set.store(kRemoved);
+    path.assign(kept, path.size());
+    slot_state[taken].store(kRemoved);
     slot = taken;
   } else {
     const int saved_errno = errno;
-    entry.set.store(kFree);
+    slot_state[taken].store(kFree);
     errno = saved_errno;
   }
   return fd;
@@ -201,7 +220,7 @@ Descriptor InterruptCleanup::Make(int& slot, std::string& path, int (*make)(char
 
 void InterruptCleanup::Forget(int& slot) {
   if (slot == kNone) return;
-  remembered[slot].set.store(kFree);
+  slot_state[slot].store(kFree);
   slot = kNone;
 }
 

@@ -55,8 +55,9 @@ class InterruptCleanup {
  public:
   // A slot that keeps no name.
   static constexpr int kNone = -1;
-  // How many names can be kept at once; a file beyond them is not made (EMFILE).
-  static constexpr int kSlots = 128;
+  // How many names can be kept at once; a file beyond them is not made (EMFILE). Two for each
+  // file of a set: a set of 8,192 point files holds 1,638,400 points.
+  static constexpr int kSlots = 1 << 14;
 
   // Makes a file at `path` with `make` (given the path, which it may complete as mkostemp does;
   // it returns a descriptor, or -1 with errno set) and keeps the name in a free slot, which

@@ -83,6 +83,21 @@ TEST_F(ImportRunTest, PreparingWritesNothingAndWritingFillsNumberedFiles) {
   }
 }
 
+// Every file of a set is kept, to be removed by a signal, until the set is put in place: a set of
+// more than 64 files (12,800 points) was refused once the names to keep ran out.
+TEST_F(ImportRunTest, ASetOfManyFilesIsWrittenWhole) {
+  constexpr int kFiles = 70;
+  WriteAllBytes(folder_ / "a.geojson", FeatureCollection(kFiles * 200));
+  const PreparedInput input = run_.Prepare(Name("a.geojson"), Preparer());
+  ASSERT_TRUE(input.Prepared());
+  const WrittenFiles written = run_.Write(input.points, Name("a.pmf"));
+  EXPECT_TRUE(written.complete);
+  EXPECT_EQ(written.files, kFiles);
+  EXPECT_EQ(sink_.told, std::vector<CoreMessage>{});
+  EXPECT_EQ(folder_.Listing().size(), kFiles + 1u);
+  EXPECT_EQ(PointLines(folder_ / ("a-" + std::to_string(kFiles) + ".pmf")), 200);
+}
+
 // A set is replaced whole: when one of its files cannot be written, no file of the old set has
 // changed and no temporary file is left, wherever the failure comes.
 TEST_F(ImportRunTest, ASetThatCannotBeWrittenWholeLeavesTheOldSetAsItWas) {
