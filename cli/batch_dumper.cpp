@@ -54,7 +54,8 @@ class InputDumper {
         mem_file_(mem_file),
         sink_(sink),
         writer_(writer),
-        positions_(positions) {}
+        positions_(positions),
+        text_table_(options.format == nullptr) {}
 
   InputOutcome Dump(const std::string& input) {
     const std::string printed_input = PrintedName(input, sink_.Language());
@@ -139,8 +140,13 @@ class InputDumper {
           Worded(sink_.Language(), kept ? CliText::NoPlaceKept : CliText::NoPlaceLeftOut,
                  {std::to_string(point.index), point.longitude_dms, point.latitude_dms}));
     }
-    // The document names the file as the user did; its own format escapes what it must.
-    writer_.Points(IsStandardInput(input) ? "standard input" : ShownName(input), points);
+    // The document names the file as the user did; its own format escapes what it must. The
+    // table for people names standard input in their language, a document always alike.
+    const std::string file = !IsStandardInput(input) ? ShownName(input)
+                             : text_table_
+                                 ? PrintedName(input, sink_.Language())
+                                 : std::string(Words(CliLanguage::English, CliText::StandardInput));
+    writer_.Points(file, points);
     return all_kept ? InputOutcome::Dumped : InputOutcome::DumpedWithoutSomePoints;
   }
 
@@ -152,6 +158,7 @@ class InputDumper {
   TerminalMessageSink& sink_;
   DumpWriter& writer_;
   const Wgs84Positions& positions_;
+  const bool text_table_;  // the table for people, not a document
 };
 
 // True when `output` names an existing file that is also one of the inputs.
@@ -190,7 +197,7 @@ int DumpAll(const CliOptions& options, const FileSystem& files, MemFile& mem_fil
   std::ostringstream buffered;
   std::ostream& document = options.output ? buffered : out;
   const std::unique_ptr<DumpWriter> writer =
-      MakeDumpWriter(options.format, document, WaypointSymbol(options));
+      MakeDumpWriter(options.format, document, sink.Language(), WaypointSymbol(options));
   InputDumper dumper(options, files, mem_file, sink, *writer, positions);
   writer->Begin();
   bool all_done = true;

@@ -81,6 +81,12 @@ enum class CliText {
   NoticeTracksPassedOver,  // %1: the count of tracks
   NoticeRoutePointsTaken,
   NoticeNoSavedPosition,  // %1: the point
+  // The headings of --dump's table.
+  DigitsHeading,
+  LongitudeHeading,
+  LatitudeHeading,
+  LongitudeDegreesHeading,
+  LatitudeDegreesHeading,
   // The command line.
   TryHelp,  // %1: the program
   HelpUsage,
