@@ -182,7 +182,9 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
 ProcessResult RunTool(const std::vector<std::string>& arguments,
                       const std::filesystem::path& working_folder) {
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-  return RunCaptured(CommandLine(Wide(arguments[0]), rest), working_folder, nullptr);
+  // An installed converter speaks the language the environment names, as the build's does.
+  std::wstring block = EnvironmentBlockWith({});
+  return RunCaptured(CommandLine(Wide(arguments[0]), rest), working_folder, &block);
 }
 
 int RunProgram(const std::vector<std::string>& arguments) {
