@@ -29,7 +29,6 @@
 #include "memfile/mem_file.h"
 #include "platform/native_path.h"
 #include "pointfile/point_table.h"
-#include "text/cp932.h"
 
 #ifndef QUORVANE_VERSION
 #error "QUORVANE_VERSION must be defined by the build"
