@@ -79,6 +79,7 @@ enum class CliText {
   NoticeNotAPoint,         // %1: the point, %2: the geometry's type
   NoticePartsNotPoints,    // %1: the point, %2: the geometry's type
   NoticeTracksPassedOver,  // %1: the count of tracks
+  NoticeOneTrack,
   NoticeRoutePointsTaken,
   NoticeNoSavedPosition,  // %1: the point
   // The headings of --dump's table.

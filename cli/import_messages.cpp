@@ -63,10 +63,8 @@ CliText PointKindWord(std::string_view reader_word) {
   return CliText::PointWord;
 }
 
-// A reader's notice in the language. In English the reader's own line says it (it names the
-// very part that was passed over); in Japanese it is worded from its kind.
+// A reader's notice, worded from its kind.
 std::string NoticeLine(const PointWarning& warning, CliLanguage language) {
-  if (language == CliLanguage::English) return warning.detail;
   const std::string point = LabelLine(warning.point, language);
   const std::string subject = ShownSubject(warning.subject);
   switch (warning.notice) {
@@ -79,13 +77,14 @@ std::string NoticeLine(const PointWarning& warning, CliLanguage language) {
     case NoticeKind::PartsNotPoints:
       return Worded(language, CliText::NoticePartsNotPoints, {point, subject});
     case NoticeKind::TracksPassedOver:
+      if (warning.number == 1) return std::string(Words(language, CliText::NoticeOneTrack));
       return Worded(language, CliText::NoticeTracksPassedOver, {std::to_string(warning.number)});
     case NoticeKind::RoutePointsTaken:
       return Worded(language, CliText::NoticeRoutePointsTaken);
     case NoticeKind::NoSavedPosition:
       return Worded(language, CliText::NoticeNoSavedPosition, {point});
   }
-  return warning.detail;
+  return {};
 }
 
 }  // namespace
