@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "cli/quoted_name.h"
 #include "cli/sound_list.h"
 #include "cli/stream_file_system.h"
+#include "cli/terminal_columns.h"
 #include "conversion/point_building.h"
 #include "conversion/sound_choice.h"
 #include "datum/wgs84_position.h"
@@ -115,6 +117,28 @@ std::optional<int> DecimalNumber(std::string_view text) {
   return value;
 }
 
+// CLI11 pads an option's name to the descriptions' column by bytes; a Japanese name takes fewer
+// columns than bytes, so the padding here counts the terminal's columns, as CLI11 would for ASCII.
+class ColumnFormatter : public CLI::Formatter {
+ public:
+  std::string make_option(const CLI::Option* option, bool is_positional) const override {
+    std::string text = "  " + make_option_name(option, is_positional) + make_option_opts(option);
+    const std::string description = make_option_desc(option);
+    const std::size_t width = get_column_width();
+    const std::size_t used = DisplayColumns(text);
+    if (used < width) {
+      text.append(width - used, ' ');
+    } else if (!description.empty()) {
+      text += '\n' + std::string(width, ' ');
+    }
+    for (const char c : description) {
+      text += c;
+      if (c == '\n') text.append(width, ' ');
+    }
+    return text + '\n';
+  }
+};
+
 CommandLine UsageError(std::ostream& err, std::string_view program, CliLanguage language,
                        std::string_view reason) {
   err << program << ": " << reason << '\n' << Worded(language, CliText::TryHelp, {program}) << '\n';
@@ -171,6 +195,7 @@ CommandLine ParseCommandLine(std::span<const char* const> argv, std::string_view
   // The description and the footer are filled in when --help asks for them: a conversion has
   // no use for them.
   CLI::App app{"", std::string(program)};
+  app.formatter(std::make_shared<ColumnFormatter>());
   app.get_formatter()->label("Usage", words(CliText::HelpUsage));
   app.get_formatter()->label("OPTIONS", words(CliText::HelpOptionsPlaceholder));
   app.get_formatter()->label("Positionals", words(CliText::HelpPositionals));
