@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/converter_process.h"
+#include "cli/terminal_columns.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
 
@@ -96,6 +97,13 @@ TEST_F(LanguageEndToEnd, HelpAndUsageErrorsAreJapanese) {
         "このヘルプを表示して終了", "終了ステータス: "}) {
     EXPECT_TRUE(Contains(help.out, part)) << part;
   }
+  // The descriptions start in one column, after a Japanese name as after an option.
+  const auto column_of = [&](std::string_view description) {
+    const std::size_t at = help.out.find(description);
+    const std::size_t line = help.out.rfind('\n', at) + 1;
+    return DisplayColumns(std::string_view(help.out).substr(line, at - line));
+  };
+  EXPECT_EQ(column_of("変換するファイル: "), column_of("このヘルプを表示して終了"));
   EXPECT_FALSE(Contains(help.out, "Print this help")) << help.out;
   EXPECT_FALSE(Contains(help.out, "Exit status")) << help.out;
 
