@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/file_system_path.h"
@@ -45,10 +46,10 @@ int BatchConverter::ConvertAll() {
     std::error_code error;
     const std::filesystem::path folder = FileSystemPath(*options_.output_dir);
     if (!std::filesystem::is_directory(folder, error)) {
-      sink_.ReportAbout(PrintedName(*options_.output_dir),
-                        std::filesystem::exists(folder, error)
-                            ? "the output folder is no folder; nothing was converted"
-                            : "the output folder does not exist; nothing was converted");
+      sink_.ReportAbout(
+          PrintedName(*options_.output_dir, Language()),
+          Words(Language(), std::filesystem::exists(folder, error) ? CliText::OutputFolderNotFolder
+                                                                   : CliText::OutputFolderMissing));
       return kExitSomeFailed;
     }
   }
@@ -58,10 +59,10 @@ int BatchConverter::ConvertAll() {
     // Arguments are UTF-8; a name without a native form is refused before anything is opened.
     const std::optional<std::string> input = NativePathFromUtf8(options_.inputs[k]);
     progress_.Show(k + 1, options_.inputs.size(),
-                   input ? PrintedName(*input) : QuotedName(options_.inputs[k]));
+                   input ? PrintedName(*input, Language()) : QuotedName(options_.inputs[k]));
     if (!input) {
       progress_.Erase();
-      sink_.Report(NotNativeNameMessage(options_.inputs[k]));
+      sink_.Report(NotNativeNameMessage(options_.inputs[k], Language()));
       all_converted = false;
       continue;
     }
@@ -97,8 +98,8 @@ bool BatchConverter::AlreadyWritten(const std::string& key, std::uint64_t hash) 
 
 bool BatchConverter::Convert(const std::string& input, std::size_t index) {
   const std::string output = OutputPathFor(input);
-  const std::string printed_input = PrintedName(input);
-  const std::string printed_output = PrintedName(output);
+  const std::string printed_input = PrintedName(input, Language());
+  const std::string printed_output = PrintedName(output, Language());
   // Messages of this input are written only after the progress line has been erased.
   const auto fail = [this](std::string_view printed_name, std::string_view reason) {
     progress_.Erase();
@@ -110,14 +111,12 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
   const std::string output_key = OutputKey(output);
   const std::uint64_t output_hash = std::hash<std::string>{}(output_key);
   if (AlreadyWritten(output_key, output_hash)) {
-    return fail(printed_input, "its output " + printed_output +
-                                   " was already written by this call from another input; "
-                                   "skipped so that it is not replaced");
+    return fail(printed_input, Worded(Language(), CliText::OutputAlreadyWritten, {printed_output}));
   }
 
   if (IsImportedDocument(input)) {
     if (!ExtensionMatches(output, PointTable::kExtension)) {
-      return fail(printed_output, WrongOutputTypeReason());
+      return fail(printed_output, WrongOutputTypeReason(Language()));
     }
     PointImporter importer(options_, files_, mem_file_, table_, sink_);
     progress_.Erase();
@@ -140,20 +139,21 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
       ReportSuccess(printed_input, printed_output, output, run.ConvertedPoints());
       return SettleLeftovers(output, 1);
     case ConversionStatus::InputTypeMismatch:
-      return fail(printed_input, WrongInputTypeReason());
+      return fail(printed_input, WrongInputTypeReason(Language()));
     case ConversionStatus::OutputTypeMismatch:
-      return fail(printed_output, WrongOutputTypeReason());
+      return fail(printed_output, WrongOutputTypeReason(Language()));
     case ConversionStatus::ReadFailed:
       // The reader's message, or the run's own when the reader had nothing to say.
       sink_.Flush();
       return false;
     case ConversionStatus::WriteFailed:
       // The writer stays silent when the file layer recorded no cause; a failure must never be.
-      if (sink_.HeldCount() == 0) return fail(printed_output, "could not be written");
+      if (sink_.HeldCount() == 0)
+        return fail(printed_output, Words(Language(), CliText::WriteFailed));
       sink_.Flush();
       return false;
   }
-  return fail(printed_input, "not converted");
+  return fail(printed_input, Words(Language(), CliText::NotConverted));
 }
 
 void BatchConverter::ReportSuccess(std::string_view printed_input, std::string_view printed_output,
@@ -163,17 +163,20 @@ void BatchConverter::ReportSuccess(std::string_view printed_input, std::string_v
   if (const int left = mem_file_.CountPresentAfterGap(); left > 0) {
     sink_.ReportAbout(
         printed_input,
-        PointWarningLine({PointWarningKind::EntriesAfterGap, {}, PointText::Name, 0, {}, left}));
+        PointWarningLine({PointWarningKind::EntriesAfterGap, {}, PointText::Name, 0, {}, left},
+                         Language()));
   }
   // The point file itself goes to standard output; nothing else may.
   if (options_.quiet || output == kStandardOutputName) return;
-  out_ << printed_input << " -> " << printed_output << " (" << PointCount(points) << ")\n"
+  out_ << Worded(Language(), CliText::Converted,
+                 {printed_input, printed_output, PointCount(points, Language())})
+       << '\n'
        << std::flush;
 }
 
 int BatchConverter::MergeAll() {
   if (!ExtensionMatches(*options_.output, PointTable::kExtension)) {
-    sink_.ReportAbout(PrintedName(*options_.output), WrongOutputTypeReason());
+    sink_.ReportAbout(PrintedName(*options_.output, Language()), WrongOutputTypeReason(Language()));
     return kExitSomeFailed;
   }
   std::vector<std::string> inputs;
@@ -183,14 +186,16 @@ int BatchConverter::MergeAll() {
     if (std::optional<std::string> input = NativePathFromUtf8(argument)) {
       inputs.push_back(std::move(*input));
     } else {
-      sink_.Report(NotNativeNameMessage(argument));
+      sink_.Report(NotNativeNameMessage(argument, Language()));
       all_named = false;
     }
   }
   PointImporter importer(options_, files_, mem_file_, table_, sink_);
   const ImportOutcome outcome = importer.Merge(inputs, *options_.output);
   if (!outcome.written) return kExitSomeFailed;
-  ReportImported(std::to_string(inputs.size()) + (inputs.size() == 1 ? " input" : " inputs"),
+  ReportImported(inputs.size() == 1
+                     ? std::string(Words(Language(), CliText::OneInput))
+                     : Worded(Language(), CliText::Inputs, {std::to_string(inputs.size())}),
                  *options_.output, outcome.files);
   const bool settled = SettleLeftovers(*options_.output, outcome.files.files);
   return all_named && outcome.all_points && settled ? kExitConverted : kExitSomeFailed;
@@ -203,20 +208,18 @@ bool BatchConverter::SettleLeftovers(const std::string& output, int files) {
     // The output of another input of this call ("a-2.gpx" beside "a.gpx") is no leftover.
     const std::string key = OutputKey(leftover.path);
     if (AlreadyWritten(key, std::hash<std::string>{}(key))) continue;
-    const std::string printed = PrintedName(leftover.path);
-    const std::string of_set = "an earlier, longer set of " + PrintedName(output);
+    const std::string printed = PrintedName(leftover.path, Language());
+    const std::string set = PrintedName(output, Language());
     if (options_.prune && leftover.point_file) {
       if (files_.Remove(leftover.path)) {
-        if (!options_.quiet) out_ << "removed " << printed << " (left from " << of_set << ")\n";
+        if (!options_.quiet) out_ << Worded(Language(), CliText::Removed, {printed, set}) << '\n';
         continue;
       }
-      sink_.ReportAbout(printed, "left from " + of_set + ", could not be removed");
+      sink_.ReportAbout(printed, Worded(Language(), CliText::LeftoverNotRemoved, {set}));
     } else if (options_.prune) {
-      sink_.ReportAbout(printed, "warning: follows the files of " + PrintedName(output) +
-                                     " but is no point file; not removed");
+      sink_.ReportAbout(printed, Worded(Language(), CliText::NotPointFileNotRemoved, {set}));
     } else {
-      sink_.ReportAbout(printed, "warning: left from " + of_set +
-                                     ", which now ends before it; remove it or run with --prune");
+      sink_.ReportAbout(printed, Worded(Language(), CliText::LeftoverKept, {set}));
     }
     settled = false;
   }
@@ -228,11 +231,17 @@ void BatchConverter::ReportImported(std::string_view printed_source, const std::
                                     const WrittenFiles& files) {
   // The point file itself goes to standard output; nothing else may.
   if (options_.quiet || output == kStandardOutputName) return;
-  out_ << printed_source << " -> " << PrintedName(output);
-  if (files.files > 1) out_ << " .. " << PrintedName(files.last_output);
-  out_ << " (" << PointCount(files.points);
-  if (files.files > 1) out_ << " in " << files.files << " files";
-  out_ << ")\n" << std::flush;
+  const std::string points = PointCount(files.points, Language());
+  if (files.files > 1) {
+    out_ << Worded(
+        Language(), CliText::ConvertedIntoFiles,
+        {printed_source, PrintedName(output, Language()),
+         PrintedName(files.last_output, Language()), points, std::to_string(files.files)});
+  } else {
+    out_ << Worded(Language(), CliText::Converted,
+                   {printed_source, PrintedName(output, Language()), points});
+  }
+  out_ << '\n' << std::flush;
 }
 
 }  // namespace quorvane

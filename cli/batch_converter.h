@@ -32,6 +32,7 @@ class BatchConverter {
   [[nodiscard]] int ConvertAll();
 
  private:
+  [[nodiscard]] CliLanguage Language() const { return options_.language; }
   // `index` is the input's place among the inputs.
   [[nodiscard]] bool Convert(const std::string& input, std::size_t index);
   // The points of all inputs into the one output (--merge).

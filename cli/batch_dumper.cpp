@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/display_text.h"
 #include "cli/dump_writer.h"
@@ -53,19 +54,21 @@ class InputDumper {
         mem_file_(mem_file),
         sink_(sink),
         writer_(writer),
-        positions_(positions) {}
+        positions_(positions),
+        text_table_(options.format == nullptr) {}
 
   InputOutcome Dump(const std::string& input) {
-    const std::string printed_input = PrintedName(input);
+    const std::string printed_input = PrintedName(input, sink_.Language());
     if (IsPointDocument(input)) return Written(input, DocumentPoints(input));
     if (!ExtensionMatches(input, MemFile::kExtension)) {
-      sink_.ReportAbout(printed_input, WrongInputTypeReason());
+      sink_.ReportAbout(printed_input, WrongInputTypeReason(sink_.Language()));
       return InputOutcome::NotRead;
     }
     if (mem_file_.Read(input, sink_) != 0) {
       const bool explained = sink_.HeldCount() > 0;
       sink_.Flush();
-      if (!explained) sink_.ReportAbout(printed_input, "could not be read");
+      if (!explained)
+        sink_.ReportAbout(printed_input, Words(sink_.Language(), CliText::ReadFailed));
       return InputOutcome::NotRead;
     }
     return Written(input, DumpPoints(mem_file_, positions_));
@@ -77,11 +80,11 @@ class InputDumper {
   // point file, of Quorvane's own dumps) give the position as a memory-point file's do; a
   // document's own WGS 84 position is shown as it is.
   std::optional<std::vector<DumpedPoint>> DocumentPoints(const std::string& input) {
-    const std::string printed_input = PrintedName(input);
+    const std::string printed_input = PrintedName(input, sink_.Language());
     const PreparedInput prepared = run_.Prepare(input, preparer_);
     if (!prepared.Prepared()) {
       if (prepared.status != PrepareStatus::NotRead || sink_.HeldCount() == 0) {
-        sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared));
+        sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared, sink_.Language()));
       }
       sink_.Flush();
       return std::nullopt;
@@ -90,7 +93,7 @@ class InputDumper {
       // A nameless point is dumped as it is, nameless, as a memory-point file's is: the warning
       // is for what goes into the car.
       if (warning.kind == PointWarningKind::NoName) continue;
-      sink_.ReportAbout(printed_input, PointWarningLine(warning));
+      sink_.ReportAbout(printed_input, PointWarningLine(warning, sink_.Language()));
     }
     all_points_ = prepared.skipped == 0;
     const bool document_wgs84 = preparer_.Choices().datum == Datum::Wgs84;
@@ -124,7 +127,7 @@ class InputDumper {
   InputOutcome Written(const std::string& input,
                        const std::optional<std::vector<DumpedPoint>>& read) {
     if (!read) return InputOutcome::NotRead;
-    const std::string printed_input = PrintedName(input);
+    const std::string printed_input = PrintedName(input, sink_.Language());
     const std::vector<DumpedPoint>& points = *read;
     bool all_kept = all_points_;
     all_points_ = true;
@@ -134,12 +137,16 @@ class InputDumper {
       all_kept = all_kept && kept;
       sink_.ReportAbout(
           printed_input,
-          "point " + std::to_string(point.index) + " (longitude " + point.longitude_dms +
-              ", latitude " + point.latitude_dms + ") is no place on the earth; " +
-              (kept ? "written without a position" : "left out, this format needs one"));
+          Worded(sink_.Language(), kept ? CliText::NoPlaceKept : CliText::NoPlaceLeftOut,
+                 {std::to_string(point.index), point.longitude_dms, point.latitude_dms}));
     }
-    // The document names the file as the user did; its own format escapes what it must.
-    writer_.Points(IsStandardInput(input) ? "standard input" : ShownName(input), points);
+    // The document names the file as the user did; its own format escapes what it must. The
+    // table for people names standard input in their language, a document always alike.
+    const std::string file = !IsStandardInput(input) ? ShownName(input)
+                             : text_table_
+                                 ? PrintedName(input, sink_.Language())
+                                 : std::string(Words(CliLanguage::English, CliText::StandardInput));
+    writer_.Points(file, points);
     return all_kept ? InputOutcome::Dumped : InputOutcome::DumpedWithoutSomePoints;
   }
 
@@ -151,6 +158,7 @@ class InputDumper {
   TerminalMessageSink& sink_;
   DumpWriter& writer_;
   const Wgs84Positions& positions_;
+  const bool text_table_;  // the table for people, not a document
 };
 
 // True when `output` names an existing file that is also one of the inputs.
@@ -179,8 +187,8 @@ bool WriteDocument(const std::string& output, std::string_view document,
 int DumpAll(const CliOptions& options, const FileSystem& files, MemFile& mem_file,
             TerminalMessageSink& sink, std::ostream& out) {
   if (options.output && ReplacesAnInput(*options.output, options)) {
-    sink.ReportAbout(PrintedName(*options.output),
-                     "is one of the inputs; the dump would replace it, so nothing was written");
+    sink.ReportAbout(PrintedName(*options.output, sink.Language()),
+                     Words(sink.Language(), CliText::DumpReplacesInput));
     return kExitSomeFailed;
   }
   const Wgs84Positions positions = Wgs84Positions::For(options.datum);
@@ -189,7 +197,7 @@ int DumpAll(const CliOptions& options, const FileSystem& files, MemFile& mem_fil
   std::ostringstream buffered;
   std::ostream& document = options.output ? buffered : out;
   const std::unique_ptr<DumpWriter> writer =
-      MakeDumpWriter(options.format, document, WaypointSymbol(options));
+      MakeDumpWriter(options.format, document, sink.Language(), WaypointSymbol(options));
   InputDumper dumper(options, files, mem_file, sink, *writer, positions);
   writer->Begin();
   bool all_done = true;
@@ -197,7 +205,7 @@ int DumpAll(const CliOptions& options, const FileSystem& files, MemFile& mem_fil
   for (const std::string& argument : options.inputs) {
     // Arguments are UTF-8; a name without a native form is refused before anything is opened.
     const std::optional<std::string> input = NativePathFromUtf8(argument);
-    if (!input) sink.Report(NotNativeNameMessage(argument));
+    if (!input) sink.Report(NotNativeNameMessage(argument, sink.Language()));
     const InputOutcome outcome = input ? dumper.Dump(*input) : InputOutcome::NotRead;
     all_done = all_done && outcome == InputOutcome::Dumped;
     any_read = any_read || outcome != InputOutcome::NotRead;
@@ -205,7 +213,8 @@ int DumpAll(const CliOptions& options, const FileSystem& files, MemFile& mem_fil
   writer->End();
   if (options.output && !any_read) {
     // A mistyped input must not replace an earlier document with an empty one.
-    sink.ReportAbout(PrintedName(*options.output), "no input could be read; nothing was written");
+    sink.ReportAbout(PrintedName(*options.output, sink.Language()),
+                     Words(sink.Language(), CliText::NoInputRead));
     return kExitSomeFailed;
   }
   if (options.output) {

@@ -1,76 +1,67 @@
 #include "cli/cli_messages.h"
 
-#include <algorithm>
-
+#include "cli/cli_texts.h"
 #include "cli/quoted_name.h"
 #include "cli/stream_file_system.h"
 #include "memfile/mem_file.h"
-#include "memfile/read_messages.h"
-#include "messages/open_failure_message.h"
 #include "platform/native_path.h"
 #include "pointfile/point_table.h"
-#include "pointfile/write_messages.h"
 
 namespace quorvane {
 
-std::string PrintedName(std::string_view native_name) {
-  if (IsStandardInput(native_name)) return "standard input";
-  if (native_name == kStandardOutputName) return "standard output";
+std::string PrintedName(std::string_view native_name, CliLanguage language) {
+  if (IsStandardInput(native_name)) return std::string(Words(language, CliText::StandardInput));
+  if (native_name == kStandardOutputName) {
+    return std::string(Words(language, CliText::StandardOutput));
+  }
   // A name that is no UTF-8 (a Shift-JIS name on Linux) keeps its bytes, which QuotedName writes
   // as $'...' escapes: a reading of them in another code page would name another file.
   return QuotedName(Utf8FromNativePath(native_name).value_or(std::string(native_name)));
 }
 
-namespace {
-
-// "NAME: text".
-std::string AboutName(const CoreMessage& message, std::string_view text) {
-  return PrintedName(message.path) + ": " + std::string(text);
-}
-
-// "NAME text", for a text that the dialogs put on a line of its own below the name.
-std::string AfterName(const CoreMessage& message, std::string_view text_below_name) {
-  const std::size_t start = text_below_name.find_first_not_of("\n ");
-  return PrintedName(message.path) + " " +
-         std::string(text_below_name.substr(std::min(start, text_below_name.size())));
-}
-
-}  // namespace
-
-std::optional<std::string> CoreMessageLine(const CoreMessage& message) {
+std::optional<std::string> CoreMessageLine(const CoreMessage& message, CliLanguage language) {
+  const std::string name = PrintedName(message.path, language);
+  // "NAME: text".
+  const auto about_name = [&](CliText text) {
+    return name + ": " + std::string(Words(language, text));
+  };
+  // "NAME text", for words that run on from the name.
+  const auto after_name = [&](CliText text) {
+    return name + " " + std::string(Words(language, text));
+  };
   switch (message.cause) {
     case MessageCause::FileNotFound:
-      return AboutName(message, kFileNotFoundMessage.readable);
+      return about_name(CliText::FileNotFound);
     case MessageCause::AccessDenied:
-      return AboutName(message, kAccessDeniedMessage.readable);
+      return about_name(CliText::AccessDenied);
     case MessageCause::SharingViolation:
-      return AboutName(message, kSharingViolationMessage.readable);
+      return about_name(CliText::SharingViolation);
     case MessageCause::DanglingLink:
-      return AfterName(message, kDanglingLinkSuffix.readable);
+      return after_name(CliText::DanglingLink);
     case MessageCause::UnrecognisedFile:
-      return AfterName(message, read_messages::kUnrecognisedFileSuffix.readable);
+      return after_name(CliText::UnrecognisedFile);
     case MessageCause::ReadFailed:
-      return AboutName(message, read_messages::kReadFailed.readable);
+      return about_name(CliText::ReadFailed);
     case MessageCause::WriteFailed:
-      return AboutName(message, kWriteFailedMessage.readable);
+      return about_name(CliText::WriteFailed);
     case MessageCause::InputNotRead:
-      return AboutName(message, "could not be read; nothing was written");
+      return Worded(language, CliText::InputNotRead, {name});
     case MessageCause::ConversionDone:
       break;
   }
   return std::nullopt;
 }
 
-std::string WrongInputTypeReason() {
-  return "not a memory-point file name; the input must end in ." + std::string(MemFile::kExtension);
+std::string WrongInputTypeReason(CliLanguage language) {
+  return Worded(language, CliText::WrongInputType, {MemFile::kExtension});
 }
 
-std::string WrongOutputTypeReason() {
-  return "not a point-file name; the output must end in ." + std::string(PointTable::kExtension);
+std::string WrongOutputTypeReason(CliLanguage language) {
+  return Worded(language, CliText::WrongOutputType, {PointTable::kExtension});
 }
 
-std::string NotNativeNameMessage(std::string_view utf8_name) {
-  return QuotedArgument(utf8_name) + ": the name cannot be written in code page 932";
+std::string NotNativeNameMessage(std::string_view utf8_name, CliLanguage language) {
+  return Worded(language, CliText::NotNativeName, {QuotedArgument(utf8_name)});
 }
 
 }  // namespace quorvane

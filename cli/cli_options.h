@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_language.h"
 #include "cli/dump_writer.h"
 #include "conversion/point_building.h"
 #include "datum/datum.h"
@@ -35,6 +36,8 @@ struct CliOptions {
   bool strict = false;
   // The point files of an earlier, longer set that a new set leaves are removed.
   bool prune = false;
+  // The language of every line printed, the user's (UserLanguage), decided once by main.
+  CliLanguage language = CliLanguage::English;
 };
 
 }  // namespace quorvane

@@ -20,11 +20,11 @@ const DocumentFormat* DumpDocumentFormat(std::string_view name) {
 }
 
 std::unique_ptr<DumpWriter> MakeDumpWriter(const DocumentFormat* format, std::ostream& stream,
-                                           std::string gpx_symbol) {
+                                           CliLanguage language, std::string gpx_symbol) {
   if (format != nullptr && format->write != nullptr) {
     return format->write(stream, std::move(gpx_symbol));
   }
-  return std::make_unique<TextDumpWriter>(stream);
+  return std::make_unique<TextDumpWriter>(stream, language);
 }
 
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_language.h"
 #include "formats/dump_writer.h"
 #include "import/document_formats.h"
 
@@ -24,7 +25,8 @@ inline constexpr std::string_view kTextDumpName = "text";
 
 // The writer of `format`: the table's for a document, the terminal's table for nullptr.
 // `gpx_symbol` is the sym text of every GPX waypoint (empty for none); other formats ignore it.
+// The terminal's table is headed in `language`; a document is the same in any language.
 std::unique_ptr<DumpWriter> MakeDumpWriter(const DocumentFormat* format, std::ostream& stream,
-                                           std::string gpx_symbol = {});
+                                           CliLanguage language, std::string gpx_symbol = {});
 
 }  // namespace quorvane

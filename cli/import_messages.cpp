@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 
+#include "cli/cli_texts.h"
 #include "datum/tokyo_datum.h"
 #include "pointfile/point_table.h"
 #include "text/shown_subject.h"
@@ -34,8 +36,9 @@ std::string CharacterName(char32_t code) {
   return CodePointName(code) + (printable ? " \"" + EncodeUtf8(code) + '"' : std::string());
 }
 
-std::string TextName(PointText text) {
-  return text == PointText::Name ? "name" : "second text";
+std::string TextName(PointText text, CliLanguage language) {
+  return std::string(
+      Words(language, text == PointText::Name ? CliText::NameText : CliText::ExtraText));
 }
 
 std::string Degrees(double value) {
@@ -44,86 +47,133 @@ std::string Degrees(double value) {
   return text.str();
 }
 
+// The readers' words for a point; one a reader may add later is a point.
+CliText PointKindWord(std::string_view reader_word) {
+  struct KindWord {
+    std::string_view reader_word;
+    CliText text;
+  };
+  constexpr KindWord kKindWords[] = {
+      {"feature", CliText::FeatureWord},   {"placemark", CliText::PlacemarkWord},
+      {"waypoint", CliText::WaypointWord}, {"route point", CliText::RoutePointWord},
+      {"line", CliText::LineWord},
+  };
+  for (const KindWord& kind : kKindWords) {
+    if (kind.reader_word == reader_word) return kind.text;
+  }
+  return CliText::PointWord;
+}
+
+// A reader's notice, worded from its kind.
+std::string NoticeLine(const PointWarning& warning, CliLanguage language) {
+  const std::string point = LabelLine(warning.point, language);
+  const std::string subject = ShownSubject(warning.subject);
+  switch (warning.notice) {
+    case NoticeKind::NoPosition:
+      return Worded(language, CliText::NoticeNoPosition, {point});
+    case NoticeKind::NoGeometry:
+      return Worded(language, CliText::NoticeNoGeometry, {point});
+    case NoticeKind::NotAPoint:
+      return Worded(language, CliText::NoticeNotAPoint, {point, subject});
+    case NoticeKind::PartsNotPoints:
+      return Worded(language, CliText::NoticePartsNotPoints, {point, subject});
+    case NoticeKind::TracksPassedOver:
+      if (warning.number == 1) return std::string(Words(language, CliText::NoticeOneTrack));
+      return Worded(language, CliText::NoticeTracksPassedOver, {std::to_string(warning.number)});
+    case NoticeKind::RoutePointsTaken:
+      return Worded(language, CliText::NoticeRoutePointsTaken);
+    case NoticeKind::NoSavedPosition:
+      return Worded(language, CliText::NoticeNoSavedPosition, {point});
+  }
+  return {};
+}
+
 }  // namespace
 
-std::string PointCount(int count) {
-  return std::to_string(count) + (count == 1 ? " point" : " points");
+std::string PointCount(int count, CliLanguage language) {
+  if (count == 1) return std::string(Words(language, CliText::OnePoint));
+  return Worded(language, CliText::Points, {std::to_string(count)});
 }
 
-std::string LabelLine(const PointLabel& label) {
-  return label.kind + ' ' + std::to_string(label.where) +
-         (label.name.empty() ? std::string() : " \"" + ShownSubject(label.name) + '"');
+std::string LabelLine(const PointLabel& label, CliLanguage language) {
+  const std::string word =
+      std::string(Words(language, PointKindWord(label.kind))) + ' ' + std::to_string(label.where);
+  if (label.name.empty()) return word;
+  return Worded(language, CliText::NamedPoint, {word, ShownSubject(label.name)});
 }
 
-std::string PointWarningLine(const PointWarning& warning) {
-  const std::string point = LabelLine(warning.point) + ": ";
+std::string PointWarningLine(const PointWarning& warning, CliLanguage language) {
+  const std::string point = LabelLine(warning.point, language);
+  const std::string text = TextName(warning.text, language);
+  const auto warned = [language](std::string line) {
+    return Worded(language, CliText::Warning, {line});
+  };
   std::string line;
   switch (warning.kind) {
     case PointWarningKind::ReaderNotice:
     case PointWarningKind::SkippedByReader:
-      line = warning.detail;
+      line = NoticeLine(warning, language);
       break;
     case PointWarningKind::OutsideArea:
-      line = point + "skipped, it lies outside Japan's area (longitude " +
-             Degrees(TokyoDatum::kWestLongitude) + '-' + Degrees(TokyoDatum::kEastLongitude) +
-             ", latitude " + Degrees(TokyoDatum::kSouthLatitude) + '-' +
-             Degrees(TokyoDatum::kNorthLatitude) + ')';
+      line =
+          Worded(language, CliText::OutsideArea,
+                 {point, Degrees(TokyoDatum::kWestLongitude), Degrees(TokyoDatum::kEastLongitude),
+                  Degrees(TokyoDatum::kSouthLatitude), Degrees(TokyoDatum::kNorthLatitude)});
       break;
     case PointWarningKind::NoTokyoPosition:
-      line = point + "skipped, it cannot be taken to the Tokyo datum there";
+      line = Worded(language, CliText::NoTokyoPosition, {point});
       break;
     case PointWarningKind::CharacterRefused:
-      line = point + "skipped, its " + TextName(warning.text) + " holds " +
-             CharacterName(warning.code) + ", which has no CP932 form (--strict)";
+      line =
+          Worded(language, CliText::CharacterRefused, {point, text, CharacterName(warning.code)});
       break;
     case PointWarningKind::CharacterReplaced:
-      line = "warning: " + point + TextName(warning.text) + ": " + CharacterName(warning.code) +
-             " has no CP932 form; \"" + kUnshownCharacter + "\" is written in its place";
+      line = warned(
+          Worded(language, CliText::CharacterReplaced,
+                 {point, text, CharacterName(warning.code), std::string(1, kUnshownCharacter)}));
       break;
     case PointWarningKind::TextCut:
-      line = "warning: " + point + TextName(warning.text) + " is longer than " +
-             std::to_string(PointTable::kTextLimit) + " bytes; the navigation shows \"" +
-             warning.detail + '"';
+      line = warned(Worded(language, CliText::TextCut,
+                           {point, text, std::to_string(PointTable::kTextLimit), warning.detail}));
       break;
     case PointWarningKind::DigitsLeftOut:
-      line = "warning: " + point + "digits \"" + ShownSubject(warning.detail) +
-             "\" are left out: at most " + std::to_string(kMostDigits) + " digits are kept";
+      line = warned(Worded(language, CliText::DigitsLeftOut,
+                           {point, ShownSubject(warning.detail), std::to_string(kMostDigits)}));
       break;
     case PointWarningKind::UnknownIcon:
-      line = "warning: " + point + "icon \"" + ShownSubject(warning.detail) +
-             "\" is no icon number " + std::to_string(kFirstIcon) + '-' +
-             std::to_string(kLastIcon) + "; icon " + std::to_string(warning.number) + " applies";
+      line = warned(Worded(language, CliText::UnknownIcon,
+                           {point, ShownSubject(warning.detail), std::to_string(kFirstIcon),
+                            std::to_string(kLastIcon), std::to_string(warning.number)}));
       break;
     case PointWarningKind::UnknownSound:
-      line = "warning: " + point + "sound \"" + ShownSubject(warning.detail) +
-             "\" is in no row of the sound list; the chosen sound applies";
+      line = warned(Worded(language, CliText::UnknownSound, {point, ShownSubject(warning.detail)}));
       break;
     case PointWarningKind::NoName:
-      line = "warning: " + point + "has no name; it is written without one";
+      line = warned(Worded(language, CliText::NoName, {point}));
       break;
     case PointWarningKind::EntriesAfterGap:
-      line = "warning: " + PointCount(warning.number) + " after the first blank entry " +
-             (warning.number == 1 ? "was" : "were") + " not converted";
+      line = warned(warning.number == 1 ? std::string(Words(language, CliText::OneEntryAfterGap))
+                                        : Worded(language, CliText::EntriesAfterGap,
+                                                 {std::to_string(warning.number)}));
       break;
   }
   return Printable(std::move(line));
 }
 
-std::string RefusedDocumentLine(const PreparedInput& input) {
+std::string RefusedDocumentLine(const PreparedInput& input, CliLanguage language) {
   switch (input.status) {
     case PrepareStatus::Unreadable:
     case PrepareStatus::NotThisFormat:
-      return Printable(input.problem ? ReadFailureWords(*input.problem, Language::English)
-                                     : std::string()) +
-             "; nothing was written";
+      return Worded(
+          language, CliText::NothingWritten,
+          {Printable(input.problem ? ReadFailureWords(*input.problem, language) : std::string())});
     case PrepareStatus::NoInput:
-      return "no memory-point file and no document points are brought in from; nothing was "
-             "written";
+      return std::string(Words(language, CliText::NoDocumentInput));
     case PrepareStatus::Prepared:
     case PrepareStatus::NotRead:
       break;
   }
-  return "could not be read; nothing was written";
+  return Worded(language, CliText::NothingWritten, {Words(language, CliText::ReadFailed)});
 }
 
 }  // namespace quorvane

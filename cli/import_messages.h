@@ -2,24 +2,25 @@
 
 #include <string>
 
+#include "cli/cli_language.h"
 #include "import/import_run.h"
 #include "import/point_import.h"
 
-// The converter's English lines about points brought in: the values of the import run worded
-// for a terminal (the dialogs word the same values in Japanese).
+// The converter's lines about points brought in: the values of the import run worded for a
+// terminal in the user's language (the dialogs word the same values in Japanese).
 namespace quorvane {
 
-// "feature 3 "Tokyo Tower"".
-[[nodiscard]] std::string LabelLine(const PointLabel& label);
+// "feature 3 "Tokyo Tower"", "地物 3「東京タワー」".
+[[nodiscard]] std::string LabelLine(const PointLabel& label, CliLanguage language);
 
 // One line about a point, after "program: INPUT: "; a warning about a point that is written
-// starts with "warning: ".
-[[nodiscard]] std::string PointWarningLine(const PointWarning& warning);
+// starts with "warning: " ("警告: ").
+[[nodiscard]] std::string PointWarningLine(const PointWarning& warning, CliLanguage language);
 
 // Why nothing was written for an input that its reader refused.
-[[nodiscard]] std::string RefusedDocumentLine(const PreparedInput& input);
+[[nodiscard]] std::string RefusedDocumentLine(const PreparedInput& input, CliLanguage language);
 
 // "N points" or "1 point".
-[[nodiscard]] std::string PointCount(int count);
+[[nodiscard]] std::string PointCount(int count, CliLanguage language);
 
 }  // namespace quorvane

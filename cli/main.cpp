@@ -5,6 +5,8 @@
 
 #include "cli/batch_converter.h"
 #include "cli/batch_dumper.h"
+#include "cli/cli_language.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/progress_line.h"
 #include "cli/sound_list.h"
@@ -22,10 +24,11 @@ std::string ProgramName(const char* argv0) {
   return name.empty() ? "quorvane-convert" : name;
 }
 
-int Main(std::span<const char* const> argv, const quorvane::StandardStreams& streams) {
+int Main(std::span<const char* const> argv, const quorvane::StandardStreams& streams,
+         quorvane::CliLanguage language) {
   const std::string program = ProgramName(argv.empty() ? nullptr : argv[0]);
   const quorvane::CommandLine command_line =
-      quorvane::ParseCommandLine(argv, program, std::cout, std::cerr);
+      quorvane::ParseCommandLine(argv, program, language, std::cout, std::cerr);
   if (!command_line.options) return command_line.exit_status;
   const quorvane::CliOptions& options = *command_line.options;
 
@@ -34,7 +37,7 @@ int Main(std::span<const char* const> argv, const quorvane::StandardStreams& str
     return quorvane::kExitConverted;
   }
 
-  quorvane::TerminalMessageSink sink(std::cerr, program);
+  quorvane::TerminalMessageSink sink(std::cerr, program, language);
   // "-" reaches the core as a file of its own name, so that the bytes read and written are
   // exactly those of a file.
   const quorvane::StandardStreamsFileSystem files(std::cin, std::cout,
@@ -57,12 +60,14 @@ int main(int argc, char** argv) {
   const quorvane::StandardStreams streams;
   const quorvane::ProgramArguments arguments(argc, argv);
   const std::span<const char* const> pointers = arguments.View();
-  int status = Main(pointers, streams);
+  // One language for every line of the call.
+  const quorvane::CliLanguage language = quorvane::UserLanguage();
+  int status = Main(pointers, streams, language);
   // Output that never arrived (a full disk behind a redirection) must not end in success.
   std::cout.flush();
   if (!std::cout) {
-    std::cerr << ProgramName(pointers.empty() ? nullptr : pointers[0])
-              << ": the standard output could not be written\n";
+    std::cerr << ProgramName(pointers.empty() ? nullptr : pointers[0]) << ": "
+              << quorvane::Words(language, quorvane::CliText::StandardOutputNotWritten) << '\n';
     if (status == quorvane::kExitConverted) status = quorvane::kExitSomeFailed;
   }
   return status;

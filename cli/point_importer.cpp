@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cli/cli_messages.h"
+#include "cli/cli_texts.h"
 #include "cli/import_messages.h"
 #include "cli/stream_file_system.h"
 #include "import/point_document.h"
@@ -33,19 +34,19 @@ PointImporter::PointImporter(const CliOptions& options, const FileSystem& files,
 
 bool PointImporter::Gather(const std::string& input, std::vector<PreparedPoint>& points,
                            bool& read) {
-  const std::string printed_input = PrintedName(input);
+  const std::string printed_input = PrintedName(input, Language());
   PreparedInput prepared = run_.Prepare(input, preparer_);
   read = prepared.Prepared();
   if (!read) {
     // The file layer's or the reader's message says why; the run's own word when neither did.
     if (prepared.status != PrepareStatus::NotRead || sink_.HeldCount() == 0) {
-      sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared));
+      sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared, Language()));
     }
     sink_.Flush();
     return false;
   }
   for (const PointWarning& warning : prepared.warnings) {
-    sink_.ReportAbout(printed_input, PointWarningLine(warning));
+    sink_.ReportAbout(printed_input, PointWarningLine(warning, Language()));
   }
   std::move(prepared.points.begin(), prepared.points.end(), std::back_inserter(points));
   return prepared.skipped == 0;
@@ -59,10 +60,8 @@ bool PointImporter::ReplacesAnInput(const std::vector<std::string>& inputs, int 
       if (!files_.NameOneFile(input, path)) continue;
       // Even once its points are read, a point file written over itself is most likely a
       // mistake, and the file may be the only copy of its points.
-      sink_.ReportAbout(PrintedName(input),
-                        "the output " + PrintedName(path) +
-                            " is this input itself; nothing was written (name another file "
-                            "with --output)");
+      sink_.ReportAbout(PrintedName(input, Language()), Worded(Language(), CliText::OutputIsInput,
+                                                               {PrintedName(path, Language())}));
       return true;
     }
   }
@@ -73,10 +72,8 @@ void PointImporter::WriteOut(const std::vector<PreparedPoint>& points, const std
                              std::string_view printed_source, ImportOutcome& outcome) {
   const int files = PointFileCount(points.size());
   if (files > 1 && output == kStandardOutputName) {
-    sink_.ReportAbout(printed_source,
-                      "has more than " + std::to_string(PointTable::kWrittenCapacity) +
-                          " points, for more than one point file; name the output with "
-                          "--output, not '-'");
+    sink_.ReportAbout(printed_source, Worded(Language(), CliText::TooManyForStandardOutput,
+                                             {std::to_string(PointTable::kWrittenCapacity)}));
     outcome.all_points = false;
     return;
   }
@@ -84,7 +81,8 @@ void PointImporter::WriteOut(const std::vector<PreparedPoint>& points, const std
   if (!outcome.files.complete) {
     // The writer stays silent when the file layer recorded no cause; a failure must never be.
     if (sink_.HeldCount() == 0) {
-      sink_.ReportAbout(PrintedName(outcome.files.failed_output), "could not be written");
+      sink_.ReportAbout(PrintedName(outcome.files.failed_output, Language()),
+                        Words(Language(), CliText::WriteFailed));
     }
     outcome.all_points = false;
   }
@@ -106,7 +104,7 @@ ImportOutcome PointImporter::Import(const std::string& input, const std::string&
     outcome.all_points = false;
     return outcome;
   }
-  WriteOut(points, output, PrintedName(input), outcome);
+  WriteOut(points, output, PrintedName(input, Language()), outcome);
   return outcome;
 }
 
@@ -130,7 +128,7 @@ ImportOutcome PointImporter::Merge(const std::vector<std::string>& inputs,
     outcome.all_points = false;
     return outcome;
   }
-  WriteOut(points, output, PrintedName(output), outcome);
+  WriteOut(points, output, PrintedName(output, Language()), outcome);
   return outcome;
 }
 

@@ -43,6 +43,7 @@ class PointImporter {
                                     const std::string& output);
 
  private:
+  [[nodiscard]] CliLanguage Language() const { return options_.language; }
   // The prepared points of an input appended to `points`, its lines written; false when the
   // input or one of its points was left out.
   bool Gather(const std::string& input, std::vector<PreparedPoint>& points, bool& read);

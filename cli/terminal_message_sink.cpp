@@ -8,8 +8,9 @@
 
 namespace quorvane {
 
-TerminalMessageSink::TerminalMessageSink(std::ostream& stream, std::string application_name)
-    : stream_(stream), application_name_(std::move(application_name)) {}
+TerminalMessageSink::TerminalMessageSink(std::ostream& stream, std::string application_name,
+                                         CliLanguage language)
+    : stream_(stream), application_name_(std::move(application_name)), language_(language) {}
 
 void TerminalMessageSink::Tell(const CoreMessage& message) {
   held_.push_back(message);
@@ -22,7 +23,7 @@ void TerminalMessageSink::Flush() {
                             return earlier.path == message->path;
                           });
     if (restated) continue;
-    if (const std::optional<std::string> line = CoreMessageLine(*message)) Report(*line);
+    if (const std::optional<std::string> line = CoreMessageLine(*message, language_)) Report(*line);
   }
   held_.clear();
 }

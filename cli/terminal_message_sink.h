@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_language.h"
 #include "messages/message_sink.h"
 
 namespace quorvane {
@@ -17,7 +18,10 @@ namespace quorvane {
 // message.
 class TerminalMessageSink : public MessageSink {
  public:
-  TerminalMessageSink(std::ostream& stream, std::string application_name);
+  TerminalMessageSink(std::ostream& stream, std::string application_name, CliLanguage language);
+
+  // The language every line is worded in.
+  [[nodiscard]] CliLanguage Language() const { return language_; }
 
   void Tell(const CoreMessage& message) override;
 
@@ -37,6 +41,7 @@ class TerminalMessageSink : public MessageSink {
  private:
   std::ostream& stream_;
   std::string application_name_;
+  CliLanguage language_;
   std::vector<CoreMessage> held_;
 };
 

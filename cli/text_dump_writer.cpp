@@ -1,6 +1,8 @@
 #include "cli/text_dump_writer.h"
 
+#include "cli/cli_texts.h"
 #include "cli/display_text.h"
+#include "cli/import_messages.h"
 #include "cli/terminal_columns.h"
 
 namespace quorvane {
@@ -12,9 +14,10 @@ void PadTo(std::ostream& stream, std::string_view utf8, std::size_t columns) {
   for (std::size_t used = DisplayColumns(utf8); used < columns; ++used) stream << ' ';
 }
 
-std::string RightAligned(std::string_view text, std::size_t columns) {
-  std::string result(columns > text.size() ? columns - text.size() : 0, ' ');
-  result += text;
+std::string RightAligned(std::string_view utf8, std::size_t columns) {
+  const std::size_t used = DisplayColumns(utf8);
+  std::string result(columns > used ? columns - used : 0, ' ');
+  result += utf8;
   return result;
 }
 
@@ -36,21 +39,21 @@ std::string WithControlPictures(std::string_view utf8) {
 void TextDumpWriter::Points(std::string_view utf8_file, std::span<const DumpedPoint> points) {
   if (!first_) stream_ << '\n';
   first_ = false;
-  stream_ << WithControlPictures(utf8_file) << " (" << points.size()
-          << (points.size() == 1 ? " point)\n" : " points)\n");
+  stream_ << WithControlPictures(utf8_file) << " ("
+          << PointCount(static_cast<int>(points.size()), language_) << ")\n";
   if (points.empty()) return;
 
   // Names and second texts hold at most 16 CP932 bytes, which is at most 16 columns; digit
   // strings at most 10 characters; a DmsText exactly 13.
   constexpr std::size_t kIndex = 3, kText = 18, kDigits = 12, kDms = 15, kDegrees = 14;
   stream_ << RightAligned("#", kIndex) << "  ";
-  PadTo(stream_, "name", kText);
-  PadTo(stream_, "second text", kText);
-  PadTo(stream_, "digits", kDigits);
-  PadTo(stream_, "longitude", kDms);
-  PadTo(stream_, "latitude", kDms);
-  stream_ << RightAligned("lon (deg)", kDegrees) << "  " << RightAligned("lat (deg)", kDegrees)
-          << '\n';
+  PadTo(stream_, Words(language_, CliText::NameText), kText);
+  PadTo(stream_, Words(language_, CliText::ExtraText), kText);
+  PadTo(stream_, Words(language_, CliText::DigitsHeading), kDigits);
+  PadTo(stream_, Words(language_, CliText::LongitudeHeading), kDms);
+  PadTo(stream_, Words(language_, CliText::LatitudeHeading), kDms);
+  stream_ << RightAligned(Words(language_, CliText::LongitudeDegreesHeading), kDegrees) << "  "
+          << RightAligned(Words(language_, CliText::LatitudeDegreesHeading), kDegrees) << '\n';
   for (const DumpedPoint& point : points) {
     stream_ << RightAligned(std::to_string(point.index), kIndex) << "  ";
     PadTo(stream_, WithControlPictures(point.name), kText);

@@ -19,6 +19,7 @@ prefix="$stage/接頭 prefix"
 installed=(
   bin/quorvane bin/quorvane-convert
   share/man/man1/quorvane.1.gz share/man/man1/quorvane-convert.1.gz
+  share/man/ja/man1/quorvane-convert.1.gz
   share/applications/quorvane.desktop
   share/mime/packages/quorvane.xml
   share/bash-completion/completions/quorvane-convert
@@ -87,11 +88,16 @@ xmllint --noout "$prefix/share/mime/packages/quorvane.xml"
 XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
 grep -qx '50:application/x-quorvane-memory-points:\*.mem' "$prefix/share/mime/globs2" ||
   fail "*.mem does not resolve to application/x-quorvane-memory-points"
-for page in quorvane quorvane-convert; do
+for page in man1/quorvane man1/quorvane-convert ja/man1/quorvane-convert; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-    "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    "$prefix/share/man/$page.1.gz" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "man -l $page.1.gz: $warnings"
 done
+# The English page is English on any build machine, the Japanese one Japanese.
+zcat "$prefix/share/man/man1/quorvane-convert.1.gz" | grep -q '^Print this help message' ||
+  fail "the English manual page of quorvane-convert is not English"
+zcat "$prefix/share/man/ja/man1/quorvane-convert.1.gz" | grep -q '^このヘルプを表示して終了' ||
+  fail "the Japanese manual page of quorvane-convert is not Japanese"
 
 echo "-- cpack -G DEB and lintian"
 deb="$build/quorvane_${version}_$(dpkg --print-architecture).deb"

@@ -68,17 +68,18 @@ TEST_F(Conventions, EveryFailureIsOneLineNamingItsFile) {
 
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out, "good.mem -> out/good.pmf (1 point)\n");
-  EXPECT_EQ(Lines(result.err),
-            (std::vector<std::string>{
-                "quorvane-convert: missing.mem: ファイルが見つかりませんでした。",
-                "quorvane-convert: 'a'$'\\n''b.mem': ファイルが見つかりませんでした。",
-                "quorvane-convert: ''$'\\033''[2J.mem': ファイルが見つかりませんでした。",
-                "quorvane-convert: short.mem は認識できないファイルです",
-                "quorvane-convert: 'tab'$'\\t''here.mem' は認識できないファイルです",
-                "quorvane-convert: notes.txt: not a memory-point file name; the input must end "
-                "in .mem",
-                "quorvane-convert: out/locked.pmf: ファイルの共有違反です",
-            }))
+  EXPECT_EQ(
+      Lines(result.err),
+      (std::vector<std::string>{
+          "quorvane-convert: missing.mem: file not found",
+          "quorvane-convert: 'a'$'\\n''b.mem': file not found",
+          "quorvane-convert: ''$'\\033''[2J.mem': file not found",
+          "quorvane-convert: short.mem is not a recognised file",
+          "quorvane-convert: 'tab'$'\\t''here.mem' is not a recognised file",
+          "quorvane-convert: notes.txt: not a memory-point file name; the input must end "
+          "in .mem",
+          "quorvane-convert: out/locked.pmf: sharing violation (another program holds the file)",
+      }))
       << result.err;
 }
 
@@ -190,7 +191,7 @@ TEST_F(Conventions, StandardInputThatIsNoMemoryPointFileIsRefused) {
         RunConverter({"-"}, work_.Path(), ErrorStream::File, {}, work_ / input);
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "quorvane-convert: standard input は認識できないファイルです\n");
+    EXPECT_EQ(result.err, "quorvane-convert: standard input is not a recognised file\n");
   }
 }
 

@@ -69,8 +69,8 @@ TEST_F(ConvertEndToEnd, ConvertsTheGoodInputsOfABatchAndReportsTheOthers) {
   // One line per failed input, naming it: the reader's reason, with the run's restatement
   // ("ERROR: ファイル … の読み込みに失敗しました") folded into it.
   EXPECT_EQ(result.err,
-            "quorvane-convert: missing.mem: ファイルが見つかりませんでした。\n"
-            "quorvane-convert: short.mem は認識できないファイルです\n");
+            "quorvane-convert: missing.mem: file not found\n"
+            "quorvane-convert: short.mem is not a recognised file\n");
   EXPECT_FALSE(Contains(result.err, "OKボタン"));
   EXPECT_FALSE(Contains(result.err, "\r")) << "no progress line when stderr is a file";
 

@@ -75,7 +75,13 @@ std::string DrainTerminal(int master) {
 }
 
 // The test's environment with each "NAME=value" of `additions` set, replacing the same NAME.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additions) {
+// The converter's language is pinned to English unless a test names another: the locale of
+// the machine that runs the tests must not change what they read.
+std::vector<std::string> EnvironmentWith(std::vector<std::string> additions) {
+  if (std::none_of(additions.begin(), additions.end(),
+                   [](const std::string& a) { return a.starts_with("LC_ALL="); })) {
+    additions.emplace_back("LC_ALL=C");
+  }
   std::vector<std::string> entries = additions;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view current(*entry);

@@ -29,7 +29,8 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
 int RunProgram(const std::vector<std::string>& arguments);
 
 // Runs any program found on PATH with `arguments` in `working_folder` and keeps what it writes;
-// the exit status is -1 when it could not be started.
+// the exit status is -1 when it could not be started. On Windows, where the program may be a
+// packaged converter, its language is pinned to English as RunConverter pins it.
 ProcessResult RunTool(const std::vector<std::string>& arguments,
                       const std::filesystem::path& working_folder);
 

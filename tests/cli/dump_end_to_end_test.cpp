@@ -67,7 +67,7 @@ TEST_F(DumpEndToEnd, JsonReadsBackWithEveryText) {
                                             work_.Path());
 
   EXPECT_EQ(result.exit_status, 1) << "the missing input fails";
-  EXPECT_NE(result.err.find("ファイルが見つかりませんでした。"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("file not found"), std::string::npos) << result.err;
   WriteAllBytes(work_ / "dump.json", result.out);
   ASSERT_EQ(RunProgram({"python3", "-c", kReadBack, (work_ / "dump.json").string(),
                         (work_ / "fields").string()}),
@@ -232,7 +232,7 @@ TEST_F(DumpEndToEnd, OutputFileFailuresNameTheFileAndLeaveNothing) {
   const ProcessResult dangling =
       RunConverter({"--dump", "--format", "kml", "-o", "link.kml", "表ソ/東京.mem"}, work_.Path());
   EXPECT_EQ(dangling.exit_status, 1);
-  EXPECT_EQ(dangling.err, "quorvane-convert: link.kml は存在しないファイルへのリンクです\n");
+  EXPECT_EQ(dangling.err, "quorvane-convert: link.kml is a link to a file that does not exist\n");
   EXPECT_FALSE(std::filesystem::exists(work_ / "nowhere"));
 #endif
 }

@@ -141,6 +141,38 @@ TEST(TextColumns, FitColumnsCutsAtACharacterThatWouldNotFit) {
   EXPECT_EQ(FitColumns("東", 1), "");
 }
 
+// The table's headings are in the user's language, in the columns of the rows.
+TEST(TextDumpWriter, HeadsTheTableInTheLanguage) {
+  const std::vector<DumpedPoint> points = {
+      {1, "東京", "SECOND", "0123", " 35.39.29.123", "139.45.30.500", std::nullopt}};
+  struct Case {
+    CliLanguage language;
+    std::string title, second_heading, degrees_heading;
+  };
+  const Case cases[] = {
+      {CliLanguage::English, "a.mem (1 point)", "second text", "lat (deg)"},
+      {CliLanguage::Japanese, "a.mem (1 地点)", "補足", "緯度 (度)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::ostringstream stream;
+    TextDumpWriter writer(stream, c.language);
+    writer.Points("a.mem", points);
+    std::istringstream lines(stream.str());
+    std::string title, heading, row;
+    std::getline(lines, title);
+    std::getline(lines, heading);
+    std::getline(lines, row);
+    EXPECT_EQ(title, c.title);
+    // The second text's heading starts where the second texts do, and the degrees' heading ends
+    // where the degrees do.
+    EXPECT_EQ(DisplayColumns(heading.substr(0, heading.find(c.second_heading))),
+              DisplayColumns(row.substr(0, row.find("SECOND"))));
+    EXPECT_TRUE(heading.ends_with(c.degrees_heading)) << heading;
+    EXPECT_EQ(DisplayColumns(heading), DisplayColumns(row)) << heading << '\n' << row;
+  }
+}
+
 // Every row's second text starts in the same terminal column, whatever the names hold.
 TEST(TextDumpWriter, ColumnsAlignAcrossNarrowAndWideNames) {
   const std::string names[] = {"①★ABC", "東京ﾀﾜｰ", "１２", "plain"};
@@ -149,7 +181,7 @@ TEST(TextDumpWriter, ColumnsAlignAcrossNarrowAndWideNames) {
     points.push_back({static_cast<int>(points.size()), name, "SECOND", "", "", "", std::nullopt});
   }
   std::ostringstream stream;
-  TextDumpWriter writer(stream);
+  TextDumpWriter writer(stream, CliLanguage::English);
   writer.Points("a.mem", points);
 
   std::istringstream lines(stream.str());

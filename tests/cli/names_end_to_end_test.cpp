@@ -75,9 +75,8 @@ TEST(AwkwardNamesEndToEnd, MessagesShowTheNamesReadably) {
     // The core's messages are folded into one line per file.
     EXPECT_EQ(result.out, name.stem + ".mem -> out/" + name.stem + ".pmf (1 point)\n");
     EXPECT_EQ(result.err,
-              "quorvane-convert: short" + name.stem + ".mem は認識できないファイルです\n");
-    EXPECT_EQ(missing.err, "quorvane-convert: missing/" + name.stem +
-                               ".mem: ファイルが見つかりませんでした。\n");
+              "quorvane-convert: short" + name.stem + ".mem is not a recognised file\n");
+    EXPECT_EQ(missing.err, "quorvane-convert: missing/" + name.stem + ".mem: file not found\n");
   }
 }
 
@@ -97,10 +96,8 @@ TEST(AwkwardNamesEndToEnd, ANameThatIsNoUtf8IsPrintedAsEscapes) {
 
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out, "''" + escaped + ".mem' -> 'out/'" + escaped + ".pmf' (1 point)\n");
-  EXPECT_EQ(result.err,
-            "quorvane-convert: 'short'" + escaped + ".mem' は認識できないファイルです\n");
-  EXPECT_EQ(missing.err,
-            "quorvane-convert: 'missing/'" + escaped + ".mem': ファイルが見つかりませんでした。\n");
+  EXPECT_EQ(result.err, "quorvane-convert: 'short'" + escaped + ".mem' is not a recognised file\n");
+  EXPECT_EQ(missing.err, "quorvane-convert: 'missing/'" + escaped + ".mem': file not found\n");
 }
 
 // On Linux a backslash and a colon are ordinary characters of a name: -d keeps them, and two

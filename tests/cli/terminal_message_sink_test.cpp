@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/stream_file_system.h"
 #include "conversion/run_messages.h"
 #include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
@@ -17,7 +18,7 @@ namespace {
 
 TEST(TerminalMessageSink, HoldsTheCoresMessagesUntilFlushed) {
   std::ostringstream stream;
-  TerminalMessageSink sink(stream, "quorvane-convert");
+  TerminalMessageSink sink(stream, "quorvane-convert", CliLanguage::English);
 
   sink.Tell(*OpenFailureMessage(OpenFailureCause::NotFound, "a.mem",
                                 read_messages::ReadFailedMessage("a.mem")));
@@ -28,15 +29,15 @@ TEST(TerminalMessageSink, HoldsTheCoresMessagesUntilFlushed) {
   sink.Flush();
   sink.Report("own message");
   EXPECT_EQ(stream.str(),
-            "quorvane-convert: a.mem: ファイルが見つかりませんでした。\n"
-            "quorvane-convert: b.pmf: 書き込みに失敗しました。\n"
+            "quorvane-convert: a.mem: file not found\n"
+            "quorvane-convert: b.pmf: could not be written\n"
             "quorvane-convert: own message\n");
   EXPECT_EQ(sink.HeldCount(), 0u);
 }
 
 // Each line is worded from the cause and the file alone, the name printed as every name of the
 // converter is, whatever the dialogs' text holds; the run's own word after the reader's is left
-// out.
+// out. In Japanese the words are the dialogs' own.
 TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
   const std::string control = "dir/a\nb.mem";
   const std::string printed_control = "'dir/a'$'\\n''b.mem'";
@@ -51,43 +52,58 @@ TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
   const struct {
     const char* label;
     std::vector<CoreMessage> held;
-    std::string lines;
+    std::string english;
+    std::string japanese;
   } cases[] = {
       {"not found, then the run's word",
        {open_failure(OpenFailureCause::NotFound, control), InputNotReadMessage(control)},
+       "app: " + printed_control + ": file not found\n",
        "app: " + printed_control + ": ファイルが見つかりませんでした。\n"},
       {"access denied",
        {open_failure(OpenFailureCause::AccessDenied, control)},
+       "app: " + printed_control + ": access denied\n",
        "app: " + printed_control + ": ファイル アクセス禁止\n"},
       {"sharing violation",
        {open_failure(OpenFailureCause::SharingViolation, shift_jis)},
+       "app: " + printed_shift_jis + ": sharing violation (another program holds the file)\n",
        "app: " + printed_shift_jis + ": ファイルの共有違反です\n"},
       {"dangling link",
        {open_failure(OpenFailureCause::DanglingLink, control)},
+       "app: " + printed_control + " is a link to a file that does not exist\n",
        "app: " + printed_control + " は存在しないファイルへのリンクです\n"},
       {"unrecognised file, then the run's word",
        {read_messages::UnrecognisedFileMessage(shift_jis), InputNotReadMessage(shift_jis)},
+       "app: " + printed_shift_jis + " is not a recognised file\n",
        "app: " + printed_shift_jis + " は認識できないファイルです\n"},
       {"read failed",
        {read_messages::ReadFailedMessage(control)},
+       "app: " + printed_control + ": could not be read\n",
        "app: " + printed_control + ": 読み込みに失敗しました。\n"},
       {"write failed",
        {WriteFailedMessage(control)},
+       "app: " + printed_control + ": could not be written\n",
        "app: " + printed_control + ": 書き込みに失敗しました。\n"},
       {"the run's word alone",
        {InputNotReadMessage(shift_jis)},
-       "app: " + printed_shift_jis + ": could not be read; nothing was written\n"},
-      {"the completion notice", {ConversionDoneMessage()}, ""},
-      {"nothing", {}, ""},
+       "app: " + printed_shift_jis + ": could not be read; nothing was written\n",
+       "app: ファイル " + printed_shift_jis + " の読み込みに失敗しました\n"},
+      {"the standard input",
+       {read_messages::UnrecognisedFileMessage(StandardInputName("mem"))},
+       "app: standard input is not a recognised file\n",
+       "app: 標準入力 は認識できないファイルです\n"},
+      {"the completion notice", {ConversionDoneMessage()}, "", ""},
+      {"nothing", {}, "", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    std::ostringstream stream;
-    TerminalMessageSink sink(stream, "app");
-    for (const CoreMessage& message : c.held) sink.Tell(message);
-    sink.Flush();
-    EXPECT_EQ(stream.str(), c.lines);
-    EXPECT_EQ(sink.HeldCount(), 0u);
+    for (const CliLanguage language : {CliLanguage::English, CliLanguage::Japanese}) {
+      SCOPED_TRACE(c.label);
+      std::ostringstream stream;
+      TerminalMessageSink sink(stream, "app", language);
+      for (const CoreMessage& message : c.held) sink.Tell(message);
+      sink.Flush();
+      EXPECT_EQ(stream.str(), language == CliLanguage::English ? c.english : c.japanese);
+      EXPECT_EQ(sink.HeldCount(), 0u);
+    }
   }
 }
 

@@ -77,8 +77,14 @@ HANDLE Inheritable(const std::filesystem::path& path, DWORD access, DWORD dispos
 }
 
 // The test's environment with each "NAME=value" of `additions` set, replacing the same NAME
-// (names compared without case, as Windows does), as a block for CreateProcessW.
-std::wstring EnvironmentBlockWith(const std::vector<std::string>& additions) {
+// (names compared without case, as Windows does), as a block for CreateProcessW. The converter's
+// language is pinned to English unless a test names another: the user interface language of the
+// machine (Wine's follows the Linux locale) must not change what the tests read.
+std::wstring EnvironmentBlockWith(std::vector<std::string> additions) {
+  if (std::none_of(additions.begin(), additions.end(),
+                   [](const std::string& a) { return a.starts_with("LC_ALL="); })) {
+    additions.emplace_back("LC_ALL=C");
+  }
   std::vector<std::wstring> entries;
   for (const std::string& addition : additions) entries.push_back(Wide(addition));
   wchar_t* const current = ::GetEnvironmentStringsW();
@@ -176,7 +182,9 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
 ProcessResult RunTool(const std::vector<std::string>& arguments,
                       const std::filesystem::path& working_folder) {
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-  return RunCaptured(CommandLine(Wide(arguments[0]), rest), working_folder, nullptr);
+  // An installed converter speaks the language the environment names, as the build's does.
+  std::wstring block = EnvironmentBlockWith({});
+  return RunCaptured(CommandLine(Wide(arguments[0]), rest), working_folder, &block);
 }
 
 int RunProgram(const std::vector<std::string>& arguments) {

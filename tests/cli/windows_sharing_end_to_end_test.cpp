@@ -120,7 +120,8 @@ TEST(WindowsSharingEndToEnd, AFileHeldByAnotherProgramIsNamedAndNothingIsWritten
     const ProcessResult result = RunConverter({"-o", "out.pmf", "in.mem"}, work.Path());
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "quorvane-convert: " + c.held + ": ファイルの共有違反です\n");
+    EXPECT_EQ(result.err, "quorvane-convert: " + c.held +
+                              ": sharing violation (another program holds the file)\n");
     EXPECT_EQ(other.Release(), 0);
 
     if (c.left.empty()) {
@@ -187,7 +188,9 @@ TEST(WindowsSharingEndToEnd, ConversionsStartedAtOnceIntoOneNewFileConvertOrAreR
       } else {
         EXPECT_EQ(result.exit_status, 1) << result.err;
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "quorvane-convert: out.pmf: ファイルの共有違反です\n");
+        EXPECT_EQ(
+            result.err,
+            "quorvane-convert: out.pmf: sharing violation (another program holds the file)\n");
       }
     }
     EXPECT_GE(converted, 1);

@@ -72,6 +72,10 @@ expect quorvane-convert "" -- lacks notes.txt
 expect quorvane-convert --input-format "" -- has mem geojson gpx kml csv pmf
 expect quorvane-convert -o "" -- has a.pmf
 expect quorvane-convert -i "" -- lacks 東京.mem
+# A user whose converter speaks Japanese completes the same options and values.
+LC_ALL=ja_JP.UTF-8 expect quorvane-convert - -- has --output --format --help --prune 2>/dev/null
+LC_ALL=ja_JP.UTF-8 expect quorvane-convert --format "" -- has text csv json 2>/dev/null
+LC_ALL=ja_JP.UTF-8 expect quorvane-convert -s "" -- has 設定なし FFFF 00DC ベル音 2>/dev/null
 
 if ((failures)); then
   echo "$failures completion case(s) failed"
