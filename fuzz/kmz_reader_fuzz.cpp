@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const quorvane::ZipLimits limits{.most_bytes = 1 << 16, .most_ratio = 200};
   for (const quorvane::ZipEntry& entry : directory.entries) {
     const quorvane::ZipContent content = quorvane::ReadZipEntry(archive, entry, limits);
-    QUORVANE_FUZZ_CHECK(content.bytes.has_value() == content.failure.empty());
+    QUORVANE_FUZZ_CHECK(content.bytes.has_value() != content.failure.has_value());
     if (content.bytes) {
       QUORVANE_FUZZ_CHECK(content.bytes->size() == entry.size);
       QUORVANE_FUZZ_CHECK(content.bytes->size() <= limits.most_bytes);

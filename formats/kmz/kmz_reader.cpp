@@ -43,7 +43,7 @@ ImportResult ReadKmz(std::string_view archive) {
     return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoKmlInArchive});
   }
   ZipContent content = ReadZipEntry(archive, *document);
-  if (!content.bytes) return FailedImport(ImportFailure::Unreadable, std::move(content.failure));
+  if (!content.bytes) return FailedImport(ImportFailure::Unreadable, std::move(*content.failure));
   ImportResult result = ReadKml(*content.bytes);
   // The reader says where in the KML; the entry says which KML.
   if (result.problem) result.problem->entry = ShownEntryName(document->name);

@@ -204,8 +204,8 @@ ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const Z
   ZipContent content;
   const auto fail = [&](ReadProblem problem, std::int64_t number = 0, std::int64_t limit = 0) {
     content.failure = EntryFailure(entry, problem);
-    content.failure.number = number;
-    content.failure.limit = limit;
+    content.failure->number = number;
+    content.failure->limit = limit;
     return content;
   };
   if ((entry.flags & (kEncryptedFlag | kStrongEncryptionFlag)) != 0 ||
@@ -240,7 +240,7 @@ ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const Z
   const std::string_view data = archive.substr(data_start, entry.compressed_size);
   const ZlibFunctions* zlib = Zlib();
   if (zlib == nullptr) {
-    content.failure = {.problem = ReadProblem::NoZlib};
+    content.failure = ReadFailure{.problem = ReadProblem::NoZlib};
     return content;
   }
 

@@ -40,7 +40,7 @@ struct ZipLimits {
 // The bytes of one entry, or why they cannot be had (naming the entry).
 struct ZipContent {
   std::optional<std::string> bytes;
-  ReadFailure failure;
+  std::optional<ReadFailure> failure;  // when there are no bytes
 };
 
 // The directory of a ZIP archive held whole in memory: single-part archives without ZIP64, which

@@ -191,7 +191,8 @@ TEST(ZipArchive, StopsInflatingAtTheLimitWhateverTheHeaderSays) {
   const ZipContent refused =
       ReadZipEntry(archive, directory.entries[0], {.most_bytes = 4096, .most_ratio = 1000000});
   EXPECT_FALSE(refused.bytes);
-  EXPECT_EQ(refused.failure.problem, ReadProblem::ZipEntryInflatesMore);
+  ASSERT_TRUE(refused.failure);
+  EXPECT_EQ(refused.failure->problem, ReadProblem::ZipEntryInflatesMore);
 
   const std::string honest =
       ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = text.substr(0, 4096)}});
