@@ -163,6 +163,16 @@ constexpr Wording kWordings[] = {
      "ウェイポイントがないため、ルートの点を変換"},
     {CliText::NoticeNoSavedPosition, "%1: skipped, the saved place has no position (0,0)",
      "%1: 保存した場所に位置情報がないため除外"},
+    {CliText::NoticeLongitudeNotNumber, "%1: skipped, its longitude \"%2\" is no number of degrees",
+     "%1: 経度「%2」が度の数値でないため除外"},
+    {CliText::NoticeLatitudeNotNumber, "%1: skipped, its latitude \"%2\" is no number of degrees",
+     "%1: 緯度「%2」が度の数値でないため除外"},
+    {CliText::NoticeWktNotAPosition,
+     "%1: skipped, its WKT \"%2\" is no point of longitude and latitude",
+     "%1: WKT「%2」が経度・緯度の点でないため除外"},
+    {CliText::NoticePartNoPosition,
+     "%1: a position of its %2 is skipped, no longitude and latitude",
+     "%1: %2 の位置のうち経度・緯度が読めないものを除外"},
     {CliText::DigitsHeading, "digits", "数字"},
     {CliText::LongitudeHeading, "longitude", "経度"},
     {CliText::LatitudeHeading, "latitude", "緯度"},
@@ -322,7 +332,11 @@ constexpr Wording kWordings[] = {
      "  quorvane-convert --dump --format gpx --datum wgs84 -i 5 -o points.gpx route.%1\n"
      "  quorvane-convert -i 5 -s 00DC shops.%4 trip.%6\n"
      "  quorvane-convert --merge -o all.%2 route.%1 shops.%8 trip.%6"},
-    {CliText::HelpDatumLines, "%1",
+    {CliText::HelpDatumLines,
+     "Dumps give WGS 84 decimal degrees. From the Tokyo datum a point is moved by GSI's\n"
+     "TKY2JGD grid, which the program carries (within 0.1-0.2 m of GSI's own conversion),\n"
+     "or by EPSG:15484 (about 9 m) where the grid has no parameter: at sea, on islands the\n"
+     "grid leaves out. Every point of a dump names its method (method; in GPX, src).\n",
      "ダンプの位置は世界測地系 (WGS 84) の 10 進の度です。日本測地系からは、プログラムが持つ\n"
      "国土地理院の TKY2JGD グリッドで変換し (国土地理院の変換との差は 0.1-0.2 m)、グリッドに\n"
      "パラメーターがない場所 (海上、グリッドにない島) では EPSG:15484 (約 9 m) で変換します。\n"

@@ -81,7 +81,11 @@ enum class CliText {
   NoticeTracksPassedOver,  // %1: the count of tracks
   NoticeOneTrack,
   NoticeRoutePointsTaken,
-  NoticeNoSavedPosition,  // %1: the point
+  NoticeNoSavedPosition,     // %1: the point
+  NoticeLongitudeNotNumber,  // %1: the point, %2: the longitude as given
+  NoticeLatitudeNotNumber,   // %1: the point, %2: the latitude as given
+  NoticeWktNotAPosition,     // %1: the point, %2: the WKT text
+  NoticePartNoPosition,      // %1: the point, %2: the geometry's type
   // The headings of --dump's table.
   DigitsHeading,
   LongitudeHeading,
@@ -115,7 +119,7 @@ enum class CliText {
   HelpInputFormat,  // %1: the default
   HelpQuiet,
   HelpFooter,          // the extensions as --help names them, %3: the datum lines
-  HelpDatumLines,      // the datum transformation's methods and their accuracy; %1: the English
+  HelpDatumLines,      // the datum transformation's methods and their accuracy
   ListSoundsFormat,    // %1: the format given
   IconNotDecimal,      // %1..%2: the range, %3: the value
   IconOutOfRange,      // %1..%2: the range, %3: the value

@@ -20,7 +20,7 @@
 #include "cli/terminal_columns.h"
 #include "conversion/point_building.h"
 #include "conversion/sound_choice.h"
-#include "datum/wgs84_position.h"
+#include "datum/datum.h"
 #include "formats/csv/csv_reader.h"
 #include "formats/geojson/geojson_reader.h"
 #include "formats/gpx/gpx_reader.h"
@@ -73,8 +73,7 @@ std::vector<std::string> ReadFormatNames(CliLanguage language) {
 // The footer of --help names the extensions as %1 (input) and %2 (output), and %3 stands for
 // the lines on this build's datum transformation.
 std::string Footer(CliLanguage language) {
-  const std::string datum_lines =
-      Worded(language, CliText::HelpDatumLines, {Wgs84Positions::HelpLines()});
+  const std::string datum_lines = Worded(language, CliText::HelpDatumLines);
   return Worded(language, CliText::HelpFooter,
                 {MemFile::kExtension, PointTable::kExtension, datum_lines, kGeoJsonExtension,
                  kJsonExtension, kGpxExtension, kKmlExtension, kCsvExtension, kKmzExtension});

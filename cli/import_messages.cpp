@@ -84,6 +84,14 @@ std::string NoticeLine(const PointWarning& warning, CliLanguage language) {
       return Worded(language, CliText::NoticeRoutePointsTaken);
     case NoticeKind::NoSavedPosition:
       return Worded(language, CliText::NoticeNoSavedPosition, {point});
+    case NoticeKind::LongitudeNotNumber:
+      return Worded(language, CliText::NoticeLongitudeNotNumber, {point, subject});
+    case NoticeKind::LatitudeNotNumber:
+      return Worded(language, CliText::NoticeLatitudeNotNumber, {point, subject});
+    case NoticeKind::WktNotAPosition:
+      return Worded(language, CliText::NoticeWktNotAPosition, {point, subject});
+    case NoticeKind::PartNoPosition:
+      return Worded(language, CliText::NoticePartNoPosition, {point, subject});
   }
   return {};
 }

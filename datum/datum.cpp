@@ -11,8 +11,4 @@ std::optional<Datum> ParseDatum(std::string_view text) {
   return std::nullopt;
 }
 
-std::string_view DatumDescription(Datum datum) {
-  return datum == Datum::Tokyo ? "the Tokyo datum (EPSG:4301)" : "WGS 84 (EPSG:4326)";
-}
-
 }  // namespace quorvane

@@ -26,7 +26,4 @@ inline constexpr std::array<DatumName, 6> kDatumNames = {{{"tokyo", Datum::Tokyo
 // The datum one of kDatumNames names, in any case; std::nullopt for anything else.
 [[nodiscard]] std::optional<Datum> ParseDatum(std::string_view text);
 
-// "the Tokyo datum (EPSG:4301)", "WGS 84 (EPSG:4326)"
-[[nodiscard]] std::string_view DatumDescription(Datum datum);
-
 }  // namespace quorvane

@@ -22,13 +22,6 @@ std::string_view PlacementName(std::optional<DatumMethod> method) {
   return method ? DatumMethodName(*method) : kUntransformedName;
 }
 
-std::string_view Wgs84Positions::HelpLines() {
-  return "Dumps give WGS 84 decimal degrees. From the Tokyo datum a point is moved by GSI's\n"
-         "TKY2JGD grid, which the program carries (within 0.1-0.2 m of GSI's own conversion),\n"
-         "or by EPSG:15484 (about 9 m) where the grid has no parameter: at sea, on islands the\n"
-         "grid leaves out. Every point of a dump names its method (method; in GPX, src).\n";
-}
-
 Wgs84Positions Wgs84Positions::For(Datum datum) {
   if (datum == Datum::Wgs84) return Wgs84Positions(std::nullopt);
   return Wgs84Positions(TokyoDatum::WithEmbeddedGrid());

@@ -31,9 +31,6 @@ class Wgs84Positions {
  public:
   // The transformation from `datum`; the grid is in the program, so there always is one.
   [[nodiscard]] static Wgs84Positions For(Datum datum);
-  // The lines of --help (and so of the manual) on where the decimal degrees of a dump come
-  // from: the methods and their published accuracy, each line ended by a newline.
-  [[nodiscard]] static std::string_view HelpLines();
 
   // The WGS 84 position of a stored coordinate pair (1/256 arc-second units, east longitude
   // and north latitude), or std::nullopt when the pair is no place on the earth: a longitude

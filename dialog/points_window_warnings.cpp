@@ -38,6 +38,11 @@ constexpr JapaneseText kTracksPassedOver =
     kJapanese<"トラック %1 本は読み飛ばし (ウェイポイントだけを変換)">;
 constexpr JapaneseText kRoutePointsTaken = kJapanese<"ウェイポイントがないため、ルートの点を変換">;
 constexpr JapaneseText kNoSavedPosition = kJapanese<"%1: 保存した場所に位置情報がないため除外">;
+constexpr JapaneseText kLongitudeNotNumber = kJapanese<"%1: 経度「%2」が度の数値でないため除外">;
+constexpr JapaneseText kLatitudeNotNumber = kJapanese<"%1: 緯度「%2」が度の数値でないため除外">;
+constexpr JapaneseText kWktNotAPosition = kJapanese<"%1: WKT「%2」が経度・緯度の点でないため除外">;
+constexpr JapaneseText kPartNoPosition =
+    kJapanese<"%1: %2 の位置のうち経度・緯度が読めないものを除外">;
 
 // The readers' words for a point, as the window names it.
 struct PointKindName {
@@ -103,8 +108,16 @@ std::string NoticeText(const PointWarning& warning) {
       return std::string(kRoutePointsTaken.cp932);
     case NoticeKind::NoSavedPosition:
       return Format(kNoSavedPosition, {PointName(warning.point)});
+    case NoticeKind::LongitudeNotNumber:
+      return Format(kLongitudeNotNumber, {PointName(warning.point), Subject(warning.subject)});
+    case NoticeKind::LatitudeNotNumber:
+      return Format(kLatitudeNotNumber, {PointName(warning.point), Subject(warning.subject)});
+    case NoticeKind::WktNotAPosition:
+      return Format(kWktNotAPosition, {PointName(warning.point), Subject(warning.subject)});
+    case NoticeKind::PartNoPosition:
+      return Format(kPartNoPosition, {PointName(warning.point), Subject(warning.subject)});
   }
-  return ShownCp932(warning.detail);
+  return {};
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ struct ExpatFunctions {
   decltype(&::XML_Parse) parse = nullptr;
   decltype(&::XML_GetCurrentLineNumber) get_current_line_number = nullptr;
   decltype(&::XML_GetErrorCode) get_error_code = nullptr;
-  decltype(&::XML_ErrorString) error_string = nullptr;
 };
+
+// The library's file, as the loader finds it.
+inline constexpr const char* kExpatLibrary = "libexpat.so.1";
 
 // Expat's functions; none when the library cannot be loaded.
 [[nodiscard]] const ExpatFunctions* Expat();

@@ -32,20 +32,26 @@ struct ImportedPoint {
 
 // What a reader's notice is about, so that each face words it in its own language.
 enum class NoticeKind {
-  NoPosition,        // coordinates that are no longitude and latitude: the point is skipped
-  NoGeometry,        // a feature or placemark without a geometry: skipped
-  NotAPoint,         // a geometry that is no point (`subject`: its type): passed over
-  PartsNotPoints,    // the parts of a multi-geometry that are no points (`subject`): passed over
-  TracksPassedOver,  // `count` tracks of a GPX: passed over
-  RoutePointsTaken,  // a GPX without waypoints: its route points are taken instead
-  NoSavedPosition,   // a saved place that its export gives no position (0,0): skipped
+  NoPosition,          // coordinates that are no longitude and latitude: the point is skipped
+  NoGeometry,          // a feature or placemark without a geometry: skipped
+  NotAPoint,           // a geometry that is no point (`subject`: its type): passed over
+  PartsNotPoints,      // the parts of a multi-geometry that are no points (`subject`): passed over
+  TracksPassedOver,    // `count` tracks of a GPX: passed over
+  RoutePointsTaken,    // a GPX without waypoints: its route points are taken instead
+  NoSavedPosition,     // a saved place that its export gives no position (0,0): skipped
+  LongitudeNotNumber,  // `subject`: the longitude as given, which is no number of degrees
+  LatitudeNotNumber,   // `subject`: the latitude as given, as above
+  WktNotAPosition,     // `subject`: a WKT text that is no point of longitude and latitude
+  PartNoPosition,      // one position of a multi-point (`subject`: its type) is none: skipped
 };
+
+// Keep in step with the last enumerator: the faces' words are checked against it.
+inline constexpr int kNoticeKindCount = static_cast<int>(NoticeKind::PartNoPosition) + 1;
 
 // Something a reader passed over: a geometry that is no point, route points taken for missing
 // waypoints. `where` counts as ImportedPoint::where does.
 struct ImportNotice {
   int where = 0;
-  std::string text;            // UTF-8, one line, naming the point or the geometry
   bool point_skipped = false;  // a point of the document that does not become one
   NoticeKind kind = NoticeKind::NoPosition;
   std::string_view point_kind = "point";  // as ImportedPoint::kind

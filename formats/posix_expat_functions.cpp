@@ -8,7 +8,7 @@ namespace quorvane {
 namespace {
 
 std::optional<ExpatFunctions> Load() {
-  const std::optional<SharedLibrary> library = SharedLibrary::Load("libexpat.so.1");
+  const std::optional<SharedLibrary> library = SharedLibrary::Load(kExpatLibrary);
   ExpatFunctions f;
   if (!library || !library->Find("XML_ParserCreate", f.parser_create) ||
       !library->Find("XML_ParserFree", f.parser_free) ||
@@ -19,8 +19,7 @@ std::optional<ExpatFunctions> Load() {
       !library->Find("XML_SetUnknownEncodingHandler", f.set_unknown_encoding_handler) ||
       !library->Find("XML_StopParser", f.stop_parser) || !library->Find("XML_Parse", f.parse) ||
       !library->Find("XML_GetCurrentLineNumber", f.get_current_line_number) ||
-      !library->Find("XML_GetErrorCode", f.get_error_code) ||
-      !library->Find("XML_ErrorString", f.error_string)) {
+      !library->Find("XML_GetErrorCode", f.get_error_code)) {
     return std::nullopt;
   }
   return f;

@@ -37,6 +37,37 @@ bool IsNamespaceDeclaration(std::string_view name) {
   return name == "xmlns" || name.starts_with("xmlns:");
 }
 
+// Expat's code of a fault, in the terms that the readers' words know.
+XmlFault FaultOf(XML_Error code) {
+  switch (code) {
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+    case XML_ERROR_PARTIAL_CHAR:
+      return XmlFault::EndsEarly;
+    case XML_ERROR_NO_ELEMENTS:
+      return XmlFault::NoRootElement;
+    case XML_ERROR_SYNTAX:
+    case XML_ERROR_INVALID_TOKEN:
+    case XML_ERROR_MISPLACED_XML_PI:
+    case XML_ERROR_XML_DECL:
+      return XmlFault::InvalidToken;
+    case XML_ERROR_TAG_MISMATCH:
+      return XmlFault::TagMismatch;
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+      return XmlFault::DuplicateAttribute;
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+      return XmlFault::AfterRootElement;
+    case XML_ERROR_UNDEFINED_ENTITY:
+      return XmlFault::UndeclaredEntity;
+    case XML_ERROR_BAD_CHAR_REF:
+    case XML_ERROR_UNKNOWN_ENCODING:
+    case XML_ERROR_INCORRECT_ENCODING:
+      return XmlFault::BadCharacter;
+    default:
+      return XmlFault::Unspecified;
+  }
+}
+
 // An encoding that Expat does not know itself (it knows UTF-8, UTF-16, ISO-8859-1 and US-ASCII),
 // such as Shift_JIS or windows-1252, through the C library's iconv: any encoding whose characters
 // are one byte, or two bytes after a lead byte.
@@ -212,12 +243,10 @@ struct XmlPullReader::Parser {
     }
     failure.line = static_cast<int>(expat->get_current_line_number(parser.get()));
     const XML_Error code = expat->get_error_code(parser.get());
-    const XML_LChar* words = expat->error_string(code);
-    failure.reason = words ? words : "the parser stopped";
-    // Expat says "no element found" of a document whose elements are still open at its end.
-    if (code == XML_ERROR_NO_ELEMENTS && open_elements > 0) {
-      failure.reason = "the document ends before its elements are closed";
-    }
+    failure.code = code;
+    failure.fault = FaultOf(code);
+    // Expat says "no element found" also of a document whose elements are still open at its end.
+    if (code == XML_ERROR_NO_ELEMENTS && open_elements > 0) failure.fault = XmlFault::EndsEarly;
   }
 
   std::string_view rest;
@@ -239,9 +268,8 @@ XmlPullReader::~XmlPullReader() = default;
 XmlEvent XmlPullReader::ReadNext() {
   Parser& p = *parser_;
   if (!p.parser) {
-    current_.failure.reason = p.expat == nullptr
-                                  ? "Expat (libexpat.so.1), which reads XML, cannot be loaded"
-                                  : "no parser could be made";
+    current_.failure.fault = XmlFault::NoParser;
+    if (p.expat == nullptr) current_.failure.library = std::string(kExpatLibrary);
     current_.done = XmlEvent::Failed;
     return XmlEvent::Failed;
   }

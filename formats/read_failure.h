@@ -18,7 +18,7 @@ enum class ReadProblem {
   WrongFirstElement,  // `format`'s document starts with another element; `subject`: the one
                       // expected
   NoElement,          // no element at all (`format`)
-  MalformedXml,  // at `line` (0: unknown); `subject`: the parser's own words, English, may be empty
+  MalformedXml,  // at `line` (0: unknown); `xml`: what the parser found; `number`: its own code
   Doctype,       // a DOCTYPE declaration, refused whatever it declares
   // JSON (GeoJSON).
   MalformedJson,
@@ -69,8 +69,23 @@ enum class ReadProblem {
   NameLengthMismatch,   // at `line`
 };
 
+// What an XML parser found wrong with a document, in terms that every parser's codes map to.
+enum class XmlFault {
+  Unspecified,         // none of the below; the parser's own code is the failure's `number`
+  EndsEarly,           // the document ends before its elements or a token are closed
+  NoRootElement,       // the document holds no element
+  InvalidToken,        // characters that XML has nowhere in that place
+  TagMismatch,         // an end tag that is not its start tag's
+  DuplicateAttribute,  // one attribute twice in an element
+  AfterRootElement,    // something after the root element: a second root, text
+  UndeclaredEntity,    // a reference to an entity that is not declared
+  BadCharacter,        // a character that is not in the document's encoding, or not in XML
+  NoParser,            // the XML library cannot be loaded or started (`subject`: its file)
+};
+
 // Keep in step with the last enumerator: the faces' tables of words are checked against it.
 inline constexpr int kReadProblemCount = static_cast<int>(ReadProblem::NameLengthMismatch) + 1;
+inline constexpr int kXmlFaultCount = static_cast<int>(XmlFault::NoParser) + 1;
 
 struct ReadFailure {
   ReadProblem problem = ReadProblem::NoReader;
@@ -80,6 +95,7 @@ struct ReadFailure {
   std::string subject{};
   std::string entry{};           // the archive's entry it is in (KMZ), as shown; empty otherwise
   std::string_view format = {};  // the document's kind as users know it: "GPX", "KML"
+  XmlFault xml = XmlFault::Unspecified;
 };
 
 }  // namespace quorvane

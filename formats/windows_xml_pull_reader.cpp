@@ -6,7 +6,6 @@
 #include <xmllite.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -43,29 +42,26 @@ std::string Utf8(const wchar_t* text, UINT length) {
   return WideToUtf8(std::wstring_view(text, length)).value_or(std::string());
 }
 
-// XmlLite gives codes, not words: the common ones in words, any other as its code.
-std::string Reason(HRESULT code) {
+// XmlLite's code of a fault, in the terms that the readers' words know.
+XmlFault FaultOf(HRESULT code) {
   switch (static_cast<unsigned long>(code)) {
     case MX_E_INPUTEND:
-      return "the document ends before it is complete";
+      return XmlFault::EndsEarly;
     case MX_E_ENCODING:
     case MX_E_ENCODINGSWITCH:
     case MX_E_ENCODINGSIGNATURE:
     case WC_E_XMLCHARACTER:
-      return "a character is not in the document's encoding";
+      return XmlFault::BadCharacter;
     case WC_E_ELEMENTMATCH:
-      return "an end tag does not match its start tag";
+      return XmlFault::TagMismatch;
     case WC_E_ENTITYCONTENT:
     case WC_E_UNDECLAREDENTITY:
-      return "an entity is not declared";
+      return XmlFault::UndeclaredEntity;
     case WC_E_ROOTELEMENT:
-      return "no root element, or more than one";
+      return XmlFault::AfterRootElement;
     default:
-      break;
+      return XmlFault::Unspecified;
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "XmlLite error 0x%08lX", static_cast<unsigned long>(code));
-  return text;
 }
 
 // Whether the document's text ends with the end of its root element: "</kml>", "</kml:kml >",
@@ -178,7 +174,8 @@ struct XmlPullReader::Parser {
       failure.line = static_cast<int>(at_line);
     }
     failure.doctype = static_cast<unsigned long>(code) == WC_E_DTDPROHIBITED;
-    failure.reason = Reason(code);
+    failure.code = static_cast<unsigned long>(code);
+    failure.fault = FaultOf(code);
     current.done = XmlEvent::Failed;
     return XmlEvent::Failed;
   }
@@ -208,7 +205,7 @@ XmlPullReader::XmlPullReader(std::string_view text) : parser_(std::make_unique<P
   if (const HRESULT status = parser_->Open(text); FAILED(status)) {
     parser_->reader.reset();
     parser_->Fail(status);
-    current_.failure.reason = "XmlLite could not be started: " + current_.failure.reason;
+    current_.failure.fault = XmlFault::NoParser;
   }
 }
 

@@ -25,7 +25,11 @@ const XmlFailure* XmlPullReader::Failure() const {
 
 ReadFailure XmlReadFailure(const XmlFailure& failure) {
   if (failure.doctype) return {.problem = ReadProblem::Doctype};
-  return {.problem = ReadProblem::MalformedXml, .line = failure.line, .subject = failure.reason};
+  return {.problem = ReadProblem::MalformedXml,
+          .line = failure.line,
+          .number = failure.code,
+          .subject = failure.library,
+          .xml = failure.fault};
 }
 
 bool Finished(XmlEvent event) {

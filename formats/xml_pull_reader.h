@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ enum class XmlEvent {
 struct XmlFailure {
   bool doctype = false;  // a DOCTYPE declaration, refused whatever it declares
   int line = 0;          // the line where the document stops being well-formed; 0 when unknown
-  std::string reason;    // the parser's own words, in English
+  XmlFault fault = XmlFault::Unspecified;
+  std::int64_t code = 0;  // the parser's own code of the fault
+  std::string library{};  // NoParser: the library that could not be loaded, when one could not
 };
 
 class XmlPullReader {

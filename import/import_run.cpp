@@ -120,7 +120,6 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
                               .point = {.kind = std::string(notice.point_kind),
                                         .where = notice.where,
                                         .name = std::move(notice.name)},
-                              .detail = std::move(notice.text),
                               .number = notice.count,
                               .notice = notice.kind,
                               .subject = std::move(notice.subject)});

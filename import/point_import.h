@@ -49,8 +49,8 @@ enum class PointText { Name, ExtraText };
 // What happened to a point (or, for a reader's notice, to a part of its document). Each face
 // words it in its own language; the values it names are in PointWarning.
 enum class PointWarningKind {
-  ReaderNotice,       // the reader passed something over: `detail` has its words (UTF-8)
-  SkippedByReader,    // the reader could not take the point: `detail` has its words (UTF-8)
+  ReaderNotice,       // the reader passed something over: `notice` tells what
+  SkippedByReader,    // the reader could not take the point: `notice` tells why
   OutsideArea,        // skipped: outside TokyoDatum's area
   NoTokyoPosition,    // skipped: no transformation to the Tokyo datum there
   CharacterRefused,   // skipped (strict): `code` in `text` has no CP932 form
@@ -70,8 +70,8 @@ struct PointWarning {
   char32_t code = 0;
   std::string detail{};
   int number = 0;
-  // A reader's notice (ReaderNotice, SkippedByReader): what it is about, and the geometry's type;
-  // `detail` is the reader's own English line, `number` its count.
+  // A reader's notice (ReaderNotice, SkippedByReader): what it is about, and what it names (a
+  // geometry's type, a coordinate as given); `number` is its count.
   NoticeKind notice = NoticeKind::NoPosition;
   std::string subject{};
 

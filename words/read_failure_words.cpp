@@ -51,6 +51,73 @@ bool IsEntryProblem(ReadProblem problem) {
   }
 }
 
+std::string Hex(std::int64_t n) {
+  static constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string text;
+  auto u = static_cast<std::uint64_t>(n);
+  do {
+    text.insert(text.begin(), kDigits[u % 16]);
+    u /= 16;
+  } while (u != 0);
+  return "0x" + text;
+}
+
+// What the XML parser found, in the parentheses after "no well-formed XML".
+std::string EnglishXmlFault(const ReadFailure& f) {
+  switch (f.xml) {
+    case XmlFault::Unspecified:
+      return "the parser's error " + Hex(f.number);
+    case XmlFault::EndsEarly:
+      return "the document ends before its elements are closed";
+    case XmlFault::NoRootElement:
+      return "it has no element";
+    case XmlFault::InvalidToken:
+      return "characters that XML does not allow there";
+    case XmlFault::TagMismatch:
+      return "an end tag does not match its start tag";
+    case XmlFault::DuplicateAttribute:
+      return "an attribute given twice";
+    case XmlFault::AfterRootElement:
+      return "something follows the root element";
+    case XmlFault::UndeclaredEntity:
+      return "a reference to an entity that is not declared";
+    case XmlFault::BadCharacter:
+      return "a character that is not in the document's encoding";
+    case XmlFault::NoParser:
+      return f.subject.empty() ? "the XML parser cannot be started"
+                               : "the XML parser (" + f.subject + ") cannot be loaded";
+  }
+  return {};
+}
+
+std::string JapaneseXmlFault(const ReadFailure& f) {
+  switch (f.xml) {
+    case XmlFault::Unspecified:
+      return std::string(kJa<"解析器のエラー ">) + Hex(f.number);
+    case XmlFault::EndsEarly:
+      return std::string(kJa<"要素が閉じる前に文書が終わっています">);
+    case XmlFault::NoRootElement:
+      return std::string(kJa<"要素がありません">);
+    case XmlFault::InvalidToken:
+      return std::string(kJa<"XML でその位置に書けない文字があります">);
+    case XmlFault::TagMismatch:
+      return std::string(kJa<"終了タグが開始タグと合いません">);
+    case XmlFault::DuplicateAttribute:
+      return std::string(kJa<"同じ属性が二度あります">);
+    case XmlFault::AfterRootElement:
+      return std::string(kJa<"ルート要素の後に続きがあります">);
+    case XmlFault::UndeclaredEntity:
+      return std::string(kJa<"宣言されていない実体を参照しています">);
+    case XmlFault::BadCharacter:
+      return std::string(kJa<"文書の文字コードにない文字があります">);
+    case XmlFault::NoParser:
+      return f.subject.empty() ? std::string(kJa<"XML の解析器を起動できません">)
+                               : std::string(kJa<"XML の解析器 (">) + f.subject +
+                                     std::string(kJa<") を読み込めません">);
+  }
+  return {};
+}
+
 std::string English(const ReadFailure& f) {
   const std::string format(f.format);
   const std::string damaged = "; the point file is damaged";
@@ -67,8 +134,8 @@ std::string English(const ReadFailure& f) {
     case ReadProblem::NoElement:
       return "no " + format + " document (it has no element)";
     case ReadProblem::MalformedXml:
-      return (f.line > 0 ? EnglishLine(f.line) + ": " : std::string()) + "no well-formed XML" +
-             (f.subject.empty() ? std::string() : " (" + f.subject + ')');
+      return (f.line > 0 ? EnglishLine(f.line) + ": " : std::string()) + "no well-formed XML (" +
+             EnglishXmlFault(f) + ')';
     case ReadProblem::Doctype:
       return "a DOCTYPE declaration is refused (its entities are never expanded)";
     case ReadProblem::MalformedJson:
@@ -193,8 +260,9 @@ std::string Japanese(const ReadFailure& f) {
     case ReadProblem::NoElement:
       return format + std::string(kJa<" の文書ではありません（要素がありません）">);
     case ReadProblem::MalformedXml:
-      // The parser's own words are English: the line says where, which is what helps.
-      return (f.line > 0 ? line : std::string()) + std::string(kJa<"XML の形式が正しくありません">);
+      return (f.line > 0 ? line : std::string()) +
+             std::string(kJa<"XML の形式が正しくありません（">) + JapaneseXmlFault(f) +
+             std::string(kJa<"）">);
     case ReadProblem::Doctype:
       return std::string(kJa<"文書型宣言は受け付けません（その実体は展開しません）">);
     case ReadProblem::MalformedJson:

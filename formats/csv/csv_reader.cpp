@@ -284,25 +284,25 @@ class RowReader {
       point.latitude_dms = latitude_dms;
     }
 
-    std::string problem;
-    bool skipped = true;
-    if (const auto position = Position(row, problem, skipped)) {
+    ImportNotice notice{.where = row.line,
+                        .point_skipped = true,
+                        .kind = NoticeKind::NoPosition,
+                        .point_kind = point.kind,
+                        .name = point.name};
+    if (const auto position = Position(row, notice)) {
       point.position = *position;
     } else if (!has_dms) {
       // A dump's own Tokyo-datum texts stand for the point also where the table has no
       // position for it (a stored pair that is no place on earth).
-      const std::string label = std::string(point.kind) + ' ' + std::to_string(row.line) +
-                                (point.name.empty() ? "" : ' ' + Quoted(point.name));
-      result.notices.push_back({row.line, label + ": " + problem, skipped,
-                                skipped ? NoticeKind::NoPosition : NoticeKind::NotAPoint,
-                                point.kind, point.name, skipped ? std::string() : "WKT"});
+      result.notices.push_back(std::move(notice));
       return;
     }
     result.points.push_back(std::move(point));
   }
 
  private:
-  std::optional<GeoPoint> Position(const CsvRow& row, std::string& problem, bool& skipped) const {
+  // The row's position, or none with `notice` telling why.
+  std::optional<GeoPoint> Position(const CsvRow& row, ImportNotice& notice) const {
     const std::string_view longitude = columns_.Field(row, Role::Longitude);
     const std::string_view latitude = columns_.Field(row, Role::Latitude);
     const std::string_view wkt = Trimmed(columns_.Field(row, Role::Wkt));
@@ -311,30 +311,31 @@ class RowReader {
     if (has_pair) {
       const auto x = Degrees(longitude, kLongitudeLimit);
       const auto y = Degrees(latitude, kLatitudeLimit);
-      if (!x) problem = "skipped, its longitude " + Quoted(longitude) + " is no number of degrees";
-      if (x && !y) {
-        problem = "skipped, its latitude " + Quoted(latitude) + " is no number of degrees";
+      if (!x) {
+        notice.kind = NoticeKind::LongitudeNotNumber;
+        notice.subject = std::string(longitude);
+      } else if (!y) {
+        notice.kind = NoticeKind::LatitudeNotNumber;
+        notice.subject = std::string(latitude);
       }
       if (!x || !y) return std::nullopt;
       return GeoPoint{*x, *y};
     }
-    if (wkt.empty()) {
-      problem = "skipped, it has no longitude and latitude";
-      return std::nullopt;
-    }
+    if (wkt.empty()) return std::nullopt;
     const WktGeometry geometry = ReadWkt(wkt);
     switch (geometry.kind) {
       case WktGeometry::Kind::Point:
         return geometry.position;
       case WktGeometry::Kind::EmptyPoint:
-        problem = "skipped, its WKT point is empty";
         break;
       case WktGeometry::Kind::OtherGeometry:
-        problem = "passed over, its geometry is " + geometry.keyword + ", not a point";
-        skipped = false;
+        notice.kind = NoticeKind::NotAPoint;
+        notice.point_skipped = false;
+        notice.subject = geometry.keyword;
         break;
       case WktGeometry::Kind::Unreadable:
-        problem = "skipped, its WKT " + Quoted(wkt) + " is no point of longitude and latitude";
+        notice.kind = NoticeKind::WktNotAPosition;
+        notice.subject = std::string(wkt);
         break;
     }
     return std::nullopt;

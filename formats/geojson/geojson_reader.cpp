@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "text/shown_subject.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -44,11 +43,6 @@ std::optional<GeoPoint> Position(const Json& coordinates) {
     return std::nullopt;
   }
   return point;
-}
-
-std::string FeatureLabel(int where, const std::string& name) {
-  return "feature " + std::to_string(where) +
-         (name.empty() ? "" : " \"" + ShownSubject(name) + '"');
 }
 
 // A member of a member, as text: properties.location.name of a saved place.
@@ -107,10 +101,12 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
   }
 
   const auto geometry = feature.find("geometry");
-  const std::string label = FeatureLabel(where, point.name);
   if (geometry == feature.end() || !geometry->is_object()) {
-    result.notices.push_back({where, label + ": skipped, it has no geometry", true,
-                              NoticeKind::NoGeometry, "feature", point.name});
+    result.notices.push_back({.where = where,
+                              .point_skipped = true,
+                              .kind = NoticeKind::NoGeometry,
+                              .point_kind = "feature",
+                              .name = point.name});
     return;
   }
   const auto type = geometry->find("type");
@@ -121,15 +117,20 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
     const auto position =
         coordinates != geometry->end() ? Position(*coordinates) : std::optional<GeoPoint>();
     if (!position) {
-      result.notices.push_back({where,
-                                label + ": skipped, its coordinates are no longitude and latitude",
-                                true, NoticeKind::NoPosition, "feature", point.name});
+      result.notices.push_back({.where = where,
+                                .point_skipped = true,
+                                .kind = NoticeKind::NoPosition,
+                                .point_kind = "feature",
+                                .name = point.name});
       return;
     }
     // The export writes a saved place that has no position at 0,0, with a comment saying so.
     if (position->longitude == 0.0 && position->latitude == 0.0 && IsSavedPlace(properties)) {
-      result.notices.push_back({where, label + ": skipped, the saved place has no position (0,0)",
-                                true, NoticeKind::NoSavedPosition, "feature", point.name});
+      result.notices.push_back({.where = where,
+                                .point_skipped = true,
+                                .kind = NoticeKind::NoSavedPosition,
+                                .point_kind = "feature",
+                                .name = point.name});
       return;
     }
     point.position = *position;
@@ -142,9 +143,12 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
     for (const Json& each : *coordinates) {
       const auto position = Position(each);
       if (!position) {
-        result.notices.push_back(
-            {where, label + ": a position of its MultiPoint is skipped, no longitude and latitude",
-             true, NoticeKind::NoPosition, "feature", point.name});
+        result.notices.push_back({.where = where,
+                                  .point_skipped = true,
+                                  .kind = NoticeKind::PartNoPosition,
+                                  .point_kind = "feature",
+                                  .name = point.name,
+                                  .subject = type_name});
         continue;
       }
       ImportedPoint one = point;
@@ -152,11 +156,11 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
       result.points.push_back(std::move(one));
     }
   } else {
-    result.notices.push_back({where,
-                              label + ": passed over, its geometry is " +
-                                  (type_name.empty() ? "unknown" : type_name) + ", not a point",
-                              false, NoticeKind::NotAPoint, "feature", point.name,
-                              type_name.empty() ? "unknown" : type_name});
+    result.notices.push_back({.where = where,
+                              .kind = NoticeKind::NotAPoint,
+                              .point_kind = "feature",
+                              .name = point.name,
+                              .subject = type_name.empty() ? "unknown" : type_name});
   }
 }
 
@@ -283,9 +287,10 @@ class FeatureReader : public nlohmann::json_sax<Json> {
       case Role::Features:
         ++where_;
         if (is_object) return {Place::Feature};
-        result_.notices.push_back({where_,
-                                   "feature " + std::to_string(where_) + ": skipped, no object",
-                                   true, NoticeKind::NoGeometry, "feature"});
+        result_.notices.push_back({.where = where_,
+                                   .point_skipped = true,
+                                   .kind = NoticeKind::NoGeometry,
+                                   .point_kind = "feature"});
         return {Place::Skip};
       case Role::Feature:
         if (HeldMember(frame.key)) {
@@ -427,12 +432,11 @@ void TakeDumpedPoint(const Json& dumped, int where, ImportResult& result) {
   if (position) {
     point.position = *position;
   } else if (!has_dms) {
-    result.notices.push_back(
-        {where,
-         "point " + std::to_string(where) +
-             (point.name.empty() ? "" : " \"" + ShownSubject(point.name) + '"') +
-             ": skipped, it has no position",
-         true, NoticeKind::NoPosition, "point", point.name});
+    result.notices.push_back({.where = where,
+                              .point_skipped = true,
+                              .kind = NoticeKind::NoPosition,
+                              .point_kind = "point",
+                              .name = point.name});
     return;
   }
   result.points.push_back(std::move(point));

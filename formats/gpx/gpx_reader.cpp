@@ -7,7 +7,6 @@
 
 #include "formats/xml_pull_reader.h"
 #include "text/ascii_text.h"
-#include "text/shown_subject.h"
 
 namespace quorvane {
 
@@ -22,10 +21,6 @@ std::optional<double> Degrees(const std::optional<std::string>& attribute, doubl
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return DegreesFromText(text, limit);
-}
-
-std::string PointLabel(std::string_view kind, int where) {
-  return std::string(kind) + ' ' + std::to_string(where);
 }
 
 // The text of the element whose start was the last event, its character data and CDATA
@@ -71,20 +66,30 @@ PointTexts ReadPointTexts(XmlPullReader& xml) {
 // it was skipped.
 void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_dump,
                ImportResult& result) {
-  const std::optional<double> latitude = Degrees(xml.Attribute("lat"), 90.0);
-  const std::optional<double> longitude = Degrees(xml.Attribute("lon"), 180.0);
+  const std::optional<std::string> latitude_text = xml.Attribute("lat");
+  const std::optional<std::string> longitude_text = xml.Attribute("lon");
+  const std::optional<double> latitude = Degrees(latitude_text, 90.0);
+  const std::optional<double> longitude = Degrees(longitude_text, 180.0);
   PointTexts texts = ReadPointTexts(xml);
   ImportedPoint point;
   point.where = where;
   point.kind = kind;
   point.name = std::move(texts.name);
   if (!latitude || !longitude) {
-    result.notices.push_back(
-        {where,
-         PointLabel(kind, where) +
-             (point.name.empty() ? "" : " \"" + ShownSubject(point.name) + '"') + ": skipped, " +
-             (latitude ? "lon" : "lat") + " is missing or no number of degrees",
-         true, NoticeKind::NoPosition, kind, point.name});
+    // A coordinate that is there but no number is named; one that is missing is no position.
+    ImportNotice notice{.where = where,
+                        .point_skipped = true,
+                        .kind = NoticeKind::NoPosition,
+                        .point_kind = kind,
+                        .name = point.name};
+    if (!latitude && latitude_text) {
+      notice.kind = NoticeKind::LatitudeNotNumber;
+      notice.subject = *latitude_text;
+    } else if (!longitude && longitude_text && latitude) {
+      notice.kind = NoticeKind::LongitudeNotNumber;
+      notice.subject = *longitude_text;
+    }
+    result.notices.push_back(std::move(notice));
     return;
   }
   point.position = {*longitude, *latitude};
@@ -123,22 +128,13 @@ class GpxContent {
 
   ImportResult Result() && {
     if (tracks_ > 0) {
-      result_.notices.push_back({0,
-                                 std::to_string(tracks_) +
-                                     (tracks_ == 1 ? " track was" : " tracks were") +
-                                     " passed over: only waypoints become points",
-                                 false,
-                                 NoticeKind::TracksPassedOver,
-                                 "track",
-                                 {},
-                                 {},
-                                 tracks_});
+      result_.notices.push_back(
+          {.kind = NoticeKind::TracksPassedOver, .point_kind = "track", .count = tracks_});
     }
     if (waypoints_ > 0 || route_points_ == 0) return std::move(result_);
     for (ImportedPoint& point : routes_.points) result_.points.push_back(std::move(point));
     for (ImportNotice& notice : routes_.notices) result_.notices.push_back(std::move(notice));
-    result_.notices.push_back({0, "the file has no waypoint: its route points were taken instead",
-                               false, NoticeKind::RoutePointsTaken});
+    result_.notices.push_back({.kind = NoticeKind::RoutePointsTaken});
     return std::move(result_);
   }
 

@@ -12,7 +12,6 @@
 #include "formats/xml_pull_reader.h"
 #include "text/ascii_text.h"
 #include "text/decimal_text.h"
-#include "text/shown_subject.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -310,11 +309,6 @@ class PlacemarkReader {
   Placemark placemark_;
 };
 
-std::string PlacemarkLabel(int where, const std::string& name) {
-  return "placemark " + std::to_string(where) +
-         (name.empty() ? "" : " \"" + ShownSubject(name) + '"');
-}
-
 // The point or points of a placemark into `result`, or a notice of why there are none.
 void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
   ImportedPoint point;
@@ -344,16 +338,19 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
   point.icon = placemark.Field({"icon"});
   point.sound = placemark.Field({"sound"});
 
-  const std::string label = PlacemarkLabel(where, point.name);
   if (placemark.positions.empty()) {
     if (placemark.other_geometry.empty()) {
-      result.notices.push_back({where, label + ": skipped, it has no geometry", true,
-                                NoticeKind::NoGeometry, "placemark", point.name});
+      result.notices.push_back({.where = where,
+                                .point_skipped = true,
+                                .kind = NoticeKind::NoGeometry,
+                                .point_kind = "placemark",
+                                .name = point.name});
     } else {
-      result.notices.push_back(
-          {where,
-           label + ": passed over, its geometry is " + placemark.other_geometry + ", not a point",
-           false, NoticeKind::NotAPoint, "placemark", point.name, placemark.other_geometry});
+      result.notices.push_back({.where = where,
+                                .kind = NoticeKind::NotAPoint,
+                                .point_kind = "placemark",
+                                .name = point.name,
+                                .subject = placemark.other_geometry});
     }
     return;
   }
@@ -362,18 +359,20 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
     point.longitude_dms.reset();
     point.latitude_dms.reset();
     if (!placemark.other_geometry.empty()) {
-      result.notices.push_back({where,
-                                label + ": its " + placemark.other_geometry +
-                                    " is passed over, only its points are taken",
-                                false, NoticeKind::PartsNotPoints, "placemark", point.name,
-                                placemark.other_geometry});
+      result.notices.push_back({.where = where,
+                                .kind = NoticeKind::PartsNotPoints,
+                                .point_kind = "placemark",
+                                .name = point.name,
+                                .subject = placemark.other_geometry});
     }
   }
   for (const std::optional<GeoPoint>& position : placemark.positions) {
     if (!position) {
-      result.notices.push_back({where,
-                                label + ": skipped, its coordinates are no longitude and latitude",
-                                true, NoticeKind::NoPosition, "placemark", point.name});
+      result.notices.push_back({.where = where,
+                                .point_skipped = true,
+                                .kind = NoticeKind::NoPosition,
+                                .point_kind = "placemark",
+                                .name = point.name});
       continue;
     }
     ImportedPoint one = point;

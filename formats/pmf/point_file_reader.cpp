@@ -120,10 +120,6 @@ std::vector<std::string_view> Groups(std::string_view line) {
   }
 }
 
-std::string LineText(int line) {
-  return "line " + std::to_string(line);
-}
-
 ImportResult Damaged(int line, ReadFailure failure) {
   failure.line = line;
   return FailedImport(ImportFailure::Unreadable, std::move(failure));
@@ -164,9 +160,10 @@ std::optional<ReadFailure> TakeRecord(std::string_view line, int number, ImportR
   // On the Tokyo datum, as the file holds it: the texts above are what a point file is made of.
   point.position = {longitude->Degrees(), latitude->Degrees()};
   if (!(point.position.longitude <= 180.0 && point.position.latitude <= 90.0)) {
-    result.notices.push_back({number,
-                              LineText(number) + ": skipped, its position is no place on earth",
-                              true, NoticeKind::NoPosition, "line"});
+    result.notices.push_back({.where = number,
+                              .point_skipped = true,
+                              .kind = NoticeKind::NoPosition,
+                              .point_kind = "line"});
     return std::nullopt;
   }
   result.points.push_back(std::move(point));

@@ -225,12 +225,12 @@ TEST(PointWarningLine, EveryKindKeepsToItsLanguage) {
         PointWarningKind::UnknownSound, PointWarningKind::NoName}) {
     warnings.push_back({.kind = kind, .point = tower, .code = U'😀', .detail = "x", .number = 1});
   }
-  for (const NoticeKind notice :
-       {NoticeKind::NoPosition, NoticeKind::NoGeometry, NoticeKind::NotAPoint,
-        NoticeKind::PartsNotPoints, NoticeKind::NoSavedPosition}) {
+  for (int k = 0; k < kNoticeKindCount; ++k) {
+    const auto notice = static_cast<NoticeKind>(k);
+    // These two are about the document as a whole: below.
+    if (notice == NoticeKind::TracksPassedOver || notice == NoticeKind::RoutePointsTaken) continue;
     warnings.push_back({.kind = PointWarningKind::SkippedByReader,
                         .point = tower,
-                        .detail = "feature 3 \"東京タワー\": passed over",
                         .notice = notice,
                         .subject = "LineString"});
   }
@@ -247,11 +247,9 @@ TEST(PointWarningLine, EveryKindKeepsToItsLanguage) {
   // About the document as a whole, or about entries left behind, in either language.
   for (const PointWarning& warning :
        {PointWarning{.kind = PointWarningKind::ReaderNotice,
-       .detail = "2 tracks are passed over",
        .number = 2,
        .notice = NoticeKind::TracksPassedOver},
         PointWarning{.kind = PointWarningKind::ReaderNotice,
-        .detail = "route points are taken",
         .notice = NoticeKind::RoutePointsTaken},
         PointWarning{.kind = PointWarningKind::EntriesAfterGap, .number = 2},
         PointWarning{.kind = PointWarningKind::EntriesAfterGap, .number = 1}}) {

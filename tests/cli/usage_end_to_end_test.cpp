@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cli/converter_process.h"
-#include "datum/wgs84_position.h"
 #include "support/case_label.h"
 #include "support/mem_image_builder.h"
 #include "support/temp_folder.h"
@@ -103,8 +102,8 @@ TEST(CommandLineAnswers, HelpListsTheOptions) {
           "geojson", "gpx", "kml", "--datum", "EPSG:4301", "--quiet", "--version", "Exit status"}) {
       EXPECT_NE(result.out.find(option), std::string::npos) << option;
     }
-    // What a dump can do with the datums differs between the builds; the help says this one's.
-    EXPECT_NE(result.out.find(Wgs84Positions::HelpLines()), std::string::npos);
+    // Where a dump's degrees come from, with the methods' accuracy.
+    EXPECT_NE(result.out.find("TKY2JGD grid, which the program carries"), std::string::npos);
   }
 }
 

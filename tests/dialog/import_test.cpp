@@ -301,9 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
             "JsonThatIsNoGeoJson", "list.json", "[1, 2]",
             "拡張子の示す形式のファイルではありません。\nGeoJSON の文書ではありません（JSON "
             "のオブジェクトではありません）"},
-        RefusedCase{
-            "TruncatedGpx", "broken.gpx", R"(<?xml version="1.0"?><gpx><wpt lat="35")",
-            "壊れているか、読めない内容を含んでいます。\n1 行目: XML の形式が正しくありません"},
+        RefusedCase{"TruncatedGpx", "broken.gpx", R"(<?xml version="1.0"?><gpx><wpt lat="35")",
+                    "壊れているか、読めない内容を含んでいます。\n1 行目: XML "
+                    "の形式が正しくありません（要素が"
+                    "閉じる前に文書が終わっています）"},
         RefusedCase{
             "TruncatedKmz", "places.kmz", "PK",
             "壊れているか、読めない内容を含んでいます。\nZIP の書庫が途中で切れています（中央"

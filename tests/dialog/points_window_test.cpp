@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "conversion/voice_guidance_table.h"
 #include "dialog/points_window_behaviour.h"
+#include "dialog/points_window_warnings.h"
 #include "named_points.h"
 #include "platform/text_codec.h"
 #include "recording_points_face.h"
@@ -406,7 +408,7 @@ TEST_F(PointsWindowTest, TellsWhatTheReaderPassedOverInJapanese) {
        R"(<coordinates>139,35</coordinates></Point></Placemark></kml>)",
        "プレースマーク 1「空」: 位置がないため除外"},
       {"shops.csv", "name,lon,lat\nA,139,35\nB,east,35\n",
-       "行 3「B」: 経度・緯度が読めないため除外"},
+       "行 3「B」: 経度「east」が度の数値でないため除外"},
       {"saved.json",
        R"({"type": "FeatureCollection", "features": [{"type": "Feature", "geometry":)"
        R"( {"type": "Point", "coordinates": [0, 0]}, "properties": {"google_maps_url": "u"}},)"
@@ -450,6 +452,44 @@ TEST_F(PointsWindowTest, ABrokenDocumentShowsTheReadersWordsInsideTheWindow) {
 
   behaviour_.Refresh({quorvane::NativeName(NativeName(folder_ / "missing.gpx")), 1, 0});
   EXPECT_EQ(face_.message, Sjis("ファイルが見つかりませんでした。"));
+}
+
+// Every warning and every reader's notice is worded in Japanese alone: the only ASCII words in a
+// line are what the document holds (here LineString) and the names of encodings and formats.
+TEST(PointWarningText, EveryKindIsJapanese) {
+  const PointLabel tower{"feature", 3, "東京タワー"};
+  std::vector<PointWarning> warnings;
+  for (const PointWarningKind kind :
+       {PointWarningKind::OutsideArea, PointWarningKind::NoTokyoPosition,
+        PointWarningKind::CharacterRefused, PointWarningKind::CharacterReplaced,
+        PointWarningKind::TextCut, PointWarningKind::DigitsLeftOut, PointWarningKind::UnknownIcon,
+        PointWarningKind::UnknownSound, PointWarningKind::NoName,
+        PointWarningKind::EntriesAfterGap}) {
+    warnings.push_back({.kind = kind, .point = tower, .code = U'😀', .detail = "42", .number = 2});
+  }
+  for (int k = 0; k < kNoticeKindCount; ++k) {
+    warnings.push_back({.kind = PointWarningKind::SkippedByReader,
+                        .point = tower,
+                        .number = 2,
+                        .notice = static_cast<NoticeKind>(k),
+                        .subject = "LineString"});
+  }
+  for (const PointWarning& warning : warnings) {
+    SCOPED_TRACE(static_cast<int>(warning.kind) * 100 + static_cast<int>(warning.notice));
+    const std::optional<std::string> text = Cp932ToUtf8(PointWarningText(warning));
+    ASSERT_TRUE(text);
+    ASSERT_FALSE(text->empty());
+    std::string line = *text;
+    for (const std::string_view name : {"LineString", "Shift_JIS", "CP932", "WKT"}) {
+      if (const auto at = line.find(name); at != std::string::npos) line.erase(at, name.size());
+    }
+    int letters = 0, longest = 0;
+    for (const char c : line) {
+      letters = std::isalpha(static_cast<unsigned char>(c)) ? letters + 1 : 0;
+      longest = std::max(longest, letters);
+    }
+    EXPECT_LT(longest, 3) << *text;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "formats/geojson/geojson_reader.h"
 #include "support/cp932_literal.h"
 #include "support/english_words.h"
+#include "support/notice_summary.h"
 
 namespace quorvane {
 namespace {
@@ -86,7 +87,7 @@ TEST(SavedPlaces, TakeTheirNameAndAddressInTheCurrentLayout) {
   EXPECT_EQ(result.notices[0].where, 2);
   EXPECT_TRUE(result.notices[0].point_skipped);
   EXPECT_EQ(result.notices[0].kind, NoticeKind::NoSavedPosition);
-  EXPECT_EQ(result.notices[0].text, "feature 2: skipped, the saved place has no position (0,0)");
+  EXPECT_EQ(Summary(result.notices[0]), "feature 2: NoSavedPosition");
 }
 
 TEST(SavedPlaces, TakeTheirNameAndAddressInTheOlderLayout) {

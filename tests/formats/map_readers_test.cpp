@@ -22,6 +22,7 @@
 #include "formats/kml/kml_dump_writer.h"
 #include "formats/kml/kml_reader.h"
 #include "support/english_words.h"
+#include "support/notice_summary.h"
 
 namespace quorvane {
 namespace {
@@ -68,9 +69,9 @@ TEST(GeoJsonReader, TakesPointsAndEachPositionOfAMultiPointAndPassesOverTheRest)
   EXPECT_DOUBLE_EQ(result.points[2].position.longitude, 136.0);
   EXPECT_FALSE(result.points[3].longitude_dms) << "a DMS text of the wrong shape is not used";
   ASSERT_EQ(result.notices.size(), 2u);
-  EXPECT_EQ(result.notices[0].text, "feature 2: passed over, its geometry is Polygon, not a point");
+  EXPECT_EQ(Summary(result.notices[0]), "feature 2: NotAPoint Polygon");
   EXPECT_FALSE(result.notices[0].point_skipped);
-  EXPECT_EQ(result.notices[1].text, "feature 4 \"nowhere\": skipped, it has no geometry");
+  EXPECT_EQ(Summary(result.notices[1]), "feature 4 \"nowhere\": NoGeometry");
   EXPECT_TRUE(result.notices[1].point_skipped);
 }
 
@@ -103,21 +104,19 @@ TEST(GeoJsonReader, FindsTheSameWhateverTheOrderOfMembers) {
            {"type": "Feature", "properties": {"name": "p"},
             "geometry": {"type": "Point", "coordinates": [139, 35]}}]})",
        {"p"},
-       {"feature 1 \"line\": passed over, its geometry is LineString, not a point",
-        "feature 2 \"polygon\": passed over, its geometry is Polygon, not a point"}},
+       {"feature 1 \"line\": NotAPoint LineString", "feature 2 \"polygon\": NotAPoint Polygon"}},
       {"a MultiPoint with a position nested too deep",
        R"({"type": "FeatureCollection", "features": [{"type": "Feature",
            "geometry": {"coordinates": [[[139, 35]], [135, 34], [136, [35]]],
                         "type": "MultiPoint"}, "properties": {"name": "m"}}]})",
        {"m"},
-       {"feature 1 \"m\": a position of its MultiPoint is skipped, no longitude and latitude",
-        "feature 1 \"m\": a position of its MultiPoint is skipped, no longitude and latitude"}},
+       {"feature 1 \"m\": PartNoPosition MultiPoint",
+        "feature 1 \"m\": PartNoPosition MultiPoint"}},
       {"features that are no objects",
        R"({"type": "FeatureCollection", "features": [[{"type": "Feature"}], 7, null,
            {"type": "Feature", "geometry": {"type": "Point", "coordinates": [139, 35]}}]})",
        {""},
-       {"feature 1: skipped, no object", "feature 2: skipped, no object",
-        "feature 3: skipped, no object"}},
+       {"feature 1: NoGeometry", "feature 2: NoGeometry", "feature 3: NoGeometry"}},
       {"features named twice: the last counts",
        R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties":
            {"name": "first"}, "geometry": {"type": "Point", "coordinates": [139, 35]}}],
@@ -130,7 +129,7 @@ TEST(GeoJsonReader, FindsTheSameWhateverTheOrderOfMembers) {
     ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << Why(result);
     std::vector<std::string> names, notices;
     for (const ImportedPoint& point : result.points) names.push_back(point.name);
-    for (const ImportNotice& notice : result.notices) notices.push_back(notice.text);
+    for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
     EXPECT_EQ(names, each.names) << each.what;
     EXPECT_EQ(notices, each.notices) << each.what;
   }
@@ -248,28 +247,26 @@ TEST(CsvReader, FindsTheColumnsAndTakesEachRow) {
        "C,point z(139.5 35.5 12)\nD,POINT EMPTY\nE,POINT (139.5)\n",
        {"A", "C"},
        {139.745, 35.658},
-       {"line 3 \"B\": passed over, its geometry is LINESTRING, not a point",
-        "line 5 \"D\": skipped, its WKT point is empty",
-        "line 6 \"E\": skipped, its WKT \"POINT (139.5)\" is no point of longitude and latitude"}},
+       {"line 3 \"B\": NotAPoint LINESTRING", "line 5 \"D\": NoPosition",
+        "line 6 \"E\": WktNotAPosition POINT (139.5)"}},
       {"bad numbers name their lines",
        "name,lon,lat\nA,139.7,abc\n\"two\nlines\",1e999,35\n,,\nD,139.7,35.6\nE,139.7,\n",
        {"D"},
        {139.7, 35.6},
-       {"line 2 \"A\": skipped, its latitude \"abc\" is no number of degrees",
-        "line 3 \"two\nlines\": skipped, its longitude \"1e999\" is no number of degrees",
-        "line 7 \"E\": skipped, its latitude \"\" is no number of degrees"}},
+       {"line 2 \"A\": LatitudeNotNumber abc", "line 3 \"two\nlines\": LongitudeNotNumber 1e999",
+        "line 7 \"E\": LatitudeNotNumber"}},
       {"blank lines and short rows",
        "\r\nname,lon,lat,icon\r\n\r\nA,139.5,35.5\r\n,\r\nB\r\n",
        {"A"},
        {139.5, 35.5},
-       {"line 6 \"B\": skipped, it has no longitude and latitude"}},
+       {"line 6 \"B\": NoPosition"}},
   };
   for (const CsvCase& each : cases) {
     const ImportResult result = ReadCsv(each.text);
     ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << Why(result);
     std::vector<std::string> names, notices;
     for (const ImportedPoint& point : result.points) names.push_back(point.name);
-    for (const ImportNotice& notice : result.notices) notices.push_back(notice.text);
+    for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
     EXPECT_EQ(names, each.names) << each.what;
     EXPECT_EQ(notices, each.notices) << each.what;
     if (result.points.empty()) continue;
@@ -382,8 +379,7 @@ TEST(GpxReader, TakesRoutePointsOnlyWithoutWaypoints) {
   EXPECT_EQ(routes.points[0].extra_text, "note") << "cmt when there is no desc";
   EXPECT_FALSE(routes.points[0].icon) << "a symbol's name is no icon";
   ASSERT_EQ(routes.notices.size(), 1u);
-  EXPECT_EQ(routes.notices[0].text,
-            "the file has no waypoint: its route points were taken instead");
+  EXPECT_EQ(Summary(routes.notices[0]), "RoutePointsTaken");
 
   const ImportResult both = ReadGpx(R"(<gpx creator="quorvane-convert">
     <wpt lat="35" lon="139"><name>A &amp; B &#x3042;</name><cmt>0312345678</cmt>
@@ -428,7 +424,22 @@ TEST(GpxReader, TakesWaypointsWhereverTheyStandAndNeverTrackPoints) {
   EXPECT_DOUBLE_EQ(result.points[1].position.longitude, 140.0);
   EXPECT_EQ(result.points[1].where, 2);
   ASSERT_EQ(result.notices.size(), 1u);
-  EXPECT_EQ(result.notices[0].text, "2 tracks were passed over: only waypoints become points");
+  EXPECT_EQ(Summary(result.notices[0]), "TracksPassedOver 2");
+}
+
+// A waypoint without a position is skipped, and a coordinate that is there but no number is
+// named as given.
+TEST(GpxReader, NamesTheCoordinateThatIsNoNumber) {
+  const ImportResult result = ReadGpx(
+      "<gpx><wpt lat=\"north\" lon=\"139\"><name>a</name></wpt>"
+      "<wpt lat=\"35\" lon=\"200\"/><wpt lon=\"139\"/><wpt lat=\"35\" lon=\"139\"/></gpx>");
+  ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
+  EXPECT_EQ(result.points.size(), 1u);
+  std::vector<std::string> notices;
+  for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
+  EXPECT_EQ(notices, (std::vector<std::string>{"waypoint 1 \"a\": LatitudeNotNumber north",
+                                               "waypoint 2: LongitudeNotNumber 200",
+                                               "waypoint 3: NoPosition"}));
 }
 
 TEST(GpxReader, ReadsUtf16) {
@@ -539,7 +550,7 @@ TEST(KmlReader, TakesPlacemarksWithAPointFromTheDocumentsOfOtherPrograms) {
 )",
        {{"東京タワー", "展望台 9:00〜23:00 休み: なし & 年中無休", "03-3433-5111", 139.7454316,
          35.6585805}},
-       {"placemark 2 \"ルート\": passed over, its geometry is LineString, not a point"}},
+       {"placemark 2 \"ルート\": NotAPoint LineString"}},
       {"GDAL's ogr2ogr: fields as SimpleData of a SchemaData, a Schema before the folder",
        R"(<?xml version="1.0" encoding="utf-8" ?>
 <kml xmlns="http://www.opengis.net/kml/2.2">
@@ -600,15 +611,11 @@ TEST(KmlReader, TakesPlacemarksWithAPointFromTheDocumentsOfOtherPrograms) {
   <GroundOverlay><name>photo</name></GroundOverlay>
 </Document></kml>)",
        {{"both", "", "", 139.0, 35.0}, {"both", "", "", 140.0, 36.0}},
-       {"placemark 1 \"area\": passed over, its geometry is Polygon, not a point",
-        "placemark 2 \"lines\": passed over, its geometry is LineString, not a point",
-        "placemark 3 \"both\": its LineString is passed over, only its points are taken",
-        "placemark 4 \"bare\": skipped, it has no geometry",
-        "placemark 5 \"empty\": skipped, its coordinates are no longitude and latitude",
-        "placemark 6 \"words\": skipped, its coordinates are no longitude and latitude",
-        "placemark 7 \"far\": skipped, its coordinates are no longitude and latitude",
-        "placemark 8 \"two\": skipped, its coordinates are no longitude and latitude",
-        "placemark 9 \"flat\": skipped, its coordinates are no longitude and latitude"}},
+       {"placemark 1 \"area\": NotAPoint Polygon", "placemark 2 \"lines\": NotAPoint LineString",
+        "placemark 3 \"both\": PartsNotPoints LineString", "placemark 4 \"bare\": NoGeometry",
+        "placemark 5 \"empty\": NoPosition", "placemark 6 \"words\": NoPosition",
+        "placemark 7 \"far\": NoPosition", "placemark 8 \"two\": NoPosition",
+        "placemark 9 \"flat\": NoPosition"}},
   };
   for (const KmlCase& test : cases) {
     SCOPED_TRACE(test.what);
@@ -627,7 +634,7 @@ TEST(KmlReader, TakesPlacemarksWithAPointFromTheDocumentsOfOtherPrograms) {
       EXPECT_FALSE(point.longitude_dms) << "only Quorvane's own dump carries DMS texts";
     }
     std::vector<std::string> notices;
-    for (const ImportNotice& notice : result.notices) notices.push_back(notice.text);
+    for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
     EXPECT_EQ(notices, test.notices);
   }
 }
@@ -677,14 +684,17 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
     ImportResult (*read)(std::string_view);
     std::string text;
     ImportFailure failure;
-    std::string reason;        // the start of the failure text
-    bool strict_only = false;  // a fault that only a strict parser finds
+    std::string reason;                      // the start of the failure text
+    bool strict_only = false;                // a fault that only a strict parser finds
+    XmlFault fault = XmlFault::Unspecified;  // what the parser found, where every parser agrees
   };
   const Case cases[] = {
       {"truncated GPX", ReadGpx, "<?xml version=\"1.0\"?>\n<gpx>\n<wpt lat=\"35\" lon=\"139\"><n",
-       ImportFailure::Unreadable, "line 3: no well-formed XML"},
+       ImportFailure::Unreadable, "line 3: no well-formed XML (the document ends", false,
+       XmlFault::EndsEarly},
       {"truncated KML", ReadKml, "<kml>\r\n<Document>\r\n<Placemark><name>a</name>",
-       ImportFailure::Unreadable, "line 3: no well-formed XML"},
+       ImportFailure::Unreadable, "line 3: no well-formed XML (the document ends", false,
+       XmlFault::EndsEarly},
       {"a comment cut short", ReadGpx, "<gpx><!-- x>", ImportFailure::Unreadable,
        "line 1: no well-formed XML"},
       {"CDATA cut short", ReadKml, "<kml><Placemark><name><![CDATA[ x>", ImportFailure::Unreadable,
@@ -692,7 +702,8 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
       {"text cut short", ReadGpx, "<gpx>\n<wpt>&amp", ImportFailure::Unreadable,
        "line 2: no well-formed XML"},
       {"tags that do not match", ReadKml, "<kml><Placemark></Document></kml>",
-       ImportFailure::Unreadable, "line 1: no well-formed XML"},
+       ImportFailure::Unreadable, "line 1: no well-formed XML (an end tag does not match", false,
+       XmlFault::TagMismatch},
       {"a second root", ReadGpx, "<gpx/><gpx/>", ImportFailure::Unreadable,
        "line 1: no well-formed XML"},
       {"no UTF-8", ReadKml, "<kml><Placemark><name>\x93\x8C</name></Placemark></kml>",
@@ -733,6 +744,10 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
     EXPECT_EQ(result.failure, test.failure);
     EXPECT_TRUE(Why(result).starts_with(test.reason)) << Why(result);
     EXPECT_TRUE(result.points.empty());
+    if (test.fault != XmlFault::Unspecified) {
+      ASSERT_TRUE(result.problem);
+      EXPECT_EQ(result.problem->xml, test.fault);
+    }
   }
 }
 

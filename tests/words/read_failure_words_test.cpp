@@ -14,8 +14,9 @@ namespace {
 // The names that a line of either language may hold as they are: formats, encodings, the file
 // names that the words name.
 const std::set<std::string, std::less<>> kNames = {
-    "XML",   "JSON",      "GeoJSON", "GPX", "gpx",   "KML",     "KMZ",       "CSV",     "UTF",
-    "CP932", "Shift_JIS", "WKT",     "ZIP", "ZIP64", "doc.kml", "libz.so.1", "UTF-16LE"};
+    "XML", "JSON",  "GeoJSON", "GPX",       "gpx",       "KML",
+    "KMZ", "CSV",   "UTF",     "CP932",     "Shift_JIS", "WKT",
+    "ZIP", "ZIP64", "doc.kml", "libz.so.1", "UTF-16LE",  "libexpat.so.1"};
 
 // Every value, with a subject that is a point's name (Japanese) wherever the value has one.
 ReadFailure Sample(ReadProblem problem) {
@@ -54,7 +55,8 @@ std::vector<std::string> EnglishWordsIn(const std::string& line) {
     while (!word.empty() && (word.back() == '.' || word.back() == '-')) word.pop_back();
     const auto letters = std::ranges::count_if(
         word, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-    if (letters >= 3 && !kNames.contains(word) && !kNames.contains(word.substr(0, 3))) {
+    const bool hex = word.starts_with("0x");  // a parser's code
+    if (letters >= 3 && !hex && !kNames.contains(word) && !kNames.contains(word.substr(0, 3))) {
       words.push_back(word);
     }
     at = end;
@@ -62,23 +64,37 @@ std::vector<std::string> EnglishWordsIn(const std::string& line) {
   return words;
 }
 
+// Both lines of a failure: one sentence each, and each in its own language.
+void ExpectEachLanguageAlone(const ReadFailure& failure) {
+  const std::string english = ReadFailureWords(failure, Language::English);
+  const std::string japanese = ReadFailureWords(failure, Language::Japanese);
+  ASSERT_FALSE(english.empty());
+  ASSERT_FALSE(japanese.empty());
+  EXPECT_EQ(english.find('\n'), std::string::npos) << english;
+  EXPECT_EQ(japanese.find('\n'), std::string::npos) << japanese;
+  // English holds Japanese only where it names the subject.
+  const std::string english_own = Without(english, failure.subject);
+  EXPECT_TRUE(std::ranges::all_of(english_own, [](char c) { return (c & 0x80) == 0; })) << english;
+  // Japanese holds no English word but the names.
+  EXPECT_EQ(EnglishWordsIn(Without(japanese, failure.subject)), std::vector<std::string>{})
+      << japanese;
+}
+
 TEST(ReadFailureWords, EveryProblemInEachLanguageSpeaksOnlyThatLanguage) {
   for (int k = 0; k < kReadProblemCount; ++k) {
-    const ReadFailure failure = Sample(static_cast<ReadProblem>(k));
     SCOPED_TRACE("problem " + std::to_string(k));
-    const std::string english = ReadFailureWords(failure, Language::English);
-    const std::string japanese = ReadFailureWords(failure, Language::Japanese);
-    ASSERT_FALSE(english.empty());
-    ASSERT_FALSE(japanese.empty());
-    EXPECT_EQ(english.find('\n'), std::string::npos) << english;
-    EXPECT_EQ(japanese.find('\n'), std::string::npos) << japanese;
-    // English holds Japanese only where it names the subject.
-    const std::string english_own = Without(english, failure.subject);
-    EXPECT_TRUE(std::ranges::all_of(english_own, [](char c) { return (c & 0x80) == 0; }))
-        << english;
-    // Japanese holds no English word but the names.
-    EXPECT_EQ(EnglishWordsIn(Without(japanese, failure.subject)), std::vector<std::string>{})
-        << japanese;
+    ExpectEachLanguageAlone(Sample(static_cast<ReadProblem>(k)));
+  }
+  // What the XML parser found is worded too, never passed on in the parser's own English.
+  for (int k = 0; k < kXmlFaultCount; ++k) {
+    SCOPED_TRACE("XML fault " + std::to_string(k));
+    for (const std::string_view library : {"", "libexpat.so.1"}) {
+      ReadFailure failure = Sample(ReadProblem::MalformedXml);
+      failure.xml = static_cast<XmlFault>(k);
+      failure.subject = library;
+      failure.number = 0xC00CEE3A;
+      ExpectEachLanguageAlone(failure);
+    }
   }
 }
 
@@ -97,10 +113,10 @@ TEST(ReadFailureWords, AnArchivesEntryIsNamed) {
        "kml」は暗号化されているため読み込めません。書庫をパスワードなしで保存してください"},
       {{.problem = ReadProblem::MalformedXml,
         .line = 7,
-        .subject = "mismatched tag",
-        .entry = "doc.kml"},
-       "doc.kml: line 7: no well-formed XML (mismatched tag)",
-       "doc.kml: 7 行目: XML の形式が正しくありません"},
+        .entry = "doc.kml",
+        .xml = XmlFault::TagMismatch},
+       "doc.kml: line 7: no well-formed XML (an end tag does not match its start tag)",
+       "doc.kml: 7 行目: XML の形式が正しくありません（終了タグが開始タグと合いません）"},
       {{.problem = ReadProblem::ZipEntryTooLarge,
         .number = std::int64_t{100} << 20,
         .limit = std::int64_t{64} << 20,

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "formats/imported_point.h"
+
+namespace quorvane {
+
+// A reader's notice in a few words, for expectations and for the messages of failed assertions:
+// `placemark 3 "both": PartsNotPoints LineString`, `TracksPassedOver 2`.
+inline std::string Summary(const ImportNotice& notice) {
+  const auto kind_name = [](NoticeKind kind) -> std::string_view {
+    switch (kind) {
+      case NoticeKind::NoPosition:
+        return "NoPosition";
+      case NoticeKind::NoGeometry:
+        return "NoGeometry";
+      case NoticeKind::NotAPoint:
+        return "NotAPoint";
+      case NoticeKind::PartsNotPoints:
+        return "PartsNotPoints";
+      case NoticeKind::TracksPassedOver:
+        return "TracksPassedOver";
+      case NoticeKind::RoutePointsTaken:
+        return "RoutePointsTaken";
+      case NoticeKind::NoSavedPosition:
+        return "NoSavedPosition";
+      case NoticeKind::LongitudeNotNumber:
+        return "LongitudeNotNumber";
+      case NoticeKind::LatitudeNotNumber:
+        return "LatitudeNotNumber";
+      case NoticeKind::WktNotAPosition:
+        return "WktNotAPosition";
+      case NoticeKind::PartNoPosition:
+        return "PartNoPosition";
+    }
+    return "?";
+  };
+  std::string summary;
+  if (notice.where > 0) {
+    summary = std::string(notice.point_kind) + ' ' + std::to_string(notice.where);
+    if (!notice.name.empty()) summary += " \"" + notice.name + '"';
+    summary += ": ";
+  }
+  summary += kind_name(notice.kind);
+  if (!notice.subject.empty()) summary += ' ' + notice.subject;
+  if (notice.count != 0) summary += ' ' + std::to_string(notice.count);
+  return summary;
+}
+
+}  // namespace quorvane
