@@ -35,7 +35,7 @@ PointImporter::PointImporter(const CliOptions& options, const FileSystem& files,
 bool PointImporter::Gather(const std::string& input, std::vector<PreparedPoint>& points,
                            bool& read) {
   const std::string printed_input = PrintedName(input, Language());
-  PreparedInput prepared = run_.Prepare(input, preparer_);
+  PreparedInput prepared = run_.Prepare(input, preparer_, ImportRun::Trace::Leave);
   read = prepared.Prepared();
   if (!read) {
     // The file layer's or the reader's message says why; the run's own word when neither did.
@@ -48,7 +48,11 @@ bool PointImporter::Gather(const std::string& input, std::vector<PreparedPoint>&
   for (const PointWarning& warning : prepared.warnings) {
     sink_.ReportAbout(printed_input, PointWarningLine(warning, Language()));
   }
-  std::move(prepared.points.begin(), prepared.points.end(), std::back_inserter(points));
+  if (points.empty()) {
+    points = std::move(prepared.points);  // the one input's points as they are, not copied
+  } else {
+    std::move(prepared.points.begin(), prepared.points.end(), std::back_inserter(points));
+  }
   return prepared.skipped == 0;
 }
 

@@ -154,7 +154,7 @@ void ConverterDialogBehaviour::ConvertDocument(int icon_number, int voice_row) {
   choices.voice_row = voice_row;
   const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
   ImportRun run(files_, mem_file_, point_table_, face_);
-  const PreparedInput input = run.Prepare(input_path_, preparer);
+  const PreparedInput input = run.Prepare(input_path_, preparer, ImportRun::Trace::Leave);
   if (input.Prepared() && RefusedAsItsOwnOutput(PointFileCount(input.points.size()))) return;
   // Nothing is written for a document that gives no point: an empty point file helps nobody.
   const WrittenFiles written = input.Prepared() && !input.points.empty()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,11 +67,27 @@ enum class ImportFailure {
   NotThisFormat,  // well-formed, but not the kind of document its extension says
 };
 
+// Takes a document's points one at a time, as its reader finds them, so that a large document is
+// not held as points besides its bytes. A point taken may belong to a document that fails
+// further on: the taker keeps nothing of a document whose result is a failure.
+using PointTaker = std::function<void(ImportedPoint&&)>;
+
 struct ImportResult {
   ImportFailure failure = ImportFailure::None;
   std::optional<ReadFailure> problem;  // why, for a failure
-  std::vector<ImportedPoint> points;
+  std::vector<ImportedPoint> points;   // the points that no taker took
   std::vector<ImportNotice> notices;
+  // When set, points go to it rather than into `points`. A reader that must see the whole
+  // document before it knows its points (GeoJSON: a member named twice counts last) keeps them.
+  PointTaker taker{};
+
+  void Add(ImportedPoint&& point) {
+    if (taker) {
+      taker(std::move(point));
+    } else {
+      points.push_back(std::move(point));
+    }
+  }
 };
 
 // A result that is only the failure, with why.

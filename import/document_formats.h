@@ -32,7 +32,7 @@
 namespace quorvane {
 
 // A document's points, from its bytes.
-using PointReader = ImportResult (*)(std::string_view bytes);
+using PointReader = ImportResult (*)(std::string_view bytes, PointTaker taker);
 
 // A writer of a document on `stream`. `symbol` is the sym text of every GPX waypoint (empty for
 // none); the other formats have no such field and ignore it.

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "import/point_document.h"
 #include "memfile/mem_file.h"
@@ -84,7 +86,8 @@ int PointFileCount(std::size_t points) {
   return points == 0 ? 1 : static_cast<int>((points + capacity - 1) / capacity);
 }
 
-PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPreparer& preparer) {
+PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPreparer& preparer,
+                                 Trace trace) {
   PreparedInput input;
   if (ExtensionMatches(input_path, MemFile::kExtension)) {
     return PrepareMemFile(input_path, preparer.Choices());
@@ -105,38 +108,48 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
       input.problem = ReadFailure{.problem = ReadProblem::BinaryData};
       return input;
   }
-  ImportResult document = ReadPointDocument(input_path, bytes);
-  // The points own their texts: the file's bytes go before the points are prepared.
-  std::string().swap(bytes);
-  if (document.failure != ImportFailure::None) {
-    input.status = document.failure == ImportFailure::Unreadable ? PrepareStatus::Unreadable
-                                                                 : PrepareStatus::NotThisFormat;
-    input.problem = std::move(document.problem);
-    return input;
-  }
-  for (ImportNotice& notice : document.notices) {
-    input.warnings.push_back({.kind = notice.point_skipped ? PointWarningKind::SkippedByReader
-                                                           : PointWarningKind::ReaderNotice,
-                              .point = {.kind = std::string(notice.point_kind),
-                                        .where = notice.where,
-                                        .name = std::move(notice.name)},
-                              .number = notice.count,
-                              .notice = notice.kind,
-                              .subject = std::move(notice.subject)});
-    if (notice.point_skipped) ++input.skipped;
-  }
-  input.points.reserve(document.points.size());
-  input.trace.reserve(document.points.size());
-  for (const ImportedPoint& point : document.points) {
+  // Each point is prepared as the reader gives it, and only what the point file holds is kept.
+  const auto take = [&](ImportedPoint&& point) {
     const std::size_t first_warning = input.warnings.size();
     std::optional<PreparedPoint> prepared = preparer.Prepare(point, input.warnings);
-    input.trace.push_back({first_warning, prepared.has_value(),
-                           point.longitude_dms ? std::nullopt : std::optional(point.position)});
+    if (trace == Trace::Keep) {
+      input.trace.push_back({first_warning, prepared.has_value(),
+                             point.longitude_dms ? std::nullopt : std::optional(point.position)});
+    }
     if (prepared) {
       input.points.push_back(std::move(*prepared));
     } else {
       ++input.skipped;
     }
+  };
+  ImportResult document = ReadPointDocument(input_path, bytes, take);
+  std::string().swap(bytes);
+  if (document.failure != ImportFailure::None) {
+    PreparedInput failed;
+    failed.status = document.failure == ImportFailure::Unreadable ? PrepareStatus::Unreadable
+                                                                  : PrepareStatus::NotThisFormat;
+    failed.problem = std::move(document.problem);
+    return failed;
+  }
+  // The reader's notices come first, as the document's own word on what it holds; the points'
+  // warnings move behind them.
+  std::vector<PointWarning> notices;
+  notices.reserve(document.notices.size());
+  for (ImportNotice& notice : document.notices) {
+    notices.push_back({.kind = notice.point_skipped ? PointWarningKind::SkippedByReader
+                                                    : PointWarningKind::ReaderNotice,
+                       .point = {.kind = std::string(notice.point_kind),
+                                 .where = notice.where,
+                                 .name = std::move(notice.name)},
+                       .number = notice.count,
+                       .notice = notice.kind,
+                       .subject = std::move(notice.subject)});
+    if (notice.point_skipped) ++input.skipped;
+  }
+  if (!notices.empty()) {
+    input.warnings.insert(input.warnings.begin(), std::make_move_iterator(notices.begin()),
+                          std::make_move_iterator(notices.end()));
+    for (PreparedInput::TracedPoint& traced : input.trace) traced.first_warning += notices.size();
   }
   return input;
 }

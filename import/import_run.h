@@ -73,7 +73,11 @@ class ImportRun {
       : files_(files), mem_file_(mem_file), table_(table), sink_(sink) {}
 
   // The input's type is its extension: MemFile::kExtension or one of IsPointDocument's.
-  [[nodiscard]] PreparedInput Prepare(std::string_view input_path, const PointPreparer& preparer);
+  // `trace` keeps PreparedInput::trace for a face that shows each point beside its warnings;
+  // one that only writes the points leaves it empty and holds less of a large document.
+  enum class Trace { Keep, Leave };
+  [[nodiscard]] PreparedInput Prepare(std::string_view input_path, const PointPreparer& preparer,
+                                      Trace trace = Trace::Keep);
 
   // Writes the points into `output_path`, the next ones into NumberedOutput(output_path, 2) and
   // so on, as one set (WholeFileSet): every file is written before any is put in place, and a

@@ -31,8 +31,11 @@ std::vector<std::string_view> PointDocumentExtensions() {
   return extensions;
 }
 
-ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes) {
-  if (const DocumentFormat* format = ReadFormatOf(native_name)) return format->read(bytes);
+ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes,
+                               PointTaker taker) {
+  if (const DocumentFormat* format = ReadFormatOf(native_name)) {
+    return format->read(bytes, std::move(taker));
+  }
   return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoReader});
 }
 

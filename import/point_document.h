@@ -20,6 +20,7 @@ namespace quorvane {
 [[nodiscard]] std::vector<std::string_view> PointDocumentExtensions();
 
 // The points of a document, read by the reader its extension names.
-[[nodiscard]] ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes);
+[[nodiscard]] ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes,
+                                             PointTaker taker = {});
 
 }  // namespace quorvane

@@ -224,8 +224,11 @@ std::optional<int> FirstLineThatIsNoUtf8(std::string_view text) {
 
 // The table as UTF-8, as spreadsheets save it: UTF-8 with or without a byte order mark, UTF-16
 // with one ("Unicode text"), or, where the bytes are no UTF-8, CP932 (Excel's "CSV" in Japan).
-// None, with `failure` set, when the text is none of these.
-std::optional<std::string> TableText(std::string_view bytes, ReadFailure& failure) {
+// The text converted, or empty with `utf8` set to the bytes where they are UTF-8 already (read
+// where they lie: a large table is not held twice). None, with `failure` set, when the text is
+// none of these.
+std::optional<std::string> ConvertedTableText(std::string_view bytes, ReadFailure& failure,
+                                              std::string_view& utf8) {
   const auto from_utf16 = [&](ByteOrder order, std::string_view name) {
     std::optional<std::string> text = Utf16ToUtf8(bytes.substr(2), order);
     if (!text) failure = {.problem = ReadProblem::Utf16Broken, .subject = std::string(name)};
@@ -239,7 +242,10 @@ std::optional<std::string> TableText(std::string_view bytes, ReadFailure& failur
   const bool marked = unmarked.marked;
   bytes = unmarked.text;
   const std::optional<int> line = FirstLineThatIsNoUtf8(bytes);
-  if (!line) return std::string(bytes);
+  if (!line) {
+    utf8 = bytes;
+    return std::string();
+  }
   if (!marked) {
     if (std::optional<std::string> text = Cp932ToUtf8(bytes)) return text;
   }
@@ -297,7 +303,7 @@ class RowReader {
       result.notices.push_back(std::move(notice));
       return;
     }
-    result.points.push_back(std::move(point));
+    result.Add(std::move(point));
   }
 
  private:
@@ -354,10 +360,16 @@ bool IsBlank(const CsvRow& row) {
 }  // namespace
 
 ImportResult ReadCsv(std::string_view bytes) {
+  return ReadCsv(bytes, {});
+}
+
+ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
   ReadFailure failure;
-  const std::optional<std::string> text = TableText(bytes, failure);
-  if (!text) return FailedImport(ImportFailure::Unreadable, std::move(failure));
-  CsvRows rows(*text, SeparatorOf(*text));
+  std::string_view utf8;
+  const std::optional<std::string> converted = ConvertedTableText(bytes, failure, utf8);
+  if (!converted) return FailedImport(ImportFailure::Unreadable, std::move(failure));
+  const std::string_view text = utf8.data() != nullptr ? utf8 : std::string_view(*converted);
+  CsvRows rows(text, SeparatorOf(text));
   CsvRow header;
   CsvRows::Step step = CsvRows::Step::Row;
   // Blank lines before the header row are passed over.
@@ -379,7 +391,7 @@ ImportResult ReadCsv(std::string_view bytes) {
                                                        .subject = JoinedHeader(header.fields)});
   }
 
-  ImportResult result;
+  ImportResult result{.taker = std::move(taker)};
   const RowReader reader(columns);
   CsvRow row;
   while ((step = rows.Next(row)) == CsvRows::Step::Row) {

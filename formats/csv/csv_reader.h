@@ -19,5 +19,7 @@ inline constexpr std::string_view kTsvExtension = "tsv";
 // digits, phone, 電話, 電話番号 or tel, the icon from icon or アイコン, the sound from sound,
 // 音声 or サウンド.
 [[nodiscard]] ImportResult ReadCsv(std::string_view bytes);
+// The same, giving each point to `taker` as it is read.
+[[nodiscard]] ImportResult ReadCsv(std::string_view bytes, PointTaker taker);
 
 }  // namespace quorvane

@@ -479,6 +479,16 @@ bool StartsAnArray(std::string_view text) {
 
 }  // namespace
 
+ImportResult ReadGeoJson(std::string_view text, PointTaker taker) {
+  // Held whole: a member named twice counts last, so the points are known only at the end.
+  ImportResult result = ReadGeoJson(text);
+  if (taker) {
+    for (ImportedPoint& point : result.points) taker(std::move(point));
+    result.points.clear();
+  }
+  return result;
+}
+
 ImportResult ReadGeoJson(std::string_view text) {
   if (StartsAnArray(text)) {
     if (std::optional<ImportResult> dump = ReadJsonDump(text)) return std::move(*dump);

@@ -22,5 +22,7 @@ inline constexpr std::string_view kJsonExtension = "json";
 // A document that is a list is read as Quorvane's own JSON dump (--dump --format json): each
 // point's texts, Tokyo-datum texts and WGS 84 position.
 [[nodiscard]] ImportResult ReadGeoJson(std::string_view text);
+// The same, giving each point to `taker` as it is read.
+[[nodiscard]] ImportResult ReadGeoJson(std::string_view text, PointTaker taker);
 
 }  // namespace quorvane

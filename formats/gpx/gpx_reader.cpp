@@ -103,7 +103,7 @@ void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_du
   if (!texts.symbol.empty() && texts.symbol.find_first_not_of("0123456789") == std::string::npos) {
     point.icon = std::move(texts.symbol);
   }
-  result.points.push_back(std::move(point));
+  result.Add(std::move(point));
 }
 
 // What the children of the gpx element give: waypoints, and route points in their own result
@@ -111,7 +111,9 @@ void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_du
 // recorded GPX, are passed over as they are read.
 class GpxContent {
  public:
-  explicit GpxContent(bool own_dump) : own_dump_(own_dump) {}
+  GpxContent(bool own_dump, PointTaker taker) : own_dump_(own_dump) {
+    result_.taker = std::move(taker);
+  }
 
   void Take(XmlPullReader& xml) {
     const std::string_view name = xml.LocalName();
@@ -132,7 +134,7 @@ class GpxContent {
           {.kind = NoticeKind::TracksPassedOver, .point_kind = "track", .count = tracks_});
     }
     if (waypoints_ > 0 || route_points_ == 0) return std::move(result_);
-    for (ImportedPoint& point : routes_.points) result_.points.push_back(std::move(point));
+    for (ImportedPoint& point : routes_.points) result_.Add(std::move(point));
     for (ImportNotice& notice : routes_.notices) result_.notices.push_back(std::move(notice));
     result_.notices.push_back({.kind = NoticeKind::RoutePointsTaken});
     return std::move(result_);
@@ -161,12 +163,16 @@ class GpxContent {
   int route_points_ = 0;
   int tracks_ = 0;
   ImportResult result_;
-  ImportResult routes_;
+  ImportResult routes_;  // held: they are the points only if no waypoint follows
 };
 
 }  // namespace
 
 ImportResult ReadGpx(std::string_view text) {
+  return ReadGpx(text, {});
+}
+
+ImportResult ReadGpx(std::string_view text, PointTaker taker) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return FailedImport(ImportFailure::NotThisFormat,
                         {.problem = ReadProblem::Empty, .format = "GPX"});
@@ -182,7 +188,7 @@ ImportResult ReadGpx(std::string_view text) {
   std::optional<GpxContent> content;
   if (event == XmlEvent::StartElement) {
     const std::optional<std::string> creator = xml.Attribute("creator");
-    content.emplace(creator == kOwnCreator);
+    content.emplace(creator == kOwnCreator, std::move(taker));
     while (true) {
       event = xml.Next();
       if (Finished(event) || event == XmlEvent::EndElement) break;

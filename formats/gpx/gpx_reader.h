@@ -14,5 +14,7 @@ inline constexpr std::string_view kGpxExtension = "gpx";
 // second text, sym as the icon when it is a number. A document that declares a DOCTYPE is
 // refused: no entity of it is ever expanded.
 [[nodiscard]] ImportResult ReadGpx(std::string_view text);
+// The same, giving each point to `taker` as it is read.
+[[nodiscard]] ImportResult ReadGpx(std::string_view text, PointTaker taker);
 
 }  // namespace quorvane

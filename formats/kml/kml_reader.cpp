@@ -377,13 +377,17 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
     }
     ImportedPoint one = point;
     one.position = *position;
-    result.points.push_back(std::move(one));
+    result.Add(std::move(one));
   }
 }
 
 }  // namespace
 
 ImportResult ReadKml(std::string_view text) {
+  return ReadKml(text, {});
+}
+
+ImportResult ReadKml(std::string_view text, PointTaker taker) {
   if (Trimmed(text, kWhiteSpace).empty()) {
     return FailedImport(ImportFailure::NotThisFormat,
                         {.problem = ReadProblem::Empty, .format = "KML"});
@@ -398,7 +402,7 @@ ImportResult ReadKml(std::string_view text) {
   }
   const bool has_root = event == XmlEvent::StartElement;
   // Placemarks lie in any Document or Folder, at any depth.
-  ImportResult result;
+  ImportResult result{.taker = std::move(taker)};
   int placemarks = 0;
   while (!Finished(event)) {
     event = xml.Next();

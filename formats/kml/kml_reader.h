@@ -13,5 +13,7 @@ inline constexpr std::string_view kKmlExtension = "kml";
 // geometries are passed over with a notice. name, description as plain text for the second
 // text, and the ExtendedData of Quorvane's own dumps. A DOCTYPE is refused.
 [[nodiscard]] ImportResult ReadKml(std::string_view text);
+// The same, giving each point to `taker` as it is read.
+[[nodiscard]] ImportResult ReadKml(std::string_view text, PointTaker taker);
 
 }  // namespace quorvane

@@ -36,6 +36,10 @@ const ZipEntry* MainDocument(const ZipDirectory& directory) {
 }  // namespace
 
 ImportResult ReadKmz(std::string_view archive) {
+  return ReadKmz(archive, {});
+}
+
+ImportResult ReadKmz(std::string_view archive, PointTaker taker) {
   const ZipDirectory directory = ReadZipDirectory(archive);
   if (!directory.Read()) return FailedImport(ImportFailure::Unreadable, *directory.failure);
   const ZipEntry* document = MainDocument(directory);
@@ -44,7 +48,7 @@ ImportResult ReadKmz(std::string_view archive) {
   }
   ZipContent content = ReadZipEntry(archive, *document);
   if (!content.bytes) return FailedImport(ImportFailure::Unreadable, std::move(*content.failure));
-  ImportResult result = ReadKml(*content.bytes);
+  ImportResult result = ReadKml(*content.bytes, std::move(taker));
   // The reader says where in the KML; the entry says which KML.
   if (result.problem) result.problem->entry = ShownEntryName(document->name);
   return result;

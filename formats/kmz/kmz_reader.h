@@ -14,5 +14,7 @@ inline constexpr std::string_view kKmzExtension = "kmz";
 // read as ReadKml reads a KML; images and other files beside it are passed over. The archive is
 // read by formats/kmz/zip_archive.h, with its bounds on what an entry may unpack to.
 [[nodiscard]] ImportResult ReadKmz(std::string_view archive);
+// The same, giving each point to `taker` as it is read.
+[[nodiscard]] ImportResult ReadKmz(std::string_view archive, PointTaker taker);
 
 }  // namespace quorvane

@@ -166,20 +166,24 @@ std::optional<ReadFailure> TakeRecord(std::string_view line, int number, ImportR
                               .point_kind = "line"});
     return std::nullopt;
   }
-  result.points.push_back(std::move(point));
+  result.Add(std::move(point));
   return std::nullopt;
 }
 
 }  // namespace
 
 ImportResult ReadPointFile(std::string_view bytes) {
+  return ReadPointFile(bytes, {});
+}
+
+ImportResult ReadPointFile(std::string_view bytes, PointTaker taker) {
   if (!StartsWithPointFileHeader(bytes)) {
     return FailedImport(ImportFailure::NotThisFormat,
                         {.problem = ReadProblem::NoPointFileHeader,
                          .subject = std::string(kPointFileHeader.readable)});
   }
   bytes.remove_prefix(PointFileHeaderLineSize());
-  ImportResult result;
+  ImportResult result{.taker = std::move(taker)};
   for (int number = 2; !bytes.empty(); ++number) {
     const std::size_t end = bytes.find(kLineEnd);
     if (end == std::string_view::npos) {

@@ -427,6 +427,54 @@ TEST(GpxReader, TakesWaypointsWhereverTheyStandAndNeverTrackPoints) {
   EXPECT_EQ(Summary(result.notices[0]), "TracksPassedOver 2");
 }
 
+// A taker gets the points that the reader would give, in their order, and the result holds none
+// of them; route points only once the GPX has shown no waypoint, and of a GeoJSON member named
+// twice only the last's.
+TEST(Readers, GiveThePointsToATakerAsTheyAreRead) {
+  struct Case {
+    std::string_view what;
+    ImportResult (*read)(std::string_view, PointTaker);
+    std::string_view text;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"GPX",
+       ReadGpx,
+       R"(<gpx><rte><rtept lat="34" lon="135"><name>r</name></rtept></rte>)"
+       R"(<wpt lat="35" lon="139"><name>a</name></wpt><wpt lat="36" lon="140"><name>b</name></wpt>)"
+       R"(</gpx>)",
+       {"a", "b"}},
+      {"GPX of route points",
+       ReadGpx,
+       R"(<gpx><rte><rtept lat="34" lon="135"><name>r1</name></rtept>)"
+       R"(<rtept lat="34" lon="135"><name>r2</name></rtept></rte></gpx>)",
+       {"r1", "r2"}},
+      {"KML",
+       ReadKml,
+       "<kml><Placemark><name>a</name><MultiGeometry><Point><coordinates>139,35</coordinates>"
+       "</Point><Point><coordinates>140,36</coordinates></Point></MultiGeometry></Placemark>"
+       "</kml>",
+       {"a", "a"}},
+      {"CSV", ReadCsv, "name,lon,lat\nb,139,35\na,140,36\n", {"b", "a"}},
+      {"GeoJSON",
+       ReadGeoJson,
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties":
+           {"name": "first"}, "geometry": {"type": "Point", "coordinates": [139, 35]}}],
+           "features": [{"type": "Feature", "properties": {"name": "last"},
+           "geometry": {"type": "Point", "coordinates": [139, 35]}}]})",
+       {"last"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::vector<std::string> taken;
+    const ImportResult result =
+        test.read(test.text, [&taken](ImportedPoint&& point) { taken.push_back(point.name); });
+    ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
+    EXPECT_EQ(taken, test.names);
+    EXPECT_TRUE(result.points.empty());
+  }
+}
+
 // A waypoint without a position is skipped, and a coordinate that is there but no number is
 // named as given.
 TEST(GpxReader, NamesTheCoordinateThatIsNoNumber) {

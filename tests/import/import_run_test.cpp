@@ -289,9 +289,39 @@ TEST_F(ImportRunTest, ReaderNoticesAndSkippedPointsComeWithTheDocument) {
   EXPECT_EQ(input.skipped, 2);
   std::vector<PointWarningKind> kinds;
   for (const PointWarning& warning : input.warnings) kinds.push_back(warning.kind);
-  EXPECT_EQ(std::ranges::count(kinds, PointWarningKind::SkippedByReader), 1);
-  EXPECT_EQ(std::ranges::count(kinds, PointWarningKind::ReaderNotice), 1);
-  EXPECT_EQ(std::ranges::count(kinds, PointWarningKind::OutsideArea), 1);
+  // The reader's notices first, then each point's warnings, which its trace finds.
+  EXPECT_EQ(kinds, (std::vector{PointWarningKind::SkippedByReader, PointWarningKind::ReaderNotice,
+                                PointWarningKind::OutsideArea}));
+  ASSERT_EQ(input.trace.size(), 2u);
+  EXPECT_EQ(input.trace[0].first_warning, 2u);
+  EXPECT_FALSE(input.trace[0].prepared);
+  EXPECT_EQ(input.trace[1].first_warning, 3u);
+  EXPECT_TRUE(input.trace[1].prepared);
+
+  // A face that only writes the points gets the same without the trace.
+  const PreparedInput untraced = run_.Prepare(Name("a.gpx"), Preparer(), ImportRun::Trace::Leave);
+  EXPECT_EQ(untraced.points, input.points);
+  EXPECT_EQ(untraced.warnings.size(), input.warnings.size());
+  EXPECT_TRUE(untraced.trace.empty());
+}
+
+// The points are prepared as the reader finds them; a document that breaks after some of them
+// gives none, and no warning of those it had prepared.
+TEST_F(ImportRunTest, ADocumentThatBreaksAfterItsFirstPointsGivesNone) {
+  for (const char* name : {"a.gpx", "a.csv"}) {
+    SCOPED_TRACE(name);
+    const std::string text = std::string(name) == "a.gpx"
+                                 ? "<gpx><wpt lat=\"35\" lon=\"139\"><name>ok</name></wpt>"
+                                   "<wpt lat=\"48.85\" lon=\"2.35\"><name>Paris</name></wpt><wpt"
+                                 : "name,lon,lat\nok,139,35\nParis,2.35,48.85\n\"open,139,35\n";
+    WriteAllBytes(folder_ / name, text);
+    const PreparedInput input = run_.Prepare(Name(name), Preparer());
+    EXPECT_EQ(input.status, PrepareStatus::Unreadable) << Why(input);
+    EXPECT_TRUE(input.points.empty());
+    EXPECT_TRUE(input.warnings.empty());
+    EXPECT_TRUE(input.trace.empty());
+    EXPECT_EQ(input.skipped, 0);
+  }
 }
 
 }  // namespace
