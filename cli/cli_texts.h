@@ -52,41 +52,11 @@ enum class CliText {
   LeftoverNotRemoved,      // %1: the output of the set
   NotPointFileNotRemoved,  // %1: the output of the set
   LeftoverKept,            // %1: the output of the set
-  // What happened to the points brought in.
-  Warning,     // %1: the rest of the line
-  NamedPoint,  // %1: the kind's word and number, %2: the name
-  FeatureWord,
-  PlacemarkWord,
-  WaypointWord,
-  RoutePointWord,
-  LineWord,
-  PointWord,
+  // What happened to the points brought in (the rest of the line is the words floor's).
+  Warning,  // %1: the rest of the line
+  // The headings of --dump's table.
   NameText,
   ExtraText,
-  OutsideArea,        // %1: the point, %2..%5: the area's bounds
-  NoTokyoPosition,    // %1: the point
-  CharacterRefused,   // %1: the point, %2: which text, %3: the character
-  CharacterReplaced,  // %1: the point, %2: which text, %3: the character, %4: its replacement
-  TextCut,            // %1: the point, %2: which text, %3: the limit, %4: what is shown
-  DigitsLeftOut,      // %1: the point, %2: the digits, %3: how many are kept
-  UnknownIcon,        // %1: the point, %2: the value, %3..%4: the range, %5: the icon used
-  UnknownSound,       // %1: the point, %2: the value
-  NoName,             // %1: the point
-  EntriesAfterGap,    // %1: the count of points
-  OneEntryAfterGap,
-  NoticeNoPosition,        // %1: the point
-  NoticeNoGeometry,        // %1: the point
-  NoticeNotAPoint,         // %1: the point, %2: the geometry's type
-  NoticePartsNotPoints,    // %1: the point, %2: the geometry's type
-  NoticeTracksPassedOver,  // %1: the count of tracks
-  NoticeOneTrack,
-  NoticeRoutePointsTaken,
-  NoticeNoSavedPosition,     // %1: the point
-  NoticeLongitudeNotNumber,  // %1: the point, %2: the longitude as given
-  NoticeLatitudeNotNumber,   // %1: the point, %2: the latitude as given
-  NoticeWktNotAPosition,     // %1: the point, %2: the WKT text
-  NoticePartNoPosition,      // %1: the point, %2: the geometry's type
-  // The headings of --dump's table.
   DigitsHeading,
   LongitudeHeading,
   LatitudeHeading,

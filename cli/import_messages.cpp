@@ -1,15 +1,10 @@
 #include "cli/import_messages.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 #include <string_view>
 
 #include "cli/cli_texts.h"
-#include "datum/tokyo_datum.h"
-#include "pointfile/point_table.h"
-#include "text/shown_subject.h"
-#include "text/utf8.h"
+#include "words/point_warning_words.h"
 #include "words/read_failure_words.h"
 
 namespace quorvane {
@@ -23,79 +18,6 @@ std::string Printable(std::string text) {
   return text;
 }
 
-std::string CodePointName(char32_t code) {
-  std::ostringstream name;
-  name << "U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0')
-       << static_cast<std::uint32_t>(code);
-  return name.str();
-}
-
-// "U+1F600 "😀"", without the character where it cannot be shown.
-std::string CharacterName(char32_t code) {
-  const bool printable = code >= 0x20 && code != 0x7F && code != kReplacementCharacter;
-  return CodePointName(code) + (printable ? " \"" + EncodeUtf8(code) + '"' : std::string());
-}
-
-std::string TextName(PointText text, CliLanguage language) {
-  return std::string(
-      Words(language, text == PointText::Name ? CliText::NameText : CliText::ExtraText));
-}
-
-std::string Degrees(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
-}
-
-// The readers' words for a point; one a reader may add later is a point.
-CliText PointKindWord(std::string_view reader_word) {
-  struct KindWord {
-    std::string_view reader_word;
-    CliText text;
-  };
-  constexpr KindWord kKindWords[] = {
-      {"feature", CliText::FeatureWord},   {"placemark", CliText::PlacemarkWord},
-      {"waypoint", CliText::WaypointWord}, {"route point", CliText::RoutePointWord},
-      {"line", CliText::LineWord},
-  };
-  for (const KindWord& kind : kKindWords) {
-    if (kind.reader_word == reader_word) return kind.text;
-  }
-  return CliText::PointWord;
-}
-
-// A reader's notice, worded from its kind.
-std::string NoticeLine(const PointWarning& warning, CliLanguage language) {
-  const std::string point = LabelLine(warning.point, language);
-  const std::string subject = ShownSubject(warning.subject);
-  switch (warning.notice) {
-    case NoticeKind::NoPosition:
-      return Worded(language, CliText::NoticeNoPosition, {point});
-    case NoticeKind::NoGeometry:
-      return Worded(language, CliText::NoticeNoGeometry, {point});
-    case NoticeKind::NotAPoint:
-      return Worded(language, CliText::NoticeNotAPoint, {point, subject});
-    case NoticeKind::PartsNotPoints:
-      return Worded(language, CliText::NoticePartsNotPoints, {point, subject});
-    case NoticeKind::TracksPassedOver:
-      if (warning.number == 1) return std::string(Words(language, CliText::NoticeOneTrack));
-      return Worded(language, CliText::NoticeTracksPassedOver, {std::to_string(warning.number)});
-    case NoticeKind::RoutePointsTaken:
-      return Worded(language, CliText::NoticeRoutePointsTaken);
-    case NoticeKind::NoSavedPosition:
-      return Worded(language, CliText::NoticeNoSavedPosition, {point});
-    case NoticeKind::LongitudeNotNumber:
-      return Worded(language, CliText::NoticeLongitudeNotNumber, {point, subject});
-    case NoticeKind::LatitudeNotNumber:
-      return Worded(language, CliText::NoticeLatitudeNotNumber, {point, subject});
-    case NoticeKind::WktNotAPosition:
-      return Worded(language, CliText::NoticeWktNotAPosition, {point, subject});
-    case NoticeKind::PartNoPosition:
-      return Worded(language, CliText::NoticePartNoPosition, {point, subject});
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string PointCount(int count, CliLanguage language) {
@@ -104,66 +26,17 @@ std::string PointCount(int count, CliLanguage language) {
 }
 
 std::string LabelLine(const PointLabel& label, CliLanguage language) {
-  const std::string word =
-      std::string(Words(language, PointKindWord(label.kind))) + ' ' + std::to_string(label.where);
-  if (label.name.empty()) return word;
-  return Worded(language, CliText::NamedPoint, {word, ShownSubject(label.name)});
+  return PointLabelWords(label, language);
 }
 
 std::string PointWarningLine(const PointWarning& warning, CliLanguage language) {
-  const std::string point = LabelLine(warning.point, language);
-  const std::string text = TextName(warning.text, language);
-  const auto warned = [language](std::string line) {
-    return Worded(language, CliText::Warning, {line});
-  };
-  std::string line;
-  switch (warning.kind) {
-    case PointWarningKind::ReaderNotice:
-    case PointWarningKind::SkippedByReader:
-      line = NoticeLine(warning, language);
-      break;
-    case PointWarningKind::OutsideArea:
-      line =
-          Worded(language, CliText::OutsideArea,
-                 {point, Degrees(TokyoDatum::kWestLongitude), Degrees(TokyoDatum::kEastLongitude),
-                  Degrees(TokyoDatum::kSouthLatitude), Degrees(TokyoDatum::kNorthLatitude)});
-      break;
-    case PointWarningKind::NoTokyoPosition:
-      line = Worded(language, CliText::NoTokyoPosition, {point});
-      break;
-    case PointWarningKind::CharacterRefused:
-      line =
-          Worded(language, CliText::CharacterRefused, {point, text, CharacterName(warning.code)});
-      break;
-    case PointWarningKind::CharacterReplaced:
-      line = warned(
-          Worded(language, CliText::CharacterReplaced,
-                 {point, text, CharacterName(warning.code), std::string(1, kUnshownCharacter)}));
-      break;
-    case PointWarningKind::TextCut:
-      line = warned(Worded(language, CliText::TextCut,
-                           {point, text, std::to_string(PointTable::kTextLimit), warning.detail}));
-      break;
-    case PointWarningKind::DigitsLeftOut:
-      line = warned(Worded(language, CliText::DigitsLeftOut,
-                           {point, ShownSubject(warning.detail), std::to_string(kMostDigits)}));
-      break;
-    case PointWarningKind::UnknownIcon:
-      line = warned(Worded(language, CliText::UnknownIcon,
-                           {point, ShownSubject(warning.detail), std::to_string(kFirstIcon),
-                            std::to_string(kLastIcon), std::to_string(warning.number)}));
-      break;
-    case PointWarningKind::UnknownSound:
-      line = warned(Worded(language, CliText::UnknownSound, {point, ShownSubject(warning.detail)}));
-      break;
-    case PointWarningKind::NoName:
-      line = warned(Worded(language, CliText::NoName, {point}));
-      break;
-    case PointWarningKind::EntriesAfterGap:
-      line = warned(warning.number == 1 ? std::string(Words(language, CliText::OneEntryAfterGap))
-                                        : Worded(language, CliText::EntriesAfterGap,
-                                                 {std::to_string(warning.number)}));
-      break;
+  std::string line = PointWarningWords(warning, language);
+  // Only --strict skips a point for a character; the line says what to leave out to keep it.
+  if (warning.kind == PointWarningKind::CharacterRefused) line += " (--strict)";
+  // A point that is written all the same is warned about; a skipped one says so itself, and a
+  // reader's word on what it passed over is no warning.
+  if (!warning.SkipsPoint() && warning.kind != PointWarningKind::ReaderNotice) {
+    line = Worded(language, CliText::Warning, {line});
   }
   return Printable(std::move(line));
 }

@@ -59,6 +59,21 @@ XmlFault FaultOf(HRESULT code) {
       return XmlFault::UndeclaredEntity;
     case WC_E_ROOTELEMENT:
       return XmlFault::AfterRootElement;
+    case WC_E_UNIQUEATTRIBUTE:
+      return XmlFault::DuplicateAttribute;
+    case WC_E_WHITESPACE:
+    case WC_E_SEMICOLON:
+    case WC_E_GREATERTHAN:
+    case WC_E_QUOTE:
+    case WC_E_EQUAL:
+    case WC_E_LESSTHAN:
+    case WC_E_NAMECHARACTER:
+    case WC_E_SYNTAX:
+    case WC_E_NAME:
+    case NC_E_QNAMECHARACTER:
+    case NC_E_QNAMECOLON:
+    case NC_E_NAMECOLON:
+      return XmlFault::InvalidToken;
     default:
       return XmlFault::Unspecified;
   }
@@ -176,6 +191,12 @@ struct XmlPullReader::Parser {
     failure.doctype = static_cast<unsigned long>(code) == WC_E_DTDPROHIBITED;
     failure.code = static_cast<unsigned long>(code);
     failure.fault = FaultOf(code);
+    // XmlLite finds a name or a token cut by the end of the input wrong in itself; it is the
+    // document that ended, once the reader had asked for more than all of it.
+    if ((failure.fault == XmlFault::InvalidToken || failure.fault == XmlFault::Unspecified) &&
+        stream && stream->Drained()) {
+      failure.fault = XmlFault::EndsEarly;
+    }
     current.done = XmlEvent::Failed;
     return XmlEvent::Failed;
   }

@@ -161,8 +161,7 @@ TEST(CliTexts, FillsInTheNumberedValues) {
                    {"a.gpx", "a.pmf", "a-2.pmf", "201 地点", "2"}),
             "a.gpx -> a.pmf .. a-2.pmf (201 地点、2 ファイル)");
   // A value is put in as it is, even one that looks like a place for another.
-  EXPECT_EQ(Worded(CliLanguage::English, CliText::NoName, {"%1 100%"}),
-            "%1 100%: has no name; it is written without one");
+  EXPECT_EQ(Worded(CliLanguage::English, CliText::Warning, {"%1 100%"}), "warning: %1 100%");
 }
 
 // Every cause of the core, worded in each language, names its file, and keeps to the language
