@@ -32,8 +32,7 @@ PointImporter::PointImporter(const CliOptions& options, const FileSystem& files,
       run_(files, mem_file, table, sink),
       sink_(sink) {}
 
-bool PointImporter::Gather(const std::string& input, std::vector<PreparedPoint>& points,
-                           bool& read) {
+bool PointImporter::Gather(const std::string& input, PreparedPoints& points, bool& read) {
   const std::string printed_input = PrintedName(input, Language());
   PreparedInput prepared = run_.Prepare(input, preparer_, ImportRun::Trace::Leave);
   read = prepared.Prepared();
@@ -51,7 +50,7 @@ bool PointImporter::Gather(const std::string& input, std::vector<PreparedPoint>&
   if (points.empty()) {
     points = std::move(prepared.points);  // the one input's points as they are, not copied
   } else {
-    std::move(prepared.points.begin(), prepared.points.end(), std::back_inserter(points));
+    points.Append(prepared.points);
   }
   return prepared.skipped == 0;
 }
@@ -72,7 +71,7 @@ bool PointImporter::ReplacesAnInput(const std::vector<std::string>& inputs, int 
   return false;
 }
 
-void PointImporter::WriteOut(const std::vector<PreparedPoint>& points, const std::string& output,
+void PointImporter::WriteOut(const PreparedPoints& points, const std::string& output,
                              std::string_view printed_source, ImportOutcome& outcome) {
   const int files = PointFileCount(points.size());
   if (files > 1 && output == kStandardOutputName) {
@@ -101,7 +100,7 @@ ImportOutcome PointImporter::Import(const std::string& input, const std::string&
     outcome.all_points = false;
     return outcome;
   }
-  std::vector<PreparedPoint> points;
+  PreparedPoints points;
   bool read = false;
   outcome.all_points = Gather(input, points, read);
   if (!read || ReplacesAnInput({input}, PointFileCount(points.size()), output)) {
@@ -119,7 +118,7 @@ ImportOutcome PointImporter::Merge(const std::vector<std::string>& inputs,
     outcome.all_points = false;
     return outcome;
   }
-  std::vector<PreparedPoint> points;
+  PreparedPoints points;
   bool any_read = false;
   for (const std::string& input : inputs) {
     bool read = false;

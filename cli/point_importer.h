@@ -46,13 +46,13 @@ class PointImporter {
   [[nodiscard]] CliLanguage Language() const { return options_.language; }
   // The prepared points of an input appended to `points`, its lines written; false when the
   // input or one of its points was left out.
-  bool Gather(const std::string& input, std::vector<PreparedPoint>& points, bool& read);
+  bool Gather(const std::string& input, PreparedPoints& points, bool& read);
   // Whether one of the first `files` files of the output would be one of the inputs, after
   // saying so.
   bool ReplacesAnInput(const std::vector<std::string>& inputs, int files,
                        const std::string& output);
   // Writes the points and tells a failure; the files written are in the outcome.
-  void WriteOut(const std::vector<PreparedPoint>& points, const std::string& output,
+  void WriteOut(const PreparedPoints& points, const std::string& output,
                 std::string_view printed_source, ImportOutcome& outcome);
 
   const CliOptions& options_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/point_import.h"
+#include "import/prepared_points.h"
 #include "messages/message_sink.h"
 #include "platform/file_system.h"
 #include "pointfile/point_set.h"
@@ -30,7 +31,7 @@ enum class PrepareStatus {
 struct PreparedInput {
   PrepareStatus status = PrepareStatus::Prepared;
   std::optional<ReadFailure> problem;  // why, for Unreadable and NotThisFormat
-  std::vector<PreparedPoint> points;
+  PreparedPoints points;
   std::vector<PointWarning> warnings;  // in the order of the document
   int skipped = 0;                     // points of the input that are not among `points`
   // A document's points in its order, for a face that shows each beside its warnings: where the
@@ -84,10 +85,15 @@ class ImportRun {
   // failure before then leaves every old file as it was.
   [[nodiscard]] WrittenFiles Write(std::span<const PreparedPoint> points,
                                    std::string_view output_path);
+  [[nodiscard]] WrittenFiles Write(const PreparedPoints& points, std::string_view output_path);
 
  private:
   [[nodiscard]] PreparedInput PrepareMemFile(std::string_view input_path,
                                              const ImportChoices& choices);
+  // Writes `count` points, each file's from `part(first, how_many)`.
+  template <class Part>
+  [[nodiscard]] WrittenFiles WriteParts(std::size_t count, const Part& part,
+                                        std::string_view output_path);
 
   const FileSystem& files_;
   MemFile& mem_file_;
