@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 build=build/windows
+# Line tables only (-g1): under Wine nothing reads more of the debug data, and it links faster.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 cmake --build "$build" -j "$jobs"
 echo "== Windows: built in $SECONDS s; now the tests under Wine"

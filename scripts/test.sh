@@ -65,11 +65,13 @@ if $quick; then
 fi
 
 echo "== Sanitizers: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-# gcc; any report ends the test that made it (-fno-sanitize-recover), leaks included.
+# gcc; any report ends the test that made it (-fno-sanitize-recover), leaks included. Line tables
+# (-g1) are all a report's stack needs, and they build and link faster than full debug data.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON \
-  -DQUORVANE_WITH_BENCH=OFF -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+  -DQUORVANE_WITH_BENCH=OFF -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" | tee build/sanitize/ctest.log
 stage_done "sanitizer build and tests"
