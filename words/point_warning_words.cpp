@@ -9,23 +9,18 @@
 #include "datum/tokyo_datum.h"
 #include "platform/navigation_text.h"
 #include "pointfile/point_table.h"
-#include "text/japanese_text.h"
 #include "text/shown_subject.h"
 #include "text/utf8.h"
+#include "words/line_words.h"
 
 namespace quorvane {
 namespace {
 
-// A Japanese text of these lines, checked for CP932 when it is compiled: the dialogs show it so.
-template <japanese_text_detail::Utf8Literal Text>
-inline constexpr std::string_view kJa = kJapanese<Text>.readable;
+using line_words::kJa;
+using line_words::Number;
 
 std::string S(std::string_view text) {
   return std::string(text);
-}
-
-std::string Number(std::int64_t n) {
-  return std::to_string(n);
 }
 
 std::string Degrees(double value) {

@@ -4,19 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "text/japanese_text.h"
 #include "text/shown_subject.h"
+#include "words/line_words.h"
 
 namespace quorvane {
 namespace {
 
-// A Japanese text of these lines, checked for CP932 when it is compiled: the dialogs show it so.
-template <japanese_text_detail::Utf8Literal Text>
-inline constexpr std::string_view kJa = kJapanese<Text>.readable;
-
-std::string Number(std::int64_t n) {
-  return std::to_string(n);
-}
+using line_words::kJa;
+using line_words::Number;
 
 std::string MebiBytes(std::int64_t bytes) {
   return Number(bytes >> 20) + " MiB";

@@ -15,6 +15,7 @@
 #include "cli/import_messages.h"
 #include "cli/stream_file_system.h"
 #include "messages/core_message.h"
+#include "support/every_point_warning.h"
 
 namespace quorvane {
 namespace {
@@ -215,25 +216,8 @@ TEST(PrintedName, NamesTheStandardStreamsInTheLanguage) {
 // the point where it is about one, and keeps to the language but for the point's name and what
 // the document holds.
 TEST(PointWarningLine, EveryKindKeepsToItsLanguage) {
-  const PointLabel tower{"feature", 3, "東京タワー"};
-  std::vector<PointWarning> warnings;
-  for (const PointWarningKind kind :
-       {PointWarningKind::OutsideArea, PointWarningKind::NoTokyoPosition,
-        PointWarningKind::CharacterRefused, PointWarningKind::CharacterReplaced,
-        PointWarningKind::TextCut, PointWarningKind::DigitsLeftOut, PointWarningKind::UnknownIcon,
-        PointWarningKind::UnknownSound, PointWarningKind::NoName}) {
-    warnings.push_back({.kind = kind, .point = tower, .code = U'😀', .detail = "x", .number = 1});
-  }
-  for (int k = 0; k < kNoticeKindCount; ++k) {
-    const auto notice = static_cast<NoticeKind>(k);
-    // These two are about the document as a whole: below.
-    if (notice == NoticeKind::TracksPassedOver || notice == NoticeKind::RoutePointsTaken) continue;
-    warnings.push_back({.kind = PointWarningKind::SkippedByReader,
-                        .point = tower,
-                        .notice = notice,
-                        .subject = "LineString"});
-  }
-  for (const PointWarning& warning : warnings) {
+  // Those about the document as a whole: below.
+  for (const PointWarning& warning : EveryPointWarning(false)) {
     SCOPED_TRACE(static_cast<int>(warning.kind) * 100 + static_cast<int>(warning.notice));
     const std::string english = PointWarningLine(warning, CliLanguage::English);
     const std::string japanese = PointWarningLine(warning, CliLanguage::Japanese);

@@ -15,6 +15,7 @@
 #include "platform/text_codec.h"
 #include "recording_points_face.h"
 #include "support/cp932_literal.h"
+#include "support/every_point_warning.h"
 #include "support/scripted_file_system.h"
 #include "support/temp_folder.h"
 #include "support/worked_example.h"
@@ -457,24 +458,7 @@ TEST_F(PointsWindowTest, ABrokenDocumentShowsTheReadersWordsInsideTheWindow) {
 // Every warning and every reader's notice is worded in Japanese alone: the only ASCII words in a
 // line are what the document holds (here LineString) and the names of encodings and formats.
 TEST(PointWarningText, EveryKindIsJapanese) {
-  const PointLabel tower{"feature", 3, "東京タワー"};
-  std::vector<PointWarning> warnings;
-  for (const PointWarningKind kind :
-       {PointWarningKind::OutsideArea, PointWarningKind::NoTokyoPosition,
-        PointWarningKind::CharacterRefused, PointWarningKind::CharacterReplaced,
-        PointWarningKind::TextCut, PointWarningKind::DigitsLeftOut, PointWarningKind::UnknownIcon,
-        PointWarningKind::UnknownSound, PointWarningKind::NoName,
-        PointWarningKind::EntriesAfterGap}) {
-    warnings.push_back({.kind = kind, .point = tower, .code = U'😀', .detail = "42", .number = 2});
-  }
-  for (int k = 0; k < kNoticeKindCount; ++k) {
-    warnings.push_back({.kind = PointWarningKind::SkippedByReader,
-                        .point = tower,
-                        .number = 2,
-                        .notice = static_cast<NoticeKind>(k),
-                        .subject = "LineString"});
-  }
-  for (const PointWarning& warning : warnings) {
+  for (const PointWarning& warning : EveryPointWarning(true)) {
     SCOPED_TRACE(static_cast<int>(warning.kind) * 100 + static_cast<int>(warning.notice));
     const std::optional<std::string> text = Cp932ToUtf8(PointWarningText(warning));
     ASSERT_TRUE(text);

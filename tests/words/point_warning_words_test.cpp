@@ -5,31 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/every_point_warning.h"
+
 namespace quorvane {
 namespace {
-
-const PointLabel kTower{"feature", 3, "東京タワー"};
-
-// Every warning and notice that is about one point, in both languages.
-std::vector<PointWarning> AboutOnePoint() {
-  std::vector<PointWarning> warnings;
-  for (const PointWarningKind kind :
-       {PointWarningKind::OutsideArea, PointWarningKind::NoTokyoPosition,
-        PointWarningKind::CharacterRefused, PointWarningKind::CharacterReplaced,
-        PointWarningKind::TextCut, PointWarningKind::DigitsLeftOut, PointWarningKind::UnknownIcon,
-        PointWarningKind::UnknownSound, PointWarningKind::NoName}) {
-    warnings.push_back({.kind = kind, .point = kTower, .code = U'😀', .detail = "x", .number = 1});
-  }
-  for (int k = 0; k < kNoticeKindCount; ++k) {
-    const auto notice = static_cast<NoticeKind>(k);
-    if (notice == NoticeKind::TracksPassedOver || notice == NoticeKind::RoutePointsTaken) continue;
-    warnings.push_back({.kind = PointWarningKind::SkippedByReader,
-                        .point = kTower,
-                        .notice = notice,
-                        .subject = "LineString"});
-  }
-  return warnings;
-}
 
 bool IsNotice(const PointWarning& warning) {
   return warning.kind == PointWarningKind::SkippedByReader;
@@ -39,7 +18,7 @@ bool IsNotice(const PointWarning& warning) {
 // since the point it is about may be one that is not listed. The character without a CP932 form
 // is shown only where the face can show it.
 TEST(PointWarningWords, NameThePointAndShowTheCharacterAsTheFaceAsks) {
-  for (const PointWarning& warning : AboutOnePoint()) {
+  for (const PointWarning& warning : EveryPointWarning(false)) {
     SCOPED_TRACE(static_cast<int>(warning.kind) * 100 + static_cast<int>(warning.notice));
     const std::string english = PointWarningWords(warning, Language::English);
     const std::string japanese = PointWarningWords(warning, Language::Japanese);
