@@ -391,7 +391,8 @@ ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
                                                        .subject = JoinedHeader(header.fields)});
   }
 
-  ImportResult result{.taker = std::move(taker)};
+  ImportResult result;
+  result.taker = std::move(taker);
   const RowReader reader(columns);
   CsvRow row;
   while ((step = rows.Next(row)) == CsvRows::Step::Row) {

@@ -402,7 +402,8 @@ ImportResult ReadKml(std::string_view text, PointTaker taker) {
   }
   const bool has_root = event == XmlEvent::StartElement;
   // Placemarks lie in any Document or Folder, at any depth.
-  ImportResult result{.taker = std::move(taker)};
+  ImportResult result;
+  result.taker = std::move(taker);
   int placemarks = 0;
   while (!Finished(event)) {
     event = xml.Next();

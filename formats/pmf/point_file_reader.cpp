@@ -183,7 +183,8 @@ ImportResult ReadPointFile(std::string_view bytes, PointTaker taker) {
                          .subject = std::string(kPointFileHeader.readable)});
   }
   bytes.remove_prefix(PointFileHeaderLineSize());
-  ImportResult result{.taker = std::move(taker)};
+  ImportResult result;
+  result.taker = std::move(taker);
   for (int number = 2; !bytes.empty(); ++number) {
     const std::size_t end = bytes.find(kLineEnd);
     if (end == std::string_view::npos) {
