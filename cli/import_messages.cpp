@@ -25,10 +25,6 @@ std::string PointCount(int count, CliLanguage language) {
   return Worded(language, CliText::Points, {std::to_string(count)});
 }
 
-std::string LabelLine(const PointLabel& label, CliLanguage language) {
-  return PointLabelWords(label, language);
-}
-
 std::string PointWarningLine(const PointWarning& warning, CliLanguage language) {
   std::string line = PointWarningWords(warning, language);
   // Only --strict skips a point for a character; the line says what to leave out to keep it.

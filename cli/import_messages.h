@@ -10,9 +10,6 @@
 // terminal in the user's language (the dialogs word the same values in Japanese).
 namespace quorvane {
 
-// "feature 3 "Tokyo Tower"", "地物 3「東京タワー」".
-[[nodiscard]] std::string LabelLine(const PointLabel& label, CliLanguage language);
-
 // One line about a point, after "program: INPUT: "; a warning about a point that is written
 // starts with "warning: " ("警告: ").
 [[nodiscard]] std::string PointWarningLine(const PointWarning& warning, CliLanguage language);

@@ -47,11 +47,7 @@ bool PointImporter::Gather(const std::string& input, PreparedPoints& points, boo
   for (const PointWarning& warning : prepared.warnings) {
     sink_.ReportAbout(printed_input, PointWarningLine(warning, Language()));
   }
-  if (points.empty()) {
-    points = std::move(prepared.points);  // the one input's points as they are, not copied
-  } else {
-    points.Append(prepared.points);
-  }
+  points.Append(std::move(prepared.points));
   return prepared.skipped == 0;
 }
 

@@ -1060,7 +1060,7 @@ bool PointsWindowBehaviour::OnSaveAs() {
 }
 
 bool PointsWindowBehaviour::SaveTo(const std::string& path) {
-  std::vector<PreparedPoint> points;
+  PreparedPoints points;
   for (const ListedPoint& point : document_) {
     if (!point.skipped) points.push_back(PreparedOf(point));
   }

@@ -174,20 +174,19 @@ PreparedInput ImportRun::PrepareMemFile(std::string_view input_path, const Impor
   return input;
 }
 
-template <class Part>
-WrittenFiles ImportRun::WriteParts(std::size_t count, const Part& part,
-                                   std::string_view output_path) {
+WrittenFiles ImportRun::Write(const PreparedPoints& points, std::string_view output_path) {
   WrittenFiles written;
   const std::size_t capacity = PointTable::kWrittenCapacity;
-  const int files = PointFileCount(count);
+  const int files = PointFileCount(points.size());
   WholeFileSet set(files_);
   std::vector<std::string> paths;
   for (int n = 1; n <= files; ++n) {
     const std::size_t first = static_cast<std::size_t>(n - 1) * capacity;
-    const auto points = part(first, std::min(capacity, count - first));
+    // A file's points at a time: the whole input is never held as points one by one.
+    const std::vector<PreparedPoint> part = points.Slice(first, capacity);
     paths.push_back(NumberedOutput(output_path, n));
     table_.Clear();
-    FillPreparedPoints(points, table_);
+    FillPreparedPoints(part, table_);
     const std::string content = PointFileContent(table_);
     if (const auto failure = set.Add(paths.back(), std::as_bytes(std::span(content)))) {
       // Told as the point table tells it: nothing when the file layer knew no cause.
@@ -202,7 +201,7 @@ WrittenFiles ImportRun::WriteParts(std::size_t count, const Part& part,
   const std::size_t in_place = placed.in_place;
   for (std::size_t k = 0; k < in_place; ++k) {
     const std::size_t first = k * capacity;
-    written.points += static_cast<int>(std::min(capacity, count - first));
+    written.points += static_cast<int>(std::min(capacity, points.size() - first));
     written.last_output = paths[k];
   }
   written.files = static_cast<int>(in_place);
@@ -213,21 +212,6 @@ WrittenFiles ImportRun::WriteParts(std::size_t count, const Part& part,
   }
   written.complete = true;
   return written;
-}
-
-WrittenFiles ImportRun::Write(std::span<const PreparedPoint> points, std::string_view output_path) {
-  return WriteParts(
-      points.size(),
-      [points](std::size_t first, std::size_t count) { return points.subspan(first, count); },
-      output_path);
-}
-
-WrittenFiles ImportRun::Write(const PreparedPoints& points, std::string_view output_path) {
-  // A file's points at a time: the whole input is never held as points one by one.
-  return WriteParts(
-      points.size(),
-      [&points](std::size_t first, std::size_t count) { return points.Slice(first, count); },
-      output_path);
 }
 
 }  // namespace quorvane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,17 +82,11 @@ class ImportRun {
   // Writes the points into `output_path`, the next ones into NumberedOutput(output_path, 2) and
   // so on, as one set (WholeFileSet): every file is written before any is put in place, and a
   // failure before then leaves every old file as it was.
-  [[nodiscard]] WrittenFiles Write(std::span<const PreparedPoint> points,
-                                   std::string_view output_path);
   [[nodiscard]] WrittenFiles Write(const PreparedPoints& points, std::string_view output_path);
 
  private:
   [[nodiscard]] PreparedInput PrepareMemFile(std::string_view input_path,
                                              const ImportChoices& choices);
-  // Writes `count` points, each file's from `part(first, how_many)`.
-  template <class Part>
-  [[nodiscard]] WrittenFiles WriteParts(std::size_t count, const Part& part,
-                                        std::string_view output_path);
 
   const FileSystem& files_;
   MemFile& mem_file_;

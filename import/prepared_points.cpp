@@ -33,7 +33,11 @@ void PreparedPoints::push_back(const PreparedPoint& point) {
   entries_.push_back(entry);
 }
 
-void PreparedPoints::Append(const PreparedPoints& other) {
+void PreparedPoints::Append(PreparedPoints&& other) {
+  if (empty()) {
+    *this = std::move(other);
+    return;
+  }
   const std::uint64_t shift = texts_.size();
   texts_ += other.texts_;
   entries_.reserve(entries_.size() + other.entries_.size());
@@ -41,11 +45,6 @@ void PreparedPoints::Append(const PreparedPoints& other) {
     entry.offset += shift;
     entries_.push_back(entry);
   }
-}
-
-void PreparedPoints::clear() {
-  texts_.clear();
-  entries_.clear();
 }
 
 PreparedPoint PreparedPoints::operator[](std::size_t index) const {

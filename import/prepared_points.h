@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,49 +16,18 @@ namespace quorvane {
 // A point is given back by value, as a PreparedPoint.
 class PreparedPoints {
  public:
-  class const_iterator {
-   public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = PreparedPoint;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = PreparedPoint;
-
-    const_iterator() = default;
-    const_iterator(const PreparedPoints* points, std::size_t index)
-        : points_(points), index_(index) {}
-    PreparedPoint operator*() const { return (*points_)[index_]; }
-    const_iterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++index_;
-      return before;
-    }
-    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
-
-   private:
-    const PreparedPoints* points_ = nullptr;
-    std::size_t index_ = 0;
-  };
-
   PreparedPoints() = default;
-  // From points held one by one (the tests' expectations, an edited document).
+  // From points held one by one.
   PreparedPoints(std::initializer_list<PreparedPoint> points);
 
   void push_back(const PreparedPoint& point);
-  // Takes every point of `other` after these.
-  void Append(const PreparedPoints& other);
-  void clear();
+  // Takes every point of `other` after these; into an empty store, as they are, without a copy.
+  void Append(PreparedPoints&& other);
 
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   [[nodiscard]] bool empty() const { return entries_.empty(); }
   [[nodiscard]] PreparedPoint operator[](std::size_t index) const;
-  [[nodiscard]] const_iterator begin() const { return {this, 0}; }
-  [[nodiscard]] const_iterator end() const { return {this, size()}; }
-  // Points first .. first + count - 1, one by one.
+  // Points first .. first + count - 1 (fewer where the store ends first), one by one.
   [[nodiscard]] std::vector<PreparedPoint> Slice(std::size_t first, std::size_t count) const;
 
   bool operator==(const PreparedPoints& other) const;

@@ -223,16 +223,21 @@ std::optional<int> FirstLineThatIsNoUtf8(std::string_view text) {
 }
 
 // The table as UTF-8, as spreadsheets save it: UTF-8 with or without a byte order mark, UTF-16
-// with one ("Unicode text"), or, where the bytes are no UTF-8, CP932 (Excel's "CSV" in Japan).
-// The text converted, or empty with `utf8` set to the bytes where they are UTF-8 already (read
-// where they lie: a large table is not held twice). None, with `failure` set, when the text is
-// none of these.
-std::optional<std::string> ConvertedTableText(std::string_view bytes, ReadFailure& failure,
-                                              std::string_view& utf8) {
-  const auto from_utf16 = [&](ByteOrder order, std::string_view name) {
+// with one ("Unicode text"), or, where the bytes are no UTF-8, CP932 (Excel's "CSV" in Japan):
+// the bytes themselves where they are UTF-8 already (read where they lie: a large table is not
+// held twice), else their text converted into `converted`. None, with `failure` set, when the
+// text is none of these.
+std::optional<std::string_view> TableText(std::string_view bytes, std::string& converted,
+                                          ReadFailure& failure) {
+  const auto from_utf16 = [&](ByteOrder order,
+                              std::string_view name) -> std::optional<std::string_view> {
     std::optional<std::string> text = Utf16ToUtf8(bytes.substr(2), order);
-    if (!text) failure = {.problem = ReadProblem::Utf16Broken, .subject = std::string(name)};
-    return text;
+    if (!text) {
+      failure = {.problem = ReadProblem::Utf16Broken, .subject = std::string(name)};
+      return std::nullopt;
+    }
+    converted = std::move(*text);
+    return converted;
   };
   if (bytes.starts_with(kUtf16LittleEndianMark)) {
     return from_utf16(ByteOrder::LittleEndian, "UTF-16LE");
@@ -242,12 +247,12 @@ std::optional<std::string> ConvertedTableText(std::string_view bytes, ReadFailur
   const bool marked = unmarked.marked;
   bytes = unmarked.text;
   const std::optional<int> line = FirstLineThatIsNoUtf8(bytes);
-  if (!line) {
-    utf8 = bytes;
-    return std::string();
-  }
+  if (!line) return bytes;
   if (!marked) {
-    if (std::optional<std::string> text = Cp932ToUtf8(bytes)) return text;
+    if (std::optional<std::string> text = Cp932ToUtf8(bytes)) {
+      converted = std::move(*text);
+      return converted;
+    }
   }
   failure = {.problem = marked ? ReadProblem::NotUtf8AfterMark : ReadProblem::NoKnownEncoding,
              .line = *line};
@@ -359,16 +364,12 @@ bool IsBlank(const CsvRow& row) {
 
 }  // namespace
 
-ImportResult ReadCsv(std::string_view bytes) {
-  return ReadCsv(bytes, {});
-}
-
 ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
   ReadFailure failure;
-  std::string_view utf8;
-  const std::optional<std::string> converted = ConvertedTableText(bytes, failure, utf8);
-  if (!converted) return FailedImport(ImportFailure::Unreadable, std::move(failure));
-  const std::string_view text = utf8.data() != nullptr ? utf8 : std::string_view(*converted);
+  std::string converted;
+  const std::optional<std::string_view> table = TableText(bytes, converted, failure);
+  if (!table) return FailedImport(ImportFailure::Unreadable, std::move(failure));
+  const std::string_view text = *table;
   CsvRows rows(text, SeparatorOf(text));
   CsvRow header;
   CsvRows::Step step = CsvRows::Step::Row;

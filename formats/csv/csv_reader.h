@@ -18,8 +18,7 @@ inline constexpr std::string_view kTsvExtension = "tsv";
 // WKT column; the second text from extra_text, description, 備考, メモ or 住所, the digits from
 // digits, phone, 電話, 電話番号 or tel, the icon from icon or アイコン, the sound from sound,
 // 音声 or サウンド.
-[[nodiscard]] ImportResult ReadCsv(std::string_view bytes);
-// The same, giving each point to `taker` as it is read.
-[[nodiscard]] ImportResult ReadCsv(std::string_view bytes, PointTaker taker);
+// With a `taker`, each point goes to it as it is read (ImportResult::taker).
+[[nodiscard]] ImportResult ReadCsv(std::string_view bytes, PointTaker taker = {});
 
 }  // namespace quorvane

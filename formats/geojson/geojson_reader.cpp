@@ -477,19 +477,7 @@ bool StartsAnArray(std::string_view text) {
   return first != std::string_view::npos && text[first] == '[';
 }
 
-}  // namespace
-
-ImportResult ReadGeoJson(std::string_view text, PointTaker taker) {
-  // Held whole: a member named twice counts last, so the points are known only at the end.
-  ImportResult result = ReadGeoJson(text);
-  if (taker) {
-    for (ImportedPoint& point : result.points) taker(std::move(point));
-    result.points.clear();
-  }
-  return result;
-}
-
-ImportResult ReadGeoJson(std::string_view text) {
+ImportResult ReadWhole(std::string_view text) {
   if (StartsAnArray(text)) {
     if (std::optional<ImportResult> dump = ReadJsonDump(text)) return std::move(*dump);
   }
@@ -497,6 +485,18 @@ ImportResult ReadGeoJson(std::string_view text) {
   // Without exceptions: a broken document ends in parse_error, which the reader remembers.
   static_cast<void>(Json::sax_parse(text.begin(), text.end(), &reader));
   return std::move(reader).Result();
+}
+
+}  // namespace
+
+ImportResult ReadGeoJson(std::string_view text, PointTaker taker) {
+  ImportResult result = ReadWhole(text);
+  // Held whole: a member named twice counts last, so the points are known only at the end.
+  if (taker) {
+    for (ImportedPoint& point : result.points) taker(std::move(point));
+    result.points.clear();
+  }
+  return result;
 }
 
 }  // namespace quorvane

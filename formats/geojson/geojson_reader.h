@@ -21,8 +21,7 @@ inline constexpr std::string_view kJsonExtension = "json";
 // time, never held as a whole tree.
 // A document that is a list is read as Quorvane's own JSON dump (--dump --format json): each
 // point's texts, Tokyo-datum texts and WGS 84 position.
-[[nodiscard]] ImportResult ReadGeoJson(std::string_view text);
-// The same, giving each point to `taker` as it is read.
-[[nodiscard]] ImportResult ReadGeoJson(std::string_view text, PointTaker taker);
+// With a `taker`, each point goes to it as it is read (ImportResult::taker).
+[[nodiscard]] ImportResult ReadGeoJson(std::string_view text, PointTaker taker = {});
 
 }  // namespace quorvane

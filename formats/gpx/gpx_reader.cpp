@@ -168,10 +168,6 @@ class GpxContent {
 
 }  // namespace
 
-ImportResult ReadGpx(std::string_view text) {
-  return ReadGpx(text, {});
-}
-
 ImportResult ReadGpx(std::string_view text, PointTaker taker) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return FailedImport(ImportFailure::NotThisFormat,

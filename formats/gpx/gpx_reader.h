@@ -13,8 +13,7 @@ inline constexpr std::string_view kGpxExtension = "gpx";
 // waypoint, with a notice; tracks are passed over with a notice. name, desc (else cmt) as the
 // second text, sym as the icon when it is a number. A document that declares a DOCTYPE is
 // refused: no entity of it is ever expanded.
-[[nodiscard]] ImportResult ReadGpx(std::string_view text);
-// The same, giving each point to `taker` as it is read.
-[[nodiscard]] ImportResult ReadGpx(std::string_view text, PointTaker taker);
+// With a `taker`, each point goes to it as it is read (ImportResult::taker).
+[[nodiscard]] ImportResult ReadGpx(std::string_view text, PointTaker taker = {});
 
 }  // namespace quorvane

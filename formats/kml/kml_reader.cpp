@@ -383,10 +383,6 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
 
 }  // namespace
 
-ImportResult ReadKml(std::string_view text) {
-  return ReadKml(text, {});
-}
-
 ImportResult ReadKml(std::string_view text, PointTaker taker) {
   if (Trimmed(text, kWhiteSpace).empty()) {
     return FailedImport(ImportFailure::NotThisFormat,

@@ -35,10 +35,6 @@ const ZipEntry* MainDocument(const ZipDirectory& directory) {
 
 }  // namespace
 
-ImportResult ReadKmz(std::string_view archive) {
-  return ReadKmz(archive, {});
-}
-
 ImportResult ReadKmz(std::string_view archive, PointTaker taker) {
   const ZipDirectory directory = ReadZipDirectory(archive);
   if (!directory.Read()) return FailedImport(ImportFailure::Unreadable, *directory.failure);

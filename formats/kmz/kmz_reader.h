@@ -13,8 +13,7 @@ inline constexpr std::string_view kKmzExtension = "kmz";
 // the archive holds at its root (doc.kml, else the first .kml there, as Google Earth takes it),
 // read as ReadKml reads a KML; images and other files beside it are passed over. The archive is
 // read by formats/kmz/zip_archive.h, with its bounds on what an entry may unpack to.
-[[nodiscard]] ImportResult ReadKmz(std::string_view archive);
-// The same, giving each point to `taker` as it is read.
-[[nodiscard]] ImportResult ReadKmz(std::string_view archive, PointTaker taker);
+// With a `taker`, each point goes to it as it is read (ImportResult::taker).
+[[nodiscard]] ImportResult ReadKmz(std::string_view archive, PointTaker taker = {});
 
 }  // namespace quorvane

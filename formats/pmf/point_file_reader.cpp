@@ -172,10 +172,6 @@ std::optional<ReadFailure> TakeRecord(std::string_view line, int number, ImportR
 
 }  // namespace
 
-ImportResult ReadPointFile(std::string_view bytes) {
-  return ReadPointFile(bytes, {});
-}
-
 ImportResult ReadPointFile(std::string_view bytes, PointTaker taker) {
   if (!StartsWithPointFileHeader(bytes)) {
     return FailedImport(ImportFailure::NotThisFormat,

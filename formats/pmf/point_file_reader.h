@@ -8,8 +8,7 @@ namespace quorvane {
 
 // The points of a point file read back: its texts in CP932 as they are (ImportedPoint::
 // cp932_texts), its Tokyo-datum texts, icon and sound code.
-[[nodiscard]] ImportResult ReadPointFile(std::string_view bytes);
-// The same, giving each point to `taker` as it is read.
-[[nodiscard]] ImportResult ReadPointFile(std::string_view bytes, PointTaker taker);
+// With a `taker`, each point goes to it as it is read (ImportResult::taker).
+[[nodiscard]] ImportResult ReadPointFile(std::string_view bytes, PointTaker taker = {});
 
 }  // namespace quorvane

@@ -277,7 +277,7 @@ class PointsWindowTest : public QObject {
     QCOMPARE(answerer.seen.size(), std::size_t{2});  // the two editors, nothing else
 
     // The point file beside the memory-point file, as the import writes the same points.
-    std::vector<PreparedPoint> expected;
+    PreparedPoints expected;
     for (int row = 0; row < 3; ++row) {
       expected.push_back({Cell(*window, row, PointsColumn::Name).toStdString(), "", "",
                           Cell(*window, row, PointsColumn::TokyoLongitude).toStdString(),

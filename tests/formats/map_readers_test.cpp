@@ -729,7 +729,7 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
   for (int k = 0; k < 50000; ++k) references += "&big;";
   struct Case {
     std::string_view what;
-    ImportResult (*read)(std::string_view);
+    ImportResult (*read)(std::string_view, PointTaker);
     std::string text;
     ImportFailure failure;
     std::string reason;                      // the start of the failure text
@@ -792,7 +792,7 @@ TEST(XmlReaders, RefuseWhatIsNotWellFormedDeclaresEntitiesOrIsAnotherFormat) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     if (test.strict_only && UnderLenientWine()) continue;
-    const ImportResult result = test.read(test.text);
+    const ImportResult result = test.read(test.text, {});
     EXPECT_EQ(result.failure, test.failure);
     EXPECT_TRUE(Why(result).starts_with(test.reason)) << Why(result);
     EXPECT_TRUE(result.points.empty());

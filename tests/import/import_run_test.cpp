@@ -301,7 +301,7 @@ TEST_F(ImportRunTest, ReaderNoticesAndSkippedPointsComeWithTheDocument) {
   // A face that only writes the points gets the same without the trace.
   const PreparedInput untraced = run_.Prepare(Name("a.gpx"), Preparer(), ImportRun::Trace::Leave);
   EXPECT_EQ(untraced.points, input.points);
-  EXPECT_EQ(untraced.warnings.size(), input.warnings.size());
+  EXPECT_EQ(untraced.warnings, input.warnings);
   EXPECT_TRUE(untraced.trace.empty());
 }
 

@@ -26,9 +26,7 @@ TEST(PreparedPoints, GiveBackEveryPointAsItWasStored) {
   for (const PreparedPoint& point : points) stored.push_back(point);
   ASSERT_EQ(stored.size(), points.size());
   for (std::size_t k = 0; k < points.size(); ++k) EXPECT_EQ(stored[k], points[k]) << k;
-  std::vector<PreparedPoint> iterated;
-  for (const PreparedPoint& point : stored) iterated.push_back(point);
-  EXPECT_EQ(iterated, points);
+  EXPECT_EQ(stored.Slice(0, points.size()), points);
   EXPECT_EQ(stored.Slice(1, 2), std::vector<PreparedPoint>(points.begin() + 1, points.begin() + 3));
   EXPECT_EQ(stored.Slice(3, 200).size(), 1u) << "a slice ends with the points";
 }
@@ -37,12 +35,13 @@ TEST(PreparedPoints, AppendKeepsBothInOrder) {
   const std::vector<PreparedPoint> points = Awkward();
   PreparedPoints first{points[0], points[1]};
   const PreparedPoints second{points[2], points[3]};
-  first.Append(second);
+  first.Append(PreparedPoints(second));
   EXPECT_EQ(first, (PreparedPoints{points[0], points[1], points[2], points[3]}));
   EXPECT_NE(first, second);
-  first.clear();
-  EXPECT_TRUE(first.empty());
-  EXPECT_EQ(first, PreparedPoints{});
+  // Into an empty store, the points come as they are.
+  PreparedPoints empty;
+  empty.Append(PreparedPoints(second));
+  EXPECT_EQ(empty, second);
 }
 
 }  // namespace
