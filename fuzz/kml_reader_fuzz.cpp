@@ -9,6 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  quorvane::fuzzing::CheckImportResult(quorvane::ReadKml(text));
+  static_cast<void>(quorvane::fuzzing::ReadChecked(quorvane::ReadKml, text));
   return 0;
 }

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view archive(reinterpret_cast<const char*>(data), size);
-  quorvane::fuzzing::CheckImportResult(quorvane::ReadKmz(archive));
+  static_cast<void>(quorvane::fuzzing::ReadChecked(quorvane::ReadKmz, archive));
   // Every entry, not only the KML that ReadKmz takes, within small bounds.
   const quorvane::ZipDirectory directory = quorvane::ReadZipDirectory(archive);
   const quorvane::ZipLimits limits{.most_bytes = 1 << 16, .most_ratio = 200};

@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const quorvane::ImportResult result = quorvane::ReadPointFile(bytes);
-  quorvane::fuzzing::CheckImportResult(result);
+  const quorvane::ImportResult result =
+      quorvane::fuzzing::ReadChecked(quorvane::ReadPointFile, bytes);
   for (const quorvane::ImportedPoint& point : result.points) {
     QUORVANE_FUZZ_CHECK(point.cp932_texts);
     QUORVANE_FUZZ_CHECK(point.longitude_dms.has_value());
