@@ -163,8 +163,7 @@ void BatchConverter::ReportSuccess(std::string_view printed_input, std::string_v
   if (const int left = mem_file_.CountPresentAfterGap(); left > 0) {
     sink_.ReportAbout(
         printed_input,
-        PointWarningLine({PointWarningKind::EntriesAfterGap, {}, PointText::Name, 0, {}, left},
-                         Language()));
+        PointWarningLine({.code = PointWarningKind::EntriesAfterGap, .number = left}, Language()));
   }
   // The point file itself goes to standard output; nothing else may.
   if (options_.quiet || output == kStandardOutputName) return;

@@ -89,10 +89,10 @@ class InputDumper {
       sink_.Flush();
       return std::nullopt;
     }
-    for (const PointWarning& warning : prepared.warnings) {
+    for (const Diagnostic& warning : prepared.warnings) {
       // A nameless point is dumped as it is, nameless, as a memory-point file's is: the warning
       // is for what goes into the car.
-      if (warning.kind == PointWarningKind::NoName) continue;
+      if (warning.Is(PointWarningKind::NoName)) continue;
       sink_.ReportAbout(printed_input, PointWarningLine(warning, sink_.Language()));
     }
     all_points_ = prepared.skipped == 0;

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "cli/cli_texts.h"
-#include "words/point_warning_words.h"
-#include "words/read_failure_words.h"
+#include "words/diagnostic_words.h"
 
 namespace quorvane {
 
@@ -25,13 +24,13 @@ std::string PointCount(int count, CliLanguage language) {
   return Worded(language, CliText::Points, {std::to_string(count)});
 }
 
-std::string PointWarningLine(const PointWarning& warning, CliLanguage language) {
-  std::string line = PointWarningWords(warning, language);
+std::string PointWarningLine(const Diagnostic& warning, CliLanguage language) {
+  std::string line = DiagnosticWords(warning, language);
   // Only --strict skips a point for a character; the line says what to leave out to keep it.
-  if (warning.kind == PointWarningKind::CharacterRefused) line += " (--strict)";
+  if (warning.Is(PointWarningKind::CharacterRefused)) line += " (--strict)";
   // A point that is written all the same is warned about; a skipped one says so itself, and a
   // reader's word on what it passed over is no warning.
-  if (!warning.SkipsPoint() && warning.kind != PointWarningKind::ReaderNotice) {
+  if (!warning.point_skipped && warning.CodeOf<PointWarningKind>()) {
     line = Worded(language, CliText::Warning, {line});
   }
   return Printable(std::move(line));
@@ -43,7 +42,7 @@ std::string RefusedDocumentLine(const PreparedInput& input, CliLanguage language
     case PrepareStatus::NotThisFormat:
       return Worded(
           language, CliText::NothingWritten,
-          {Printable(input.problem ? ReadFailureWords(*input.problem, language) : std::string())});
+          {Printable(input.problem ? DiagnosticWords(*input.problem, language) : std::string())});
     case PrepareStatus::NoInput:
       return std::string(Words(language, CliText::NoDocumentInput));
     case PrepareStatus::Prepared:

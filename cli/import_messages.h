@@ -12,7 +12,7 @@ namespace quorvane {
 
 // One line about a point, after "program: INPUT: "; a warning about a point that is written
 // starts with "warning: " ("警告: ").
-[[nodiscard]] std::string PointWarningLine(const PointWarning& warning, CliLanguage language);
+[[nodiscard]] std::string PointWarningLine(const Diagnostic& warning, CliLanguage language);
 
 // Why nothing was written for an input that its reader refused.
 [[nodiscard]] std::string RefusedDocumentLine(const PreparedInput& input, CliLanguage language);

@@ -44,7 +44,7 @@ bool PointImporter::Gather(const std::string& input, PreparedPoints& points, boo
     sink_.Flush();
     return false;
   }
-  for (const PointWarning& warning : prepared.warnings) {
+  for (const Diagnostic& warning : prepared.warnings) {
     sink_.ReportAbout(printed_input, PointWarningLine(warning, Language()));
   }
   points.Append(std::move(prepared.points));

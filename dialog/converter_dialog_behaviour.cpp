@@ -16,7 +16,7 @@
 #include "platform/navigation_text.h"
 #include "resources/resource_ids.h"
 #include "text/cp932.h"
-#include "words/read_failure_words.h"
+#include "words/diagnostic_words.h"
 
 namespace quorvane {
 
@@ -216,7 +216,7 @@ bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const Writ
                         : dialog_text::kDocumentOfAnotherFormat.cp932;
     // What the reader found, and where.
     if (input.problem) {
-      message.text += '\n' + ShownInCp932(ReadFailureWords(*input.problem, Language::Japanese));
+      message.text += '\n' + ShownInCp932(DiagnosticWords(*input.problem, Language::Japanese));
     }
     face_.Tell(message);
     return false;
@@ -245,7 +245,7 @@ bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const Writ
                       ShownFileName(output_path_), ShownFileName(written.last_output),
                       std::to_string(PointTable::kWrittenCapacity)});
   const auto warned = std::ranges::count_if(
-      input.warnings, [](const PointWarning& warning) { return !warning.SkipsPoint(); });
+      input.warnings, [](const Diagnostic& warning) { return !warning.point_skipped; });
   if (input.skipped > 0) {
     text +=
         '\n' + Numbered(dialog_text::kPointsSkippedFormat.cp932, {std::to_string(input.skipped)});

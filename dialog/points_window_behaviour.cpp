@@ -30,7 +30,7 @@
 #include "text/ascii_text.h"
 #include "text/cp932.h"
 #include "text/japanese_text.h"
-#include "words/read_failure_words.h"
+#include "words/diagnostic_words.h"
 
 namespace quorvane {
 
@@ -313,20 +313,19 @@ std::string FormatNumbered(const JapaneseText& format, std::initializer_list<std
 }
 
 // Whether a warning of the import is, for a value the user typed, a value that cannot be written.
-bool Refuses(const PointWarning& warning) {
-  return warning.kind == PointWarningKind::DigitsLeftOut ||
-         warning.kind == PointWarningKind::UnknownIcon ||
-         warning.kind == PointWarningKind::UnknownSound;
+bool Refuses(const Diagnostic& warning) {
+  return warning.Is(PointWarningKind::DigitsLeftOut) || warning.Is(PointWarningKind::UnknownIcon) ||
+         warning.Is(PointWarningKind::UnknownSound);
 }
 
-std::string RefusalText(const PointWarning& warning) {
-  switch (warning.kind) {
+std::string RefusalText(const Diagnostic& warning) {
+  switch (warning.CodeOf<PointWarningKind>().value_or(PointWarningKind::UnknownSound)) {
     case PointWarningKind::DigitsLeftOut:
       return FormatNumbered(kDigitsRefused, {std::to_string(kMostDigits)});
     case PointWarningKind::UnknownIcon:
       return FormatNumbered(kIconRefused, {std::to_string(kFirstIcon), std::to_string(kLastIcon)});
     default:
-      return FormatNumbered(kSoundRefused, {ShownCp932(warning.detail)});
+      return FormatNumbered(kSoundRefused, {ShownCp932(warning.subject)});
   }
 }
 
@@ -336,7 +335,7 @@ std::string RefusalText(const PointWarning& warning) {
 // datum; with the warnings of what changed on the way. The one place the editor prepares a point.
 struct TypedOutcome {
   std::optional<PreparedPoint> point;
-  std::vector<PointWarning> warnings;
+  std::vector<Diagnostic> warnings;
 };
 TypedOutcome PrepareTyped(const ImportedPoint& typed, const PointsInput& input) {
   ImportChoices choices;
@@ -349,7 +348,7 @@ TypedOutcome PrepareTyped(const ImportedPoint& typed, const PointsInput& input) 
 }
 
 // A prepared point as the window lists it.
-ListedPoint Listed(const PreparedPoint& prepared, const std::vector<PointWarning>& warnings) {
+ListedPoint Listed(const PreparedPoint& prepared, const std::vector<Diagnostic>& warnings) {
   ListedPoint point;
   point.name = NavigationText(prepared.name);
   point.extra_text = NavigationText(prepared.extra_text);
@@ -363,7 +362,7 @@ ListedPoint Listed(const PreparedPoint& prepared, const std::vector<PointWarning
   }
   point.icon_number = prepared.icon_number;
   point.voice_row = prepared.voice_row;
-  for (const PointWarning& warning : warnings) point.warnings.push_back(PointWarningText(warning));
+  for (const Diagnostic& warning : warnings) point.warnings.push_back(PointWarningText(warning));
   return point;
 }
 
@@ -377,8 +376,8 @@ PreparedPoint PreparedOf(const ListedPoint& point) {
 // would not for CP932's doubled characters.
 struct EditOutcome {
   ListedPoint point;
-  std::vector<PointWarning> warnings;  // of the texts typed
-  std::string refusal;                 // CP932; empty when the values can be written
+  std::vector<Diagnostic> warnings;  // of the texts typed
+  std::string refusal;               // CP932; empty when the values can be written
 };
 EditOutcome Edited(const ListedPoint& point, const PointEdit& edit, bool several,
                    const PointsInput& input) {
@@ -401,7 +400,7 @@ EditOutcome Edited(const ListedPoint& point, const PointEdit& edit, bool several
 
   EditOutcome outcome;
   outcome.point = point;
-  for (PointWarning& warning : prepared.warnings) {
+  for (Diagnostic& warning : prepared.warnings) {
     if (Refuses(warning)) {
       if (outcome.refusal.empty()) outcome.refusal = RefusalText(warning);
     } else {
@@ -484,7 +483,7 @@ LineOutcome PointOfLine(std::string_view utf8, const PointsInput& input) {
   }
   TypedOutcome prepared = PrepareTyped(typed, input);
   if (!prepared.point) return {std::nullopt, std::string(kOutsidePosition.cp932)};
-  for (const PointWarning& warning : prepared.warnings) {
+  for (const Diagnostic& warning : prepared.warnings) {
     if (Refuses(warning)) return {std::nullopt, RefusalText(warning)};
   }
   return {Listed(*prepared.point, prepared.warnings), {}};
@@ -586,7 +585,7 @@ void PointsWindowBehaviour::Load() {
   std::vector<std::string> general;
   if (left_after_gap > 0) {
     general.push_back(
-        PointWarningText({.kind = PointWarningKind::EntriesAfterGap, .number = left_after_gap}));
+        PointWarningText({.code = PointWarningKind::EntriesAfterGap, .number = left_after_gap}));
   }
   Show(std::move(points), std::move(general));
 }
@@ -614,7 +613,7 @@ void PointsWindowBehaviour::RefreshDocument(const std::string& path) {
     case PrepareStatus::NoInput:
       Show({}, {});
       face_.SetMessage(input.problem
-                           ? ShownCp932(ReadFailureWords(*input.problem, Language::Japanese))
+                           ? ShownCp932(DiagnosticWords(*input.problem, Language::Japanese))
                            : std::string(read_messages::kReadFailed.cp932));
       return;
   }
@@ -874,7 +873,7 @@ PointEditPreview PointsWindowBehaviour::PreviewEdit(const PointEdit& edit) const
   preview.name = outcome.point.name;
   preview.extra_text = outcome.point.extra_text;
   std::vector<std::string> warnings;
-  for (const PointWarning& warning : outcome.warnings) {
+  for (const Diagnostic& warning : outcome.warnings) {
     warnings.push_back(PointWarningText(warning));
   }
   preview.warnings = JoinWarnings(warnings);
@@ -902,7 +901,7 @@ bool PointsWindowBehaviour::OnEditConfirmed(const PointEdit& edit) {
     ListedPoint& point = document_[i];
     if (!several) {
       point.warnings.clear();
-      for (const PointWarning& warning : outcome.warnings) {
+      for (const Diagnostic& warning : outcome.warnings) {
         point.warnings.push_back(PointWarningText(warning));
       }
     }

@@ -1,7 +1,7 @@
 #include "dialog/points_window_warnings.h"
 
 #include "platform/navigation_text.h"
-#include "words/point_warning_words.h"
+#include "words/diagnostic_words.h"
 
 namespace quorvane {
 
@@ -9,10 +9,10 @@ std::string ShownCp932(std::string_view utf8) {
   return ShownInCp932(utf8);
 }
 
-std::string PointWarningText(const PointWarning& warning) {
+std::string PointWarningText(const Diagnostic& warning) {
   // The row beside the words names the point; CP932 cannot show the character it lacks.
-  return ShownInCp932(PointWarningWords(warning, Language::Japanese,
-                                        {.name_point = false, .show_character = false}));
+  return ShownInCp932(
+      DiagnosticWords(warning, Language::Japanese, {.name_point = false, .show_character = false}));
 }
 
 }  // namespace quorvane

@@ -12,6 +12,6 @@ namespace quorvane {
 [[nodiscard]] std::string ShownCp932(std::string_view utf8);
 
 // What the warnings column says of one thing that happened to a point, CP932.
-[[nodiscard]] std::string PointWarningText(const PointWarning& warning);
+[[nodiscard]] std::string PointWarningText(const Diagnostic& warning);
 
 }  // namespace quorvane

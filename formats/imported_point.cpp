@@ -7,7 +7,7 @@
 
 namespace quorvane {
 
-ImportResult FailedImport(ImportFailure failure, ReadFailure problem) {
+ImportResult FailedImport(ImportFailure failure, Diagnostic problem) {
   ImportResult result;
   result.failure = failure;
   result.problem = std::move(problem);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datum/geo_point.h"
-#include "formats/read_failure.h"
+#include "messages/diagnostic.h"
 
 namespace quorvane {
 
@@ -31,36 +31,6 @@ struct ImportedPoint {
   std::optional<std::string> sound;
 };
 
-// What a reader's notice is about, so that each face words it in its own language.
-enum class NoticeKind {
-  NoPosition,          // coordinates that are no longitude and latitude: the point is skipped
-  NoGeometry,          // a feature or placemark without a geometry: skipped
-  NotAPoint,           // a geometry that is no point (`subject`: its type): passed over
-  PartsNotPoints,      // the parts of a multi-geometry that are no points (`subject`): passed over
-  TracksPassedOver,    // `count` tracks of a GPX: passed over
-  RoutePointsTaken,    // a GPX without waypoints: its route points are taken instead
-  NoSavedPosition,     // a saved place that its export gives no position (0,0): skipped
-  LongitudeNotNumber,  // `subject`: the longitude as given, which is no number of degrees
-  LatitudeNotNumber,   // `subject`: the latitude as given, as above
-  WktNotAPosition,     // `subject`: a WKT text that is no point of longitude and latitude
-  PartNoPosition,      // one position of a multi-point (`subject`: its type) is none: skipped
-};
-
-// Keep in step with the last enumerator: the faces' words are checked against it.
-inline constexpr int kNoticeKindCount = static_cast<int>(NoticeKind::PartNoPosition) + 1;
-
-// Something a reader passed over: a geometry that is no point, route points taken for missing
-// waypoints. `where` counts as ImportedPoint::where does.
-struct ImportNotice {
-  int where = 0;
-  bool point_skipped = false;  // a point of the document that does not become one
-  NoticeKind kind = NoticeKind::NoPosition;
-  std::string_view point_kind = "point";  // as ImportedPoint::kind
-  std::string name{};                     // the point's name, UTF-8; may be empty
-  std::string subject{};                  // a geometry's type
-  int count = 0;
-};
-
 enum class ImportFailure {
   None,
   Unreadable,     // not well-formed: broken, truncated, refused (an entity declaration)
@@ -74,9 +44,11 @@ using PointTaker = std::function<void(ImportedPoint&&)>;
 
 struct ImportResult {
   ImportFailure failure = ImportFailure::None;
-  std::optional<ReadFailure> problem;  // why, for a failure
-  std::vector<ImportedPoint> points;   // the points that no taker took
-  std::vector<ImportNotice> notices;
+  std::optional<Diagnostic> problem;  // why, for a failure
+  std::vector<ImportedPoint> points;  // the points that no taker took
+  // What the reader passed over (a NoticeKind each), about the point `point` counts as
+  // ImportedPoint::where does.
+  std::vector<Diagnostic> notices;
   // When set, points go to it rather than into `points`. A reader that must see the whole
   // document before it knows its points (GeoJSON: a member named twice counts last) keeps them.
   PointTaker taker{};
@@ -91,7 +63,7 @@ struct ImportResult {
 };
 
 // A result that is only the failure, with why.
-[[nodiscard]] ImportResult FailedImport(ImportFailure failure, ReadFailure problem);
+[[nodiscard]] ImportResult FailedImport(ImportFailure failure, Diagnostic problem);
 
 // Decimal degrees as a document writes them ("139.7", "+35", "-0.5e1"), the whole text one
 // number, blanks around it already taken off by the reader; none unless it lies within

@@ -23,9 +23,9 @@ const XmlFailure* XmlPullReader::Failure() const {
   return current_.done == XmlEvent::Failed ? &current_.failure : nullptr;
 }
 
-ReadFailure XmlReadFailure(const XmlFailure& failure) {
-  if (failure.doctype) return {.problem = ReadProblem::Doctype};
-  return {.problem = ReadProblem::MalformedXml,
+Diagnostic XmlReadFailure(const XmlFailure& failure) {
+  if (failure.doctype) return {.code = ReadProblem::Doctype};
+  return {.code = ReadProblem::MalformedXml,
           .line = failure.line,
           .number = failure.code,
           .subject = failure.library,

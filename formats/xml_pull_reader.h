@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/read_failure.h"
+#include "messages/diagnostic.h"
 
 // The one XML parser of the map floor, a pull reader over a document held in memory: the readers
 // of GPX and KML walk it one event at a time, so that a document of any size is read in memory
@@ -74,7 +74,7 @@ class XmlPullReader {
 };
 
 // A failure as a reader reports it.
-[[nodiscard]] ReadFailure XmlReadFailure(const XmlFailure& failure);
+[[nodiscard]] Diagnostic XmlReadFailure(const XmlFailure& failure);
 
 // Whether the reader has reached the end of the document, complete or not: nothing follows.
 [[nodiscard]] bool Finished(XmlEvent event);

@@ -9,7 +9,7 @@
 
 #include "formats/imported_point.h"
 #include "fuzz_check.h"
-#include "words/read_failure_words.h"
+#include "words/diagnostic_words.h"
 
 namespace quorvane::fuzzing {
 
@@ -17,8 +17,8 @@ inline void CheckImportResult(const ImportResult& result) {
   if (result.failure != ImportFailure::None) {
     QUORVANE_FUZZ_CHECK(result.points.empty());
     QUORVANE_FUZZ_CHECK(result.problem.has_value());
-    QUORVANE_FUZZ_CHECK(!ReadFailureWords(*result.problem, Language::English).empty());
-    QUORVANE_FUZZ_CHECK(!ReadFailureWords(*result.problem, Language::Japanese).empty());
+    QUORVANE_FUZZ_CHECK(!DiagnosticWords(*result.problem, Language::English).empty());
+    QUORVANE_FUZZ_CHECK(!DiagnosticWords(*result.problem, Language::Japanese).empty());
     return;
   }
   for (const ImportedPoint& point : result.points) {

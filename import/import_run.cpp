@@ -105,7 +105,7 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
       return input;
     case FileRead::NoText:
       input.status = PrepareStatus::NotThisFormat;
-      input.problem = ReadFailure{.problem = ReadProblem::BinaryData};
+      input.problem = Diagnostic{.code = ReadProblem::BinaryData};
       return input;
   }
   // Each point is prepared as the reader gives it, and only what the point file holds is kept.
@@ -133,19 +133,10 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
   }
   // The reader's notices come first, as the document's own word on what it holds; the points'
   // warnings move behind them.
-  std::vector<PointWarning> notices;
-  notices.reserve(document.notices.size());
-  for (ImportNotice& notice : document.notices) {
-    notices.push_back({.kind = notice.point_skipped ? PointWarningKind::SkippedByReader
-                                                    : PointWarningKind::ReaderNotice,
-                       .point = {.kind = std::string(notice.point_kind),
-                                 .where = notice.where,
-                                 .name = std::move(notice.name)},
-                       .number = notice.count,
-                       .notice = notice.kind,
-                       .subject = std::move(notice.subject)});
+  for (const Diagnostic& notice : document.notices) {
     if (notice.point_skipped) ++input.skipped;
   }
+  std::vector<Diagnostic>& notices = document.notices;
   if (!notices.empty()) {
     input.warnings.insert(input.warnings.begin(), std::make_move_iterator(notices.begin()),
                           std::make_move_iterator(notices.end()));
@@ -169,7 +160,7 @@ PreparedInput ImportRun::PrepareMemFile(std::string_view input_path, const Impor
   // The registered points after the first blank entry are never converted; nobody should lose
   // them without knowing.
   if (const int left = mem_file_.CountPresentAfterGap(); left > 0) {
-    input.warnings.push_back({.kind = PointWarningKind::EntriesAfterGap, .number = left});
+    input.warnings.push_back({.code = PointWarningKind::EntriesAfterGap, .number = left});
   }
   return input;
 }

@@ -29,10 +29,12 @@ enum class PrepareStatus {
 // a face shows before anything is written.
 struct PreparedInput {
   PrepareStatus status = PrepareStatus::Prepared;
-  std::optional<ReadFailure> problem;  // why, for Unreadable and NotThisFormat
+  std::optional<Diagnostic> problem;  // why, for Unreadable and NotThisFormat
   PreparedPoints points;
-  std::vector<PointWarning> warnings;  // in the order of the document
-  int skipped = 0;                     // points of the input that are not among `points`
+  // What happened to its points (a PointWarningKind each) and what its reader passed over (a
+  // NoticeKind each), in the order of the document.
+  std::vector<Diagnostic> warnings;
+  int skipped = 0;  // points of the input that are not among `points`
   // A document's points in its order, for a face that shows each beside its warnings: where the
   // point's warnings begin in `warnings` (they end where the next point's begin), and whether it
   // is among `points` (in the same order) or skipped. Empty for a memory-point file.

@@ -36,7 +36,7 @@ ImportResult ReadPointDocument(std::string_view native_name, std::string_view by
   if (const DocumentFormat* format = ReadFormatOf(native_name)) {
     return format->read(bytes, std::move(taker));
   }
-  return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoReader});
+  return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoReader});
 }
 
 }  // namespace quorvane

@@ -23,22 +23,23 @@ std::string Shown(std::string_view cp932) {
 // point file read back) are taken as they are.
 std::optional<std::string> TableText(std::string_view text, bool cp932, PointText which,
                                      const PointLabel& label, bool strict,
-                                     std::vector<PointWarning>& warnings) {
+                                     std::vector<Diagnostic>& warnings) {
   NavigationForm converted = cp932 ? NavigationFormOfCp932(text, PointTable::kTextLimit)
                                    : PointTextAsNavigationShows(text);
   for (const char32_t code : converted.unshown) {
     warnings.push_back(
-        {.kind = strict ? PointWarningKind::CharacterRefused : PointWarningKind::CharacterReplaced,
+        {.code = strict ? PointWarningKind::CharacterRefused : PointWarningKind::CharacterReplaced,
          .point = label,
+         .character = code,
          .text = which,
-         .code = code});
+         .point_skipped = strict});
     if (strict) return std::nullopt;
   }
   if (converted.Cut()) {
-    warnings.push_back({.kind = PointWarningKind::TextCut,
+    warnings.push_back({.code = PointWarningKind::TextCut,
+                        .subject = Shown(converted.Shown()),
                         .point = label,
-                        .text = which,
-                        .detail = Shown(converted.Shown())});
+                        .text = which});
   }
   return std::move(converted.cp932);
 }
@@ -81,7 +82,7 @@ PointLabel LabelOf(const ImportedPoint& point) {
 }
 
 std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
-                                                    std::vector<PointWarning>& warnings) const {
+                                                    std::vector<Diagnostic>& warnings) const {
   const PointLabel label = LabelOf(point);
   PreparedPoint prepared;
   if (point.longitude_dms && point.latitude_dms) {
@@ -90,14 +91,16 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
     prepared.latitude_dms = *point.latitude_dms;
   } else {
     if (!TokyoDatum::InArea(point.position)) {
-      warnings.push_back({.kind = PointWarningKind::OutsideArea, .point = label});
+      warnings.push_back(
+          {.code = PointWarningKind::OutsideArea, .point = label, .point_skipped = true});
       return std::nullopt;
     }
     GeoPoint tokyo = point.position;
     if (choices_.datum == Datum::Wgs84) {
       const DatumResult result = tokyo_.FromJgd2000(point.position);
       if (result.method == DatumMethod::Outside) {
-        warnings.push_back({.kind = PointWarningKind::NoTokyoPosition, .point = label});
+        warnings.push_back(
+            {.code = PointWarningKind::NoTokyoPosition, .point = label, .point_skipped = true});
         return std::nullopt;
       }
       tokyo = result.position;
@@ -116,15 +119,15 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
   prepared.extra_text = std::move(*extra_text);
   // A point without a name is hard to find among the others on the navigation's list.
   if (Trimmed(prepared.name).empty()) {
-    warnings.push_back({.kind = PointWarningKind::NoName, .point = label});
+    warnings.push_back({.code = PointWarningKind::NoName, .point = label});
   }
   if (!point.digits.empty()) {
     if (auto digits = DigitsOnly(point.digits)) {
       prepared.digits = std::move(*digits);
     } else {
-      warnings.push_back({.kind = PointWarningKind::DigitsLeftOut,
-                          .point = label,
-                          .detail = point.cp932_texts ? Shown(point.digits) : point.digits});
+      warnings.push_back({.code = PointWarningKind::DigitsLeftOut,
+                          .subject = point.cp932_texts ? Shown(point.digits) : point.digits,
+                          .point = label});
     }
   }
 
@@ -133,10 +136,10 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
     if (auto icon = IconNumber(*point.icon)) {
       prepared.icon_number = *icon;
     } else {
-      warnings.push_back({.kind = PointWarningKind::UnknownIcon,
-                          .point = label,
-                          .detail = *point.icon,
-                          .number = choices_.icon_number});
+      warnings.push_back({.code = PointWarningKind::UnknownIcon,
+                          .number = choices_.icon_number,
+                          .subject = *point.icon,
+                          .point = label});
     }
   }
   prepared.voice_row = choices_.voice_row;
@@ -147,7 +150,7 @@ std::optional<PreparedPoint> PointPreparer::Prepare(const ImportedPoint& point,
       prepared.voice_row = *row;
     } else {
       warnings.push_back(
-          {.kind = PointWarningKind::UnknownSound, .point = label, .detail = *point.sound});
+          {.code = PointWarningKind::UnknownSound, .subject = *point.sound, .point = label});
     }
   }
   return prepared;

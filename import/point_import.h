@@ -34,55 +34,6 @@ struct ImportChoices {
 // The most digits a point keeps.
 inline constexpr std::size_t kMostDigits = 10;
 
-// The point a warning is about, as its document names it.
-struct PointLabel {
-  std::string kind{};  // the reader's word for it ("feature", "waypoint"); empty for no point
-  int where = 0;       // counted from 1 within the document; 0 for the document as a whole
-  std::string name{};  // UTF-8, as the document has it; may be empty
-
-  bool operator==(const PointLabel&) const = default;
-};
-
-// Which text of a point a warning is about.
-enum class PointText { Name, ExtraText };
-
-// What happened to a point (or, for a reader's notice, to a part of its document). Each face
-// words it in its own language; the values it names are in PointWarning.
-enum class PointWarningKind {
-  ReaderNotice,       // the reader passed something over: `notice` tells what
-  SkippedByReader,    // the reader could not take the point: `notice` tells why
-  OutsideArea,        // skipped: outside TokyoDatum's area
-  NoTokyoPosition,    // skipped: no transformation to the Tokyo datum there
-  CharacterRefused,   // skipped (strict): `code` in `text` has no CP932 form
-  CharacterReplaced,  // `code` in `text` has no CP932 form; kUnshownCharacter is written
-  TextCut,            // `text` is longer than PointTable::kTextLimit; `detail`: what is shown
-  DigitsLeftOut,      // `detail`: the digits as given, which are no telephone number
-  UnknownIcon,        // `detail`: the value as given; icon `number` applies
-  UnknownSound,       // `detail`: the value as given; the chosen sound applies
-  NoName,             // the point has no name (or only blanks): it is written without one
-  EntriesAfterGap,    // a memory-point file: `number` entries after its first blank one are left
-};
-
-struct PointWarning {
-  PointWarningKind kind = PointWarningKind::ReaderNotice;
-  PointLabel point{};
-  PointText text = PointText::Name;
-  char32_t code = 0;
-  std::string detail{};
-  int number = 0;
-  // A reader's notice (ReaderNotice, SkippedByReader): what it is about, and what it names (a
-  // geometry's type, a coordinate as given); `number` is its count.
-  NoticeKind notice = NoticeKind::NoPosition;
-  std::string subject{};
-
-  // Whether the point is not written.
-  [[nodiscard]] bool SkipsPoint() const {
-    return kind == PointWarningKind::SkippedByReader || kind == PointWarningKind::OutsideArea ||
-           kind == PointWarningKind::NoTokyoPosition || kind == PointWarningKind::CharacterRefused;
-  }
-  bool operator==(const PointWarning&) const = default;
-};
-
 // A point as the point table takes it: CP932 texts and Tokyo-datum DmsTexts.
 struct PreparedPoint {
   std::string name{};
@@ -102,9 +53,10 @@ class PointPreparer {
   PointPreparer(ImportChoices choices, TokyoDatum tokyo)
       : choices_(std::move(choices)), tokyo_(tokyo) {}
 
-  // The point, with a warning for each thing changed; none, with the reason, when it is skipped.
+  // The point, with a warning (a PointWarningKind) for each thing changed; none, with the reason,
+  // when it is skipped.
   [[nodiscard]] std::optional<PreparedPoint> Prepare(const ImportedPoint& point,
-                                                     std::vector<PointWarning>& warnings) const;
+                                                     std::vector<Diagnostic>& warnings) const;
 
   [[nodiscard]] const ImportChoices& Choices() const { return choices_; }
 

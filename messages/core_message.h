@@ -5,25 +5,14 @@
 #include <string_view>
 #include <utility>
 
+#include "messages/diagnostic.h"
+
 // A message of the core in two forms at once: the typed parts (what happened, and to which
 // file) for a face that words its messages itself, and the exact CP932 text, caption and icon
 // that the dialogs show.
 namespace quorvane {
 
 enum class MessageIcon { None, Exclamation };
-
-// What happened.
-enum class MessageCause {
-  FileNotFound,
-  AccessDenied,
-  SharingViolation,
-  DanglingLink,      // the name is a symbolic link to nothing
-  UnrecognisedFile,  // not a memory-point file: its length is wrong
-  ReadFailed,        // any other failure of reading the input
-  WriteFailed,       // any other failure of writing the output
-  InputNotRead,      // the run's own word after the reader's: the input was not converted
-  ConversionDone,
-};
 
 struct CoreMessage {
   MessageCause cause = MessageCause::ReadFailed;

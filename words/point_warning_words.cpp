@@ -7,6 +7,7 @@
 
 #include "conversion/point_building.h"
 #include "datum/tokyo_datum.h"
+#include "import/point_import.h"
 #include "platform/navigation_text.h"
 #include "pointfile/point_table.h"
 #include "text/shown_subject.h"
@@ -79,10 +80,10 @@ std::string TextName(PointText text, Language language) {
 }
 
 // A reader's notice, after the point's label where it has one.
-std::string EnglishNotice(const PointWarning& w) {
+std::string EnglishNotice(const Diagnostic& w, NoticeKind notice) {
   const std::string subject = EnglishQuoted(w.subject);
   const std::string type = ShownSubject(w.subject);
-  switch (w.notice) {
+  switch (notice) {
     case NoticeKind::NoPosition:
       return "skipped, its coordinates are no longitude and latitude";
     case NoticeKind::NoGeometry:
@@ -111,10 +112,10 @@ std::string EnglishNotice(const PointWarning& w) {
   return {};
 }
 
-std::string JapaneseNotice(const PointWarning& w) {
+std::string JapaneseNotice(const Diagnostic& w, NoticeKind notice) {
   const std::string subject = JapaneseQuoted(w.subject);
   const std::string type = ShownSubject(w.subject);
-  switch (w.notice) {
+  switch (notice) {
     case NoticeKind::NoPosition:
       return S(kJa<"経度・緯度が読めないため除外">);
     case NoticeKind::NoGeometry:
@@ -142,13 +143,10 @@ std::string JapaneseNotice(const PointWarning& w) {
   return {};
 }
 
-std::string English(const PointWarning& w, const PointWordsStyle& style) {
+std::string English(const Diagnostic& w, PointWarningKind kind, const PointWordsStyle& style) {
   const std::string text = TextName(w.text, Language::English);
-  const std::string character = CharacterName(w.code, style.show_character, Language::English);
-  switch (w.kind) {
-    case PointWarningKind::ReaderNotice:
-    case PointWarningKind::SkippedByReader:
-      return EnglishNotice(w);
+  const std::string character = CharacterName(w.character, style.show_character, Language::English);
+  switch (kind) {
     case PointWarningKind::OutsideArea:
       return "skipped, it lies outside Japan's area (longitude " +
              Degrees(TokyoDatum::kWestLongitude) + '-' + Degrees(TokyoDatum::kEastLongitude) +
@@ -163,15 +161,15 @@ std::string English(const PointWarning& w, const PointWordsStyle& style) {
              "\" is written in its place";
     case PointWarningKind::TextCut:
       return text + " is longer than " + Number(PointTable::kTextLimit) +
-             " bytes; the navigation shows " + EnglishQuoted(w.detail);
+             " bytes; the navigation shows " + EnglishQuoted(w.subject);
     case PointWarningKind::DigitsLeftOut:
-      return "digits " + EnglishQuoted(w.detail) + " are left out: at most " + Number(kMostDigits) +
-             " digits are kept";
+      return "digits " + EnglishQuoted(w.subject) + " are left out: at most " +
+             Number(kMostDigits) + " digits are kept";
     case PointWarningKind::UnknownIcon:
-      return "icon " + EnglishQuoted(w.detail) + " is no icon number " + Number(kFirstIcon) + '-' +
+      return "icon " + EnglishQuoted(w.subject) + " is no icon number " + Number(kFirstIcon) + '-' +
              Number(kLastIcon) + "; icon " + Number(w.number) + " applies";
     case PointWarningKind::UnknownSound:
-      return "sound " + EnglishQuoted(w.detail) +
+      return "sound " + EnglishQuoted(w.subject) +
              " is in no row of the sound list; the chosen sound applies";
     case PointWarningKind::NoName:
       return "has no name; it is written without one";
@@ -183,13 +181,11 @@ std::string English(const PointWarning& w, const PointWordsStyle& style) {
   return {};
 }
 
-std::string Japanese(const PointWarning& w, const PointWordsStyle& style) {
+std::string Japanese(const Diagnostic& w, PointWarningKind kind, const PointWordsStyle& style) {
   const std::string text = TextName(w.text, Language::Japanese);
-  const std::string character = CharacterName(w.code, style.show_character, Language::Japanese);
-  switch (w.kind) {
-    case PointWarningKind::ReaderNotice:
-    case PointWarningKind::SkippedByReader:
-      return JapaneseNotice(w);
+  const std::string character =
+      CharacterName(w.character, style.show_character, Language::Japanese);
+  switch (kind) {
     case PointWarningKind::OutsideArea:
       return S(kJa<"日本の範囲 (経度 ">) + Degrees(TokyoDatum::kWestLongitude) + '-' +
              Degrees(TokyoDatum::kEastLongitude) + S(kJa<"、緯度 ">) +
@@ -204,16 +200,16 @@ std::string Japanese(const PointWarning& w, const PointWordsStyle& style) {
              kUnshownCharacter + S(kJa<"」に置換">);
     case PointWarningKind::TextCut:
       return text + S(kJa<"が ">) + Number(PointTable::kTextLimit) + S(kJa<" バイトを超えるため">) +
-             JapaneseQuoted(w.detail) + S(kJa<"に短縮">);
+             JapaneseQuoted(w.subject) + S(kJa<"に短縮">);
     case PointWarningKind::DigitsLeftOut:
-      return S(kJa<"数字">) + JapaneseQuoted(w.detail) + S(kJa<"は書き込まない (数字は ">) +
+      return S(kJa<"数字">) + JapaneseQuoted(w.subject) + S(kJa<"は書き込まない (数字は ">) +
              Number(kMostDigits) + S(kJa<" 桁まで)">);
     case PointWarningKind::UnknownIcon:
-      return S(kJa<"アイコン">) + JapaneseQuoted(w.detail) + S(kJa<"は ">) + Number(kFirstIcon) +
+      return S(kJa<"アイコン">) + JapaneseQuoted(w.subject) + S(kJa<"は ">) + Number(kFirstIcon) +
              '-' + Number(kLastIcon) + S(kJa<" の番号でないため ">) + Number(w.number) +
              S(kJa<" 番を使用">);
     case PointWarningKind::UnknownSound:
-      return S(kJa<"音声案内">) + JapaneseQuoted(w.detail) +
+      return S(kJa<"音声案内">) + JapaneseQuoted(w.subject) +
              S(kJa<"は不明のため選択した音声を使用">);
     case PointWarningKind::NoName:
       return S(kJa<"名称がないため、名称なしで書き込み">);
@@ -224,20 +220,11 @@ std::string Japanese(const PointWarning& w, const PointWordsStyle& style) {
 }
 
 // Whether the words are about one point of the document, which a line can name.
-bool AboutOnePoint(const PointWarning& w) {
-  switch (w.kind) {
-    case PointWarningKind::ReaderNotice:
-    case PointWarningKind::SkippedByReader:
-      return w.notice != NoticeKind::TracksPassedOver && w.notice != NoticeKind::RoutePointsTaken;
-    case PointWarningKind::EntriesAfterGap:
-      return false;
-    default:
-      return true;
+bool AboutOnePoint(const Diagnostic& w) {
+  if (const auto notice = w.CodeOf<NoticeKind>()) {
+    return *notice != NoticeKind::TracksPassedOver && *notice != NoticeKind::RoutePointsTaken;
   }
-}
-
-bool IsNotice(const PointWarning& w) {
-  return w.kind == PointWarningKind::ReaderNotice || w.kind == PointWarningKind::SkippedByReader;
+  return !w.Is(PointWarningKind::EntriesAfterGap);
 }
 
 }  // namespace
@@ -249,11 +236,19 @@ std::string PointLabelWords(const PointLabel& label, Language language) {
                                                : JapaneseQuoted(label.name));
 }
 
-std::string PointWarningWords(const PointWarning& warning, Language language,
+std::string PointWarningWords(const Diagnostic& warning, NoticeKind notice, Language language) {
+  const std::string words = language == Language::English ? EnglishNotice(warning, notice)
+                                                          : JapaneseNotice(warning, notice);
+  // A reader's notice always names its point, which may be one that is not listed.
+  if (!AboutOnePoint(warning)) return words;
+  return PointLabelWords(warning.point, language) + ": " + words;
+}
+
+std::string PointWarningWords(const Diagnostic& warning, PointWarningKind kind, Language language,
                               PointWordsStyle style) {
-  std::string words =
-      language == Language::English ? English(warning, style) : Japanese(warning, style);
-  if (AboutOnePoint(warning) && (style.name_point || IsNotice(warning))) {
+  std::string words = language == Language::English ? English(warning, kind, style)
+                                                    : Japanese(warning, kind, style);
+  if (AboutOnePoint(warning) && style.name_point) {
     words = PointLabelWords(warning.point, language) + ": " + words;
   }
   return words;

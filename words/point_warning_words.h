@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "import/point_import.h"
+#include "messages/diagnostic.h"
 #include "words/language.h"
 
 namespace quorvane {
@@ -21,8 +21,11 @@ struct PointWordsStyle {
   bool show_character = true;
 };
 
-// What happened to a point, or to a part of its document, as one line in `language` (UTF-8).
-[[nodiscard]] std::string PointWarningWords(const PointWarning& warning, Language language,
-                                            PointWordsStyle style = {});
+// What a reader passed over, and what happened to a point, as one line in `language` (UTF-8);
+// `warning` is the diagnostic whose code they are.
+[[nodiscard]] std::string PointWarningWords(const Diagnostic& warning, NoticeKind notice,
+                                            Language language);
+[[nodiscard]] std::string PointWarningWords(const Diagnostic& warning, PointWarningKind kind,
+                                            Language language, PointWordsStyle style);
 
 }  // namespace quorvane

@@ -58,7 +58,7 @@ std::string Hex(std::int64_t n) {
 }
 
 // What the XML parser found, in the parentheses after "no well-formed XML".
-std::string EnglishXmlFault(const ReadFailure& f) {
+std::string EnglishXmlFault(const Diagnostic& f) {
   switch (f.xml) {
     case XmlFault::Unspecified:
       return "the parser's error " + Hex(f.number);
@@ -85,7 +85,7 @@ std::string EnglishXmlFault(const ReadFailure& f) {
   return {};
 }
 
-std::string JapaneseXmlFault(const ReadFailure& f) {
+std::string JapaneseXmlFault(const Diagnostic& f) {
   switch (f.xml) {
     case XmlFault::Unspecified:
       return std::string(kJa<"解析器のエラー ">) + Hex(f.number);
@@ -113,11 +113,11 @@ std::string JapaneseXmlFault(const ReadFailure& f) {
   return {};
 }
 
-std::string English(const ReadFailure& f) {
+std::string English(const Diagnostic& f, ReadProblem problem) {
   const std::string format(f.format);
   const std::string damaged = "; the point file is damaged";
   const std::string save_utf8 = "; save the table as \"CSV UTF-8\"";
-  switch (f.problem) {
+  switch (problem) {
     case ReadProblem::NoReader:
       return "no document points are brought in from";
     case ReadProblem::BinaryData:
@@ -234,14 +234,14 @@ std::string English(const ReadFailure& f) {
   return {};
 }
 
-std::string Japanese(const ReadFailure& f) {
+std::string Japanese(const Diagnostic& f, ReadProblem problem) {
   const std::string format(f.format);
   const std::string quoted =
       std::string(kJa<"「">) + ShownSubject(f.subject) + std::string(kJa<"」">);
   const std::string save_utf8(kJa<"表を「CSV UTF-8」で保存してください">);
   const std::string damaged(kJa<"ポイントファイルが壊れています">);
   const std::string line = JapaneseLine(f.line) + ": ";
-  switch (f.problem) {
+  switch (problem) {
     case ReadProblem::NoReader:
       return std::string(kJa<"点を取り込める文書ではありません">);
     case ReadProblem::BinaryData:
@@ -380,12 +380,12 @@ std::string Japanese(const ReadFailure& f) {
 
 }  // namespace
 
-std::string ReadFailureWords(const ReadFailure& failure, Language language) {
+std::string ReadFailureWords(const Diagnostic& failure, ReadProblem problem, Language language) {
   const bool japanese = language == Language::Japanese;
-  std::string words = japanese ? Japanese(failure) : English(failure);
+  std::string words = japanese ? Japanese(failure, problem) : English(failure, problem);
   if (failure.entry.empty()) return words;
   // An archive's entry: the entry is what the words are about, or where they happened.
-  if (IsEntryProblem(failure.problem)) {
+  if (IsEntryProblem(problem)) {
     return japanese
                ? std::string(kJa<"書庫の項目「">) + failure.entry + std::string(kJa<"」">) + words
                : "entry \"" + failure.entry + "\" " + words;

@@ -228,12 +228,12 @@ std::optional<int> FirstLineThatIsNoUtf8(std::string_view text) {
 // held twice), else their text converted into `converted`. None, with `failure` set, when the
 // text is none of these.
 std::optional<std::string_view> TableText(std::string_view bytes, std::string& converted,
-                                          ReadFailure& failure) {
+                                          Diagnostic& failure) {
   const auto from_utf16 = [&](ByteOrder order,
                               std::string_view name) -> std::optional<std::string_view> {
     std::optional<std::string> text = Utf16ToUtf8(bytes.substr(2), order);
     if (!text) {
-      failure = {.problem = ReadProblem::Utf16Broken, .subject = std::string(name)};
+      failure = {.code = ReadProblem::Utf16Broken, .subject = std::string(name)};
       return std::nullopt;
     }
     converted = std::move(*text);
@@ -254,7 +254,7 @@ std::optional<std::string_view> TableText(std::string_view bytes, std::string& c
       return converted;
     }
   }
-  failure = {.problem = marked ? ReadProblem::NotUtf8AfterMark : ReadProblem::NoKnownEncoding,
+  failure = {.code = marked ? ReadProblem::NotUtf8AfterMark : ReadProblem::NoKnownEncoding,
              .line = *line};
   return std::nullopt;
 }
@@ -295,11 +295,9 @@ class RowReader {
       point.latitude_dms = latitude_dms;
     }
 
-    ImportNotice notice{.where = row.line,
-                        .point_skipped = true,
-                        .kind = NoticeKind::NoPosition,
-                        .point_kind = point.kind,
-                        .name = point.name};
+    Diagnostic notice{.code = NoticeKind::NoPosition,
+                      .point = {std::string(point.kind), row.line, point.name},
+                      .point_skipped = true};
     if (const auto position = Position(row, notice)) {
       point.position = *position;
     } else if (!has_dms) {
@@ -313,7 +311,7 @@ class RowReader {
 
  private:
   // The row's position, or none with `notice` telling why.
-  std::optional<GeoPoint> Position(const CsvRow& row, ImportNotice& notice) const {
+  std::optional<GeoPoint> Position(const CsvRow& row, Diagnostic& notice) const {
     const std::string_view longitude = columns_.Field(row, Role::Longitude);
     const std::string_view latitude = columns_.Field(row, Role::Latitude);
     const std::string_view wkt = Trimmed(columns_.Field(row, Role::Wkt));
@@ -323,10 +321,10 @@ class RowReader {
       const auto x = Degrees(longitude, kLongitudeLimit);
       const auto y = Degrees(latitude, kLatitudeLimit);
       if (!x) {
-        notice.kind = NoticeKind::LongitudeNotNumber;
+        notice.code = NoticeKind::LongitudeNotNumber;
         notice.subject = std::string(longitude);
       } else if (!y) {
-        notice.kind = NoticeKind::LatitudeNotNumber;
+        notice.code = NoticeKind::LatitudeNotNumber;
         notice.subject = std::string(latitude);
       }
       if (!x || !y) return std::nullopt;
@@ -340,12 +338,12 @@ class RowReader {
       case WktGeometry::Kind::EmptyPoint:
         break;
       case WktGeometry::Kind::OtherGeometry:
-        notice.kind = NoticeKind::NotAPoint;
+        notice.code = NoticeKind::NotAPoint;
         notice.point_skipped = false;
         notice.subject = geometry.keyword;
         break;
       case WktGeometry::Kind::Unreadable:
-        notice.kind = NoticeKind::WktNotAPosition;
+        notice.code = NoticeKind::WktNotAPosition;
         notice.subject = std::string(wkt);
         break;
     }
@@ -365,7 +363,7 @@ bool IsBlank(const CsvRow& row) {
 }  // namespace
 
 ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
-  ReadFailure failure;
+  Diagnostic failure;
   std::string converted;
   const std::optional<std::string_view> table = TableText(bytes, converted, failure);
   if (!table) return FailedImport(ImportFailure::Unreadable, std::move(failure));
@@ -377,18 +375,18 @@ ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
   while ((step = rows.Next(header)) == CsvRows::Step::Row && IsBlank(header)) {
   }
   if (step == CsvRows::Step::End)
-    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoHeaderRow});
+    return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoHeaderRow});
   if (step == CsvRows::Step::Unclosed) {
     return FailedImport(ImportFailure::Unreadable,
-                        {.problem = ReadProblem::UnclosedQuote, .line = header.line});
+                        {.code = ReadProblem::UnclosedQuote, .line = header.line});
   }
   const Columns columns(header.fields);
   if (!columns.Has(Role::Name)) {
-    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoNameColumn,
+    return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoNameColumn,
                                                        .subject = JoinedHeader(header.fields)});
   }
   if (!(columns.Has(Role::Longitude) && columns.Has(Role::Latitude)) && !columns.Has(Role::Wkt)) {
-    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoPositionColumns,
+    return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoPositionColumns,
                                                        .subject = JoinedHeader(header.fields)});
   }
 
@@ -401,7 +399,7 @@ ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
   }
   if (step == CsvRows::Step::Unclosed) {
     return FailedImport(ImportFailure::Unreadable,
-                        {.problem = ReadProblem::UnclosedQuote, .line = row.line});
+                        {.code = ReadProblem::UnclosedQuote, .line = row.line});
   }
   return result;
 }

@@ -102,11 +102,9 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
 
   const auto geometry = feature.find("geometry");
   if (geometry == feature.end() || !geometry->is_object()) {
-    result.notices.push_back({.where = where,
-                              .point_skipped = true,
-                              .kind = NoticeKind::NoGeometry,
-                              .point_kind = "feature",
-                              .name = point.name});
+    result.notices.push_back({.code = NoticeKind::NoGeometry,
+                              .point = {"feature", where, point.name},
+                              .point_skipped = true});
     return;
   }
   const auto type = geometry->find("type");
@@ -117,20 +115,16 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
     const auto position =
         coordinates != geometry->end() ? Position(*coordinates) : std::optional<GeoPoint>();
     if (!position) {
-      result.notices.push_back({.where = where,
-                                .point_skipped = true,
-                                .kind = NoticeKind::NoPosition,
-                                .point_kind = "feature",
-                                .name = point.name});
+      result.notices.push_back({.code = NoticeKind::NoPosition,
+                                .point = {"feature", where, point.name},
+                                .point_skipped = true});
       return;
     }
     // The export writes a saved place that has no position at 0,0, with a comment saying so.
     if (position->longitude == 0.0 && position->latitude == 0.0 && IsSavedPlace(properties)) {
-      result.notices.push_back({.where = where,
-                                .point_skipped = true,
-                                .kind = NoticeKind::NoSavedPosition,
-                                .point_kind = "feature",
-                                .name = point.name});
+      result.notices.push_back({.code = NoticeKind::NoSavedPosition,
+                                .point = {"feature", where, point.name},
+                                .point_skipped = true});
       return;
     }
     point.position = *position;
@@ -143,12 +137,10 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
     for (const Json& each : *coordinates) {
       const auto position = Position(each);
       if (!position) {
-        result.notices.push_back({.where = where,
-                                  .point_skipped = true,
-                                  .kind = NoticeKind::PartNoPosition,
-                                  .point_kind = "feature",
-                                  .name = point.name,
-                                  .subject = type_name});
+        result.notices.push_back({.code = NoticeKind::PartNoPosition,
+                                  .subject = type_name,
+                                  .point = {"feature", where, point.name},
+                                  .point_skipped = true});
         continue;
       }
       ImportedPoint one = point;
@@ -156,31 +148,28 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
       result.points.push_back(std::move(one));
     }
   } else {
-    result.notices.push_back({.where = where,
-                              .kind = NoticeKind::NotAPoint,
-                              .point_kind = "feature",
-                              .name = point.name,
-                              .subject = type_name.empty() ? "unknown" : type_name});
+    result.notices.push_back({.code = NoticeKind::NotAPoint,
+                              .subject = type_name.empty() ? "unknown" : type_name,
+                              .point = {"feature", where, point.name}});
   }
 }
 
 ImportResult NotGeoJson(ReadProblem problem) {
-  return FailedImport(ImportFailure::NotThisFormat, {.problem = problem, .format = "GeoJSON"});
+  return FailedImport(ImportFailure::NotThisFormat, {.code = problem, .format = "GeoJSON"});
 }
 
 // A document none of whose features has a geometry holds no place at all: a table exported
 // without its positions, which an empty point file would only hide.
 ImportResult WithGeometry(ImportResult result, int features) {
-  const auto without = std::ranges::count_if(result.notices, [](const ImportNotice& notice) {
-    return notice.kind == NoticeKind::NoGeometry;
-  });
+  const auto without = std::ranges::count_if(
+      result.notices, [](const Diagnostic& notice) { return notice.Is(NoticeKind::NoGeometry); });
   if (features == 0 || without < features) return result;
-  const ImportNotice& first = result.notices.front();
+  const Diagnostic& first = result.notices.front();
   // Well-formed GeoJSON, but nothing in it can be read as a place: told as content not read.
-  return FailedImport(ImportFailure::Unreadable, {.problem = ReadProblem::NoGeometryAnywhere,
-                                                  .line = first.where,
+  return FailedImport(ImportFailure::Unreadable, {.code = ReadProblem::NoGeometryAnywhere,
+                                                  .line = first.point.where,
                                                   .number = features,
-                                                  .subject = first.name,
+                                                  .subject = first.point.name,
                                                   .format = "GeoJSON"});
 }
 
@@ -199,7 +188,7 @@ class FeatureReader : public nlohmann::json_sax<Json> {
   // What the document was found to be, once the parser is through.
   [[nodiscard]] ImportResult Result() && {
     if (broken_)
-      return FailedImport(ImportFailure::Unreadable, {.problem = ReadProblem::MalformedJson});
+      return FailedImport(ImportFailure::Unreadable, {.code = ReadProblem::MalformedJson});
     if (!top_is_object_) return NotGeoJson(ReadProblem::NotAnObject);
     if (top_type_ == "Feature") {
       ImportResult result;
@@ -287,10 +276,8 @@ class FeatureReader : public nlohmann::json_sax<Json> {
       case Role::Features:
         ++where_;
         if (is_object) return {Place::Feature};
-        result_.notices.push_back({.where = where_,
-                                   .point_skipped = true,
-                                   .kind = NoticeKind::NoGeometry,
-                                   .point_kind = "feature"});
+        result_.notices.push_back(
+            {.code = NoticeKind::NoGeometry, .point = {"feature", where_}, .point_skipped = true});
         return {Place::Skip};
       case Role::Feature:
         if (HeldMember(frame.key)) {
@@ -432,11 +419,9 @@ void TakeDumpedPoint(const Json& dumped, int where, ImportResult& result) {
   if (position) {
     point.position = *position;
   } else if (!has_dms) {
-    result.notices.push_back({.where = where,
-                              .point_skipped = true,
-                              .kind = NoticeKind::NoPosition,
-                              .point_kind = "point",
-                              .name = point.name});
+    result.notices.push_back({.code = NoticeKind::NoPosition,
+                              .point = {"point", where, point.name},
+                              .point_skipped = true});
     return;
   }
   result.points.push_back(std::move(point));
@@ -460,7 +445,7 @@ std::optional<ImportResult> ReadJsonDump(std::string_view text) {
   };
   const Json files = Json::parse(text.begin(), text.end(), take, /*allow_exceptions=*/false);
   if (files.is_discarded())
-    return FailedImport(ImportFailure::Unreadable, {.problem = ReadProblem::MalformedJson});
+    return FailedImport(ImportFailure::Unreadable, {.code = ReadProblem::MalformedJson});
   for (const Json& file : files) {
     if (!file.is_object() || !file.contains("file") || !file.contains("points") ||
         !file["points"].is_array()) {

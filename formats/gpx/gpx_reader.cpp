@@ -77,16 +77,14 @@ void TakePoint(XmlPullReader& xml, std::string_view kind, int where, bool own_du
   point.name = std::move(texts.name);
   if (!latitude || !longitude) {
     // A coordinate that is there but no number is named; one that is missing is no position.
-    ImportNotice notice{.where = where,
-                        .point_skipped = true,
-                        .kind = NoticeKind::NoPosition,
-                        .point_kind = kind,
-                        .name = point.name};
+    Diagnostic notice{.code = NoticeKind::NoPosition,
+                      .point = {std::string(kind), where, point.name},
+                      .point_skipped = true};
     if (!latitude && latitude_text) {
-      notice.kind = NoticeKind::LatitudeNotNumber;
+      notice.code = NoticeKind::LatitudeNotNumber;
       notice.subject = *latitude_text;
     } else if (!longitude && longitude_text && latitude) {
-      notice.kind = NoticeKind::LongitudeNotNumber;
+      notice.code = NoticeKind::LongitudeNotNumber;
       notice.subject = *longitude_text;
     }
     result.notices.push_back(std::move(notice));
@@ -131,12 +129,12 @@ class GpxContent {
   ImportResult Result() && {
     if (tracks_ > 0) {
       result_.notices.push_back(
-          {.kind = NoticeKind::TracksPassedOver, .point_kind = "track", .count = tracks_});
+          {.code = NoticeKind::TracksPassedOver, .number = tracks_, .point = {.kind = "track"}});
     }
     if (waypoints_ > 0 || route_points_ == 0) return std::move(result_);
     for (ImportedPoint& point : routes_.points) result_.Add(std::move(point));
-    for (ImportNotice& notice : routes_.notices) result_.notices.push_back(std::move(notice));
-    result_.notices.push_back({.kind = NoticeKind::RoutePointsTaken});
+    for (Diagnostic& notice : routes_.notices) result_.notices.push_back(std::move(notice));
+    result_.notices.push_back({.code = NoticeKind::RoutePointsTaken});
     return std::move(result_);
   }
 
@@ -171,7 +169,7 @@ class GpxContent {
 ImportResult ReadGpx(std::string_view text, PointTaker taker) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return FailedImport(ImportFailure::NotThisFormat,
-                        {.problem = ReadProblem::Empty, .format = "GPX"});
+                        {.code = ReadProblem::Empty, .format = "GPX"});
   }
   XmlPullReader xml(text);
   XmlEvent event = xml.Next();
@@ -179,7 +177,7 @@ ImportResult ReadGpx(std::string_view text, PointTaker taker) {
   if (event == XmlEvent::StartElement && xml.LocalName() != "gpx") {
     return FailedImport(
         ImportFailure::NotThisFormat,
-        {.problem = ReadProblem::WrongFirstElement, .subject = "gpx", .format = "GPX"});
+        {.code = ReadProblem::WrongFirstElement, .subject = "gpx", .format = "GPX"});
   }
   std::optional<GpxContent> content;
   if (event == XmlEvent::StartElement) {
@@ -198,7 +196,7 @@ ImportResult ReadGpx(std::string_view text, PointTaker taker) {
   }
   if (!content)
     return FailedImport(ImportFailure::NotThisFormat,
-                        {.problem = ReadProblem::NoElement, .format = "GPX"});
+                        {.code = ReadProblem::NoElement, .format = "GPX"});
   return std::move(*content).Result();
 }
 

@@ -340,17 +340,13 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
 
   if (placemark.positions.empty()) {
     if (placemark.other_geometry.empty()) {
-      result.notices.push_back({.where = where,
-                                .point_skipped = true,
-                                .kind = NoticeKind::NoGeometry,
-                                .point_kind = "placemark",
-                                .name = point.name});
+      result.notices.push_back({.code = NoticeKind::NoGeometry,
+                                .point = {"placemark", where, point.name},
+                                .point_skipped = true});
     } else {
-      result.notices.push_back({.where = where,
-                                .kind = NoticeKind::NotAPoint,
-                                .point_kind = "placemark",
-                                .name = point.name,
-                                .subject = placemark.other_geometry});
+      result.notices.push_back({.code = NoticeKind::NotAPoint,
+                                .subject = placemark.other_geometry,
+                                .point = {"placemark", where, point.name}});
     }
     return;
   }
@@ -359,20 +355,16 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
     point.longitude_dms.reset();
     point.latitude_dms.reset();
     if (!placemark.other_geometry.empty()) {
-      result.notices.push_back({.where = where,
-                                .kind = NoticeKind::PartsNotPoints,
-                                .point_kind = "placemark",
-                                .name = point.name,
-                                .subject = placemark.other_geometry});
+      result.notices.push_back({.code = NoticeKind::PartsNotPoints,
+                                .subject = placemark.other_geometry,
+                                .point = {"placemark", where, point.name}});
     }
   }
   for (const std::optional<GeoPoint>& position : placemark.positions) {
     if (!position) {
-      result.notices.push_back({.where = where,
-                                .point_skipped = true,
-                                .kind = NoticeKind::NoPosition,
-                                .point_kind = "placemark",
-                                .name = point.name});
+      result.notices.push_back({.code = NoticeKind::NoPosition,
+                                .point = {"placemark", where, point.name},
+                                .point_skipped = true});
       continue;
     }
     ImportedPoint one = point;
@@ -386,7 +378,7 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
 ImportResult ReadKml(std::string_view text, PointTaker taker) {
   if (Trimmed(text, kWhiteSpace).empty()) {
     return FailedImport(ImportFailure::NotThisFormat,
-                        {.problem = ReadProblem::Empty, .format = "KML"});
+                        {.code = ReadProblem::Empty, .format = "KML"});
   }
   XmlPullReader xml(text);
   XmlEvent event = xml.Next();
@@ -394,7 +386,7 @@ ImportResult ReadKml(std::string_view text, PointTaker taker) {
   if (event == XmlEvent::StartElement && xml.LocalName() != "kml") {
     return FailedImport(
         ImportFailure::NotThisFormat,
-        {.problem = ReadProblem::WrongFirstElement, .subject = "kml", .format = "KML"});
+        {.code = ReadProblem::WrongFirstElement, .subject = "kml", .format = "KML"});
   }
   const bool has_root = event == XmlEvent::StartElement;
   // Placemarks lie in any Document or Folder, at any depth.
@@ -412,7 +404,7 @@ ImportResult ReadKml(std::string_view text, PointTaker taker) {
   }
   if (!has_root)
     return FailedImport(ImportFailure::NotThisFormat,
-                        {.problem = ReadProblem::NoElement, .format = "KML"});
+                        {.code = ReadProblem::NoElement, .format = "KML"});
   return result;
 }
 

@@ -40,7 +40,7 @@ ImportResult ReadKmz(std::string_view archive, PointTaker taker) {
   if (!directory.Read()) return FailedImport(ImportFailure::Unreadable, *directory.failure);
   const ZipEntry* document = MainDocument(directory);
   if (document == nullptr) {
-    return FailedImport(ImportFailure::NotThisFormat, {.problem = ReadProblem::NoKmlInArchive});
+    return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoKmlInArchive});
   }
   ZipContent content = ReadZipEntry(archive, *document);
   if (!content.bytes) return FailedImport(ImportFailure::Unreadable, std::move(*content.failure));

@@ -39,7 +39,7 @@ std::uint32_t U32(std::string_view bytes, std::size_t at) {
                                                           << 16;
 }
 
-ZipDirectory Refused(ReadFailure failure) {
+ZipDirectory Refused(Diagnostic failure) {
   ZipDirectory directory;
   directory.failure = std::move(failure);
   return directory;
@@ -63,8 +63,8 @@ std::optional<std::size_t> EndRecord(std::string_view archive) {
   return std::nullopt;
 }
 
-ReadFailure EntryFailure(const ZipEntry& entry, ReadProblem problem) {
-  return {.problem = problem, .entry = ShownEntryName(entry.name)};
+Diagnostic EntryFailure(const ZipEntry& entry, ReadProblem problem) {
+  return {.code = problem, .entry = ShownEntryName(entry.name)};
 }
 
 // Inflates raw deflate data into at most `most` bytes; none when it is broken or would give
@@ -139,14 +139,14 @@ ZipDirectory ReadZipDirectory(std::string_view archive) {
   const std::optional<std::size_t> end = EndRecord(archive);
   if (!end) {
     return Refused(
-        {.problem = archive.starts_with("PK") ? ReadProblem::ZipEndMissing : ReadProblem::NotZip});
+        {.code = archive.starts_with("PK") ? ReadProblem::ZipEndMissing : ReadProblem::NotZip});
   }
   if (*end + kEndSize + U16(archive, *end + 20) > archive.size()) {
-    return Refused({.problem = ReadProblem::ZipCommentCut});
+    return Refused({.code = ReadProblem::ZipCommentCut});
   }
   if (*end >= kZip64LocatorSize &&
       U32(archive, *end - kZip64LocatorSize) == kZip64LocatorSignature) {
-    return Refused({.problem = ReadProblem::Zip64});
+    return Refused({.code = ReadProblem::Zip64});
   }
   const std::uint16_t disk = U16(archive, *end + 4);
   const std::uint16_t directory_disk = U16(archive, *end + 6);
@@ -156,13 +156,13 @@ ZipDirectory ReadZipDirectory(std::string_view archive) {
   const std::uint32_t directory_offset = U32(archive, *end + 16);
   if (entries == kZip64Count || entries_here == kZip64Count || directory_size == kZip64Value ||
       directory_offset == kZip64Value) {
-    return Refused({.problem = ReadProblem::Zip64});
+    return Refused({.code = ReadProblem::Zip64});
   }
   if (disk != 0 || directory_disk != 0 || entries_here != entries) {
-    return Refused({.problem = ReadProblem::ZipMultiPart});
+    return Refused({.code = ReadProblem::ZipMultiPart});
   }
   if (static_cast<std::uint64_t>(directory_offset) + directory_size > *end) {
-    return Refused({.problem = ReadProblem::ZipDirectoryBeyond});
+    return Refused({.code = ReadProblem::ZipDirectoryBeyond});
   }
 
   ZipDirectory directory;
@@ -171,13 +171,13 @@ ZipDirectory ReadZipDirectory(std::string_view archive) {
   const std::size_t directory_end = std::size_t{directory_offset} + directory_size;
   for (int k = 1; k <= entries; ++k) {
     if (at + kDirectoryHeaderSize > directory_end || U32(archive, at) != kDirectorySignature) {
-      return Refused({.problem = ReadProblem::ZipDirectoryDamaged, .number = k});
+      return Refused({.code = ReadProblem::ZipDirectoryDamaged, .number = k});
     }
     const std::size_t name_length = U16(archive, at + 28);
     const std::size_t record_length =
         kDirectoryHeaderSize + name_length + U16(archive, at + 30) + U16(archive, at + 32);
     if (at + record_length > directory_end) {
-      return Refused({.problem = ReadProblem::ZipDirectoryCut, .number = k});
+      return Refused({.code = ReadProblem::ZipDirectoryCut, .number = k});
     }
     ZipEntry entry;
     entry.name = std::string(archive.substr(at + kDirectoryHeaderSize, name_length));
@@ -240,7 +240,7 @@ ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const Z
   const std::string_view data = archive.substr(data_start, entry.compressed_size);
   const ZlibFunctions* zlib = Zlib();
   if (zlib == nullptr) {
-    content.failure = ReadFailure{.problem = ReadProblem::NoZlib};
+    content.failure = Diagnostic{.code = ReadProblem::NoZlib};
     return content;
   }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/read_failure.h"
+#include "messages/diagnostic.h"
 
 namespace quorvane {
 
@@ -25,7 +25,7 @@ struct ZipEntry {
 // The central directory of an archive, or why it cannot be read.
 struct ZipDirectory {
   std::vector<ZipEntry> entries;
-  std::optional<ReadFailure> failure;
+  std::optional<Diagnostic> failure;
   [[nodiscard]] bool Read() const { return !failure; }
 };
 
@@ -40,7 +40,7 @@ struct ZipLimits {
 // The bytes of one entry, or why they cannot be had (naming the entry).
 struct ZipContent {
   std::optional<std::string> bytes;
-  std::optional<ReadFailure> failure;  // when there are no bytes
+  std::optional<Diagnostic> failure;  // when there are no bytes
 };
 
 // The directory of a ZIP archive held whole in memory: single-part archives without ZIP64, which

@@ -120,30 +120,30 @@ std::vector<std::string_view> Groups(std::string_view line) {
   }
 }
 
-ImportResult Damaged(int line, ReadFailure failure) {
+ImportResult Damaged(int line, Diagnostic failure) {
   failure.line = line;
   return FailedImport(ImportFailure::Unreadable, std::move(failure));
 }
 
 // One point line into `result`; why, when the line is no record.
-std::optional<ReadFailure> TakeRecord(std::string_view line, int number, ImportResult& result) {
+std::optional<Diagnostic> TakeRecord(std::string_view line, int number, ImportResult& result) {
   const std::vector<std::string_view> groups = Groups(line);
-  if (groups.size() != kGroupCount + 1) return ReadFailure{.problem = ReadProblem::NoRecord};
+  if (groups.size() != kGroupCount + 1) return Diagnostic{.code = ReadProblem::NoRecord};
   const auto group = [&groups](std::size_t k) { return groups[k - 1]; };
   const std::string_view checksum_text = groups.back();
   const auto longitude = ReadCoordinate(group(kLongitudeGroup));
   const auto latitude = ReadCoordinate(group(kLatitudeGroup));
-  if (!longitude || !latitude) return ReadFailure{.problem = ReadProblem::CoordinateNotDigits};
+  if (!longitude || !latitude) return Diagnostic{.code = ReadProblem::CoordinateNotDigits};
   const auto checksum =
       checksum_text.size() == kChecksumLength ? HexValue(checksum_text) : std::nullopt;
   if (!checksum) {
-    return ReadFailure{.problem = ReadProblem::NoChecksum, .subject = std::string(checksum_text)};
+    return Diagnostic{.code = ReadProblem::NoChecksum, .subject = std::string(checksum_text)};
   }
   const auto dms = DmsTextsOf(*longitude, *latitude, *checksum);
-  if (!dms) return ReadFailure{.problem = ReadProblem::ChecksumMismatch};
+  if (!dms) return Diagnostic{.code = ReadProblem::ChecksumMismatch};
   const std::string_view name = group(kNameGroup);
   if (group(kNameLengthGroup) != TwoDigitText(static_cast<int>(CountCharacters(name)))) {
-    return ReadFailure{.problem = ReadProblem::NameLengthMismatch};
+    return Diagnostic{.code = ReadProblem::NameLengthMismatch};
   }
 
   ImportedPoint point;
@@ -160,10 +160,8 @@ std::optional<ReadFailure> TakeRecord(std::string_view line, int number, ImportR
   // On the Tokyo datum, as the file holds it: the texts above are what a point file is made of.
   point.position = {longitude->Degrees(), latitude->Degrees()};
   if (!(point.position.longitude <= 180.0 && point.position.latitude <= 90.0)) {
-    result.notices.push_back({.where = number,
-                              .point_skipped = true,
-                              .kind = NoticeKind::NoPosition,
-                              .point_kind = "line"});
+    result.notices.push_back(
+        {.code = NoticeKind::NoPosition, .point = {"line", number}, .point_skipped = true});
     return std::nullopt;
   }
   result.Add(std::move(point));
@@ -175,7 +173,7 @@ std::optional<ReadFailure> TakeRecord(std::string_view line, int number, ImportR
 ImportResult ReadPointFile(std::string_view bytes, PointTaker taker) {
   if (!StartsWithPointFileHeader(bytes)) {
     return FailedImport(ImportFailure::NotThisFormat,
-                        {.problem = ReadProblem::NoPointFileHeader,
+                        {.code = ReadProblem::NoPointFileHeader,
                          .subject = std::string(kPointFileHeader.readable)});
   }
   bytes.remove_prefix(PointFileHeaderLineSize());
@@ -184,7 +182,7 @@ ImportResult ReadPointFile(std::string_view bytes, PointTaker taker) {
   for (int number = 2; !bytes.empty(); ++number) {
     const std::size_t end = bytes.find(kLineEnd);
     if (end == std::string_view::npos) {
-      return Damaged(number, {.problem = ReadProblem::PointLineCut});
+      return Damaged(number, {.code = ReadProblem::PointLineCut});
     }
     if (auto failure = TakeRecord(bytes.substr(0, end), number, result)) {
       return Damaged(number, *failure);

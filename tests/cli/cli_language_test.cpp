@@ -217,8 +217,8 @@ TEST(PrintedName, NamesTheStandardStreamsInTheLanguage) {
 // the document holds.
 TEST(PointWarningLine, EveryKindKeepsToItsLanguage) {
   // Those about the document as a whole: below.
-  for (const PointWarning& warning : EveryPointWarning(false)) {
-    SCOPED_TRACE(static_cast<int>(warning.kind) * 100 + static_cast<int>(warning.notice));
+  for (const Diagnostic& warning : EveryPointWarning(false)) {
+    SCOPED_TRACE(CodeNumber(warning));
     const std::string english = PointWarningLine(warning, CliLanguage::English);
     const std::string japanese = PointWarningLine(warning, CliLanguage::Japanese);
     EXPECT_NE(english.find("feature 3 \"東京タワー\""), std::string::npos) << english;
@@ -228,14 +228,11 @@ TEST(PointWarningLine, EveryKindKeepsToItsLanguage) {
     EXPECT_EQ(EnglishWordsIn(japanese, document), std::vector<std::string>{}) << japanese;
   }
   // About the document as a whole, or about entries left behind, in either language.
-  for (const PointWarning& warning :
-       {PointWarning{.kind = PointWarningKind::ReaderNotice,
-       .number = 2,
-       .notice = NoticeKind::TracksPassedOver},
-        PointWarning{.kind = PointWarningKind::ReaderNotice,
-        .notice = NoticeKind::RoutePointsTaken},
-        PointWarning{.kind = PointWarningKind::EntriesAfterGap, .number = 2},
-        PointWarning{.kind = PointWarningKind::EntriesAfterGap, .number = 1}}) {
+  for (const Diagnostic& warning :
+       {Diagnostic{.code = NoticeKind::TracksPassedOver, .number = 2},
+        Diagnostic{.code = NoticeKind::RoutePointsTaken},
+        Diagnostic{.code = PointWarningKind::EntriesAfterGap, .number = 2},
+        Diagnostic{.code = PointWarningKind::EntriesAfterGap, .number = 1}}) {
     const std::string japanese = PointWarningLine(warning, CliLanguage::Japanese);
     EXPECT_EQ(EnglishWordsIn(japanese), std::vector<std::string>{}) << japanese;
     EXPECT_EQ(NonAsciiIn(PointWarningLine(warning, CliLanguage::English)), "");

@@ -458,8 +458,8 @@ TEST_F(PointsWindowTest, ABrokenDocumentShowsTheReadersWordsInsideTheWindow) {
 // Every warning and every reader's notice is worded in Japanese alone: the only ASCII words in a
 // line are what the document holds (here LineString) and the names of encodings and formats.
 TEST(PointWarningText, EveryKindIsJapanese) {
-  for (const PointWarning& warning : EveryPointWarning(true)) {
-    SCOPED_TRACE(static_cast<int>(warning.kind) * 100 + static_cast<int>(warning.notice));
+  for (const Diagnostic& warning : EveryPointWarning(true)) {
+    SCOPED_TRACE(CodeNumber(warning));
     const std::optional<std::string> text = Cp932ToUtf8(PointWarningText(warning));
     ASSERT_TRUE(text);
     ASSERT_FALSE(text->empty());

@@ -84,9 +84,9 @@ TEST(SavedPlaces, TakeTheirNameAndAddressInTheCurrentLayout) {
   EXPECT_EQ(result.points[1].extra_text, "京都府京都市北区金閣寺町1");
   EXPECT_EQ(result.points[1].where, 3);
   ASSERT_EQ(result.notices.size(), 1u);
-  EXPECT_EQ(result.notices[0].where, 2);
+  EXPECT_EQ(result.notices[0].point.where, 2);
   EXPECT_TRUE(result.notices[0].point_skipped);
-  EXPECT_EQ(result.notices[0].kind, NoticeKind::NoSavedPosition);
+  EXPECT_EQ(result.notices[0].code, DiagnosticCode{NoticeKind::NoSavedPosition});
   EXPECT_EQ(Summary(result.notices[0]), "feature 2: NoSavedPosition");
 }
 

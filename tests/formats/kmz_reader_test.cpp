@@ -70,7 +70,7 @@ TEST(KmzReader, ReadsTheDocumentOfAMyMapsArchiveWithItsImages) {
   EXPECT_EQ(result.points[1].name, "浅草寺");
   EXPECT_EQ(result.points[1].extra_text, "");
   ASSERT_EQ(result.notices.size(), 1u);
-  EXPECT_EQ(result.notices[0].kind, NoticeKind::NotAPoint);
+  EXPECT_EQ(result.notices[0].code, DiagnosticCode{NoticeKind::NotAPoint});
 }
 
 // Google Earth takes doc.kml, else the first KML at the root; a KML in a folder is none of them.
@@ -192,7 +192,7 @@ TEST(ZipArchive, StopsInflatingAtTheLimitWhateverTheHeaderSays) {
       ReadZipEntry(archive, directory.entries[0], {.most_bytes = 4096, .most_ratio = 1000000});
   EXPECT_FALSE(refused.bytes);
   ASSERT_TRUE(refused.failure);
-  EXPECT_EQ(refused.failure->problem, ReadProblem::ZipEntryInflatesMore);
+  EXPECT_EQ(refused.failure->code, DiagnosticCode{ReadProblem::ZipEntryInflatesMore});
 
   const std::string honest =
       ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = text.substr(0, 4096)}});

@@ -129,7 +129,7 @@ TEST(GeoJsonReader, FindsTheSameWhateverTheOrderOfMembers) {
     ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << Why(result);
     std::vector<std::string> names, notices;
     for (const ImportedPoint& point : result.points) names.push_back(point.name);
-    for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
+    for (const Diagnostic& notice : result.notices) notices.push_back(Summary(notice));
     EXPECT_EQ(names, each.names) << each.what;
     EXPECT_EQ(notices, each.notices) << each.what;
   }
@@ -266,7 +266,7 @@ TEST(CsvReader, FindsTheColumnsAndTakesEachRow) {
     ASSERT_EQ(result.failure, ImportFailure::None) << each.what << ": " << Why(result);
     std::vector<std::string> names, notices;
     for (const ImportedPoint& point : result.points) names.push_back(point.name);
-    for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
+    for (const Diagnostic& notice : result.notices) notices.push_back(Summary(notice));
     EXPECT_EQ(names, each.names) << each.what;
     EXPECT_EQ(notices, each.notices) << each.what;
     if (result.points.empty()) continue;
@@ -484,7 +484,7 @@ TEST(GpxReader, NamesTheCoordinateThatIsNoNumber) {
   ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   EXPECT_EQ(result.points.size(), 1u);
   std::vector<std::string> notices;
-  for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
+  for (const Diagnostic& notice : result.notices) notices.push_back(Summary(notice));
   EXPECT_EQ(notices, (std::vector<std::string>{"waypoint 1 \"a\": LatitudeNotNumber north",
                                                "waypoint 2: LongitudeNotNumber 200",
                                                "waypoint 3: NoPosition"}));
@@ -682,7 +682,7 @@ TEST(KmlReader, TakesPlacemarksWithAPointFromTheDocumentsOfOtherPrograms) {
       EXPECT_FALSE(point.longitude_dms) << "only Quorvane's own dump carries DMS texts";
     }
     std::vector<std::string> notices;
-    for (const ImportNotice& notice : result.notices) notices.push_back(Summary(notice));
+    for (const Diagnostic& notice : result.notices) notices.push_back(Summary(notice));
     EXPECT_EQ(notices, test.notices);
   }
 }

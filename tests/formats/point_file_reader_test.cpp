@@ -165,14 +165,14 @@ TEST(PointFileReader, ReadsBackToTheSamePointFile) {
     const PointPreparer preparer(std::move(choices), TokyoDatum::WithEmbeddedGrid());
     std::vector<PreparedPoint> prepared;
     for (const ImportedPoint& point : read.points) {
-      std::vector<PointWarning> warnings;
+      std::vector<Diagnostic> warnings;
       auto one = preparer.Prepare(point, warnings);
       ASSERT_TRUE(one);
       // A random name may be blank, which is told; nothing else is.
-      const std::vector<PointWarning> expected_warnings =
-          Trimmed(point.name).empty() ? std::vector<PointWarning>{{.kind = PointWarningKind::NoName,
-                                                                   .point = LabelOf(point)}}
-                                      : std::vector<PointWarning>{};
+      const std::vector<Diagnostic> expected_warnings =
+          Trimmed(point.name).empty()
+              ? std::vector<Diagnostic>{{.code = PointWarningKind::NoName, .point = LabelOf(point)}}
+              : std::vector<Diagnostic>{};
       EXPECT_EQ(warnings, expected_warnings);
       prepared.push_back(std::move(*one));
     }
@@ -195,17 +195,17 @@ TEST(PointPreparer, TakesCp932TextsAsTheyAreAndCutsThemLikeTheTable) {
   point.longitude_dms = "139.41.30.254";
   point.latitude_dms = " 35.39.29.125";
   const PointPreparer preparer(ImportChoices{}, TokyoDatum::WithEmbeddedGrid());
-  std::vector<PointWarning> warnings;
+  std::vector<Diagnostic> warnings;
   const auto prepared = preparer.Prepare(point, warnings);
   ASSERT_TRUE(prepared);
   EXPECT_EQ(prepared->name, point.name) << "the table cuts it when it is filled";
   EXPECT_EQ(prepared->extra_text, "\x87\x90");
   EXPECT_EQ(prepared->digits, "0123456789");
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].kind, PointWarningKind::TextCut);
+  EXPECT_EQ(warnings[0].code, DiagnosticCode{PointWarningKind::TextCut});
   EXPECT_EQ(warnings[0].text, PointText::Name);
   EXPECT_EQ(warnings[0].point.name, std::string(19, 'A') + "東");
-  EXPECT_EQ(warnings[0].detail, std::string(19, 'A'));
+  EXPECT_EQ(warnings[0].subject, std::string(19, 'A'));
 }
 
 }  // namespace

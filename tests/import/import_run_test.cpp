@@ -273,7 +273,7 @@ TEST_F(ImportRunTest, AMemoryPointFileGivesItsCountedEntriesWithTheChosenIconAnd
   EXPECT_EQ(input.points[1].icon_number, 9);
   EXPECT_EQ(input.points[1].voice_row, 4);
   ASSERT_EQ(input.warnings.size(), 1u);
-  EXPECT_EQ(input.warnings[0].kind, PointWarningKind::EntriesAfterGap);
+  EXPECT_EQ(input.warnings[0].code, DiagnosticCode{PointWarningKind::EntriesAfterGap});
   EXPECT_EQ(input.warnings[0].number, 1);
 }
 
@@ -287,11 +287,17 @@ TEST_F(ImportRunTest, ReaderNoticesAndSkippedPointsComeWithTheDocument) {
   ASSERT_TRUE(input.Prepared());
   EXPECT_EQ(input.points.size(), 1u);
   EXPECT_EQ(input.skipped, 2);
-  std::vector<PointWarningKind> kinds;
-  for (const PointWarning& warning : input.warnings) kinds.push_back(warning.kind);
+  std::vector<DiagnosticCode> kinds;
+  std::vector<bool> skipped;
+  for (const Diagnostic& warning : input.warnings) {
+    kinds.push_back(warning.code);
+    skipped.push_back(warning.point_skipped);
+  }
   // The reader's notices first, then each point's warnings, which its trace finds.
-  EXPECT_EQ(kinds, (std::vector{PointWarningKind::SkippedByReader, PointWarningKind::ReaderNotice,
-                                PointWarningKind::OutsideArea}));
+  EXPECT_EQ(kinds,
+            (std::vector<DiagnosticCode>{NoticeKind::NoPosition, NoticeKind::TracksPassedOver,
+                                         PointWarningKind::OutsideArea}));
+  EXPECT_EQ(skipped, (std::vector{true, false, true}));
   ASSERT_EQ(input.trace.size(), 2u);
   EXPECT_EQ(input.trace[0].first_warning, 2u);
   EXPECT_FALSE(input.trace[0].prepared);

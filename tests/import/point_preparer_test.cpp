@@ -69,24 +69,24 @@ TEST(PointPreparer, NamesBecomeWhatCp932CanHold) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    std::vector<PointWarning> warnings;
+    std::vector<Diagnostic> warnings;
     const std::optional<PreparedPoint> prepared =
         Preparer().Prepare(PointNamed(test.name), warnings);
     ASSERT_TRUE(prepared);
     EXPECT_EQ(Utf8(prepared->name), test.written);
-    std::vector<PointWarning> expected;
+    std::vector<Diagnostic> expected;
     const PointLabel label{"feature", 1, test.name};
     for (const char32_t code : test.replaced) {
-      expected.push_back({.kind = PointWarningKind::CharacterReplaced,
+      expected.push_back({.code = PointWarningKind::CharacterReplaced,
                           .point = label,
-                          .text = PointText::Name,
-                          .code = code});
+                          .character = code,
+                          .text = PointText::Name});
     }
     if (test.shown) {
-      expected.push_back({.kind = PointWarningKind::TextCut,
+      expected.push_back({.code = PointWarningKind::TextCut,
+                          .subject = *test.shown,
                           .point = label,
-                          .text = PointText::Name,
-                          .detail = *test.shown});
+                          .text = PointText::Name});
     }
     EXPECT_EQ(warnings, expected);
   }
@@ -107,12 +107,12 @@ TEST(PointPreparer, StrictRefusesAPointThatWouldNeedAReplacement) {
     SCOPED_TRACE(test.name + test.extra_text);
     ImportedPoint point = PointNamed(test.name);
     point.extra_text = test.extra_text;
-    std::vector<PointWarning> warnings;
+    std::vector<Diagnostic> warnings;
     EXPECT_EQ(Preparer(true).Prepare(point, warnings).has_value(), test.written);
     EXPECT_EQ(warnings.size(), test.written ? 0u : 1u);
     if (!test.written) {
-      EXPECT_EQ(warnings[0].kind, PointWarningKind::CharacterRefused);
-      EXPECT_TRUE(warnings[0].SkipsPoint());
+      EXPECT_EQ(warnings[0].code, DiagnosticCode{PointWarningKind::CharacterRefused});
+      EXPECT_TRUE(warnings[0].point_skipped);
     }
   }
 }
@@ -124,7 +124,7 @@ TEST(PointPreparer, DigitsIconAndSoundAreTakenOrWarnedAbout) {
     std::optional<std::string> icon;
     std::optional<std::string> sound;
     PreparedPoint expected;  // digits, icon and sound only
-    std::optional<PointWarning> warning;
+    std::optional<Diagnostic> warning;
   };
   const PointLabel label{"feature", 1, "p"};
   const std::vector<Case> cases = {
@@ -139,35 +139,35 @@ TEST(PointPreparer, DigitsIconAndSoundAreTakenOrWarnedAbout) {
        std::nullopt,
        std::nullopt,
        {.icon_number = 4},
-       PointWarning{
-           .kind = PointWarningKind::DigitsLeftOut, .point = label, .detail = "031234567890"}},
+       Diagnostic{
+           .code = PointWarningKind::DigitsLeftOut, .subject = "031234567890", .point = label}},
       {"words",
        "call me",
        std::nullopt,
        std::nullopt,
        {.icon_number = 4},
-       PointWarning{.kind = PointWarningKind::DigitsLeftOut, .point = label, .detail = "call me"}},
+       Diagnostic{.code = PointWarningKind::DigitsLeftOut, .subject = "call me", .point = label}},
       {"icon", "", " 31 ", "00DC", {.icon_number = 31, .voice_row = 3}, std::nullopt},
       {"icon 0",
        "",
        "0",
        std::nullopt,
        {.icon_number = 4},
-       PointWarning{
-           .kind = PointWarningKind::UnknownIcon, .point = label, .detail = "0", .number = 4}},
+       Diagnostic{
+           .code = PointWarningKind::UnknownIcon, .number = 4, .subject = "0", .point = label}},
       {"icon 32",
        "",
        "32",
        std::nullopt,
        {.icon_number = 4},
-       PointWarning{
-           .kind = PointWarningKind::UnknownIcon, .point = label, .detail = "32", .number = 4}},
+       Diagnostic{
+           .code = PointWarningKind::UnknownIcon, .number = 4, .subject = "32", .point = label}},
       {"sound",
        "",
        std::nullopt,
        "bell",
        {.icon_number = 4},
-       PointWarning{.kind = PointWarningKind::UnknownSound, .point = label, .detail = "bell"}},
+       Diagnostic{.code = PointWarningKind::UnknownSound, .subject = "bell", .point = label}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -175,13 +175,13 @@ TEST(PointPreparer, DigitsIconAndSoundAreTakenOrWarnedAbout) {
     point.digits = test.digits;
     point.icon = test.icon;
     point.sound = test.sound;
-    std::vector<PointWarning> warnings;
+    std::vector<Diagnostic> warnings;
     const std::optional<PreparedPoint> prepared = Preparer().Prepare(point, warnings);
     ASSERT_TRUE(prepared);
     EXPECT_EQ(prepared->digits, test.expected.digits);
     EXPECT_EQ(prepared->icon_number, test.expected.icon_number);
     EXPECT_EQ(prepared->voice_row, test.expected.voice_row);
-    EXPECT_EQ(warnings, test.warning ? std::vector{*test.warning} : std::vector<PointWarning>{});
+    EXPECT_EQ(warnings, test.warning ? std::vector{*test.warning} : std::vector<Diagnostic>{});
   }
 }
 
@@ -191,7 +191,7 @@ TEST(PointPreparer, APointFileReadBackKeepsItsBytes) {
   point.cp932_texts = true;
   point.longitude_dms = "139.45.30.500";
   point.latitude_dms = " 35.39.29.123";
-  std::vector<PointWarning> warnings;
+  std::vector<Diagnostic> warnings;
   const std::optional<PreparedPoint> prepared = Preparer().Prepare(point, warnings);
   ASSERT_TRUE(prepared);
   EXPECT_EQ(prepared->name, "\x87\x90\xFA\x5B");
@@ -219,12 +219,12 @@ TEST(PointPreparer, APointWithoutANameIsWarnedAbout) {
     point.cp932_texts = c.cp932_texts;
     point.kind = "line";
     point.where = 7;
-    std::vector<PointWarning> warnings;
+    std::vector<Diagnostic> warnings;
     ASSERT_TRUE(Preparer().Prepare(point, warnings));
-    const std::vector<PointWarning> expected =
-        c.warned ? std::vector<PointWarning>{{.kind = PointWarningKind::NoName,
-                                              .point = {"line", 7, c.cp932_texts ? "" : c.name}}}
-                 : std::vector<PointWarning>{};
+    const std::vector<Diagnostic> expected =
+        c.warned ? std::vector<Diagnostic>{{.code = PointWarningKind::NoName,
+                                            .point = {"line", 7, c.cp932_texts ? "" : c.name}}}
+                 : std::vector<Diagnostic>{};
     EXPECT_EQ(warnings, expected);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "words/read_failure_words.h"
+#include "words/diagnostic_words.h"
 
 namespace quorvane {
 
@@ -10,7 +10,7 @@ namespace quorvane {
 // did not fail. For expectations and for the messages of failed assertions.
 template <typename Result>
 std::string Why(const Result& result) {
-  return result.problem ? ReadFailureWords(*result.problem, Language::English) : std::string();
+  return result.problem ? DiagnosticWords(*result.problem, Language::English) : std::string();
 }
 
 }  // namespace quorvane

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "import/point_import.h"
 
 namespace quorvane {
+
+// A diagnostic's domain and code as one number, for the trace of a failed assertion.
+inline int CodeNumber(const Diagnostic& diagnostic) {
+  return static_cast<int>(diagnostic.code.index()) * 100 +
+         std::visit([](auto code) { return static_cast<int>(code); }, diagnostic.code);
+}
 
 // The point that the warnings of EveryPointWarning are about.
 inline const PointLabel kWarnedPoint{"feature", 3, "東京タワー"};
@@ -13,30 +20,29 @@ inline const PointLabel kWarnedPoint{"feature", 3, "東京タワー"};
 // kWarnedPoint where it is about a point; a notice names a LineString, a character is 😀. With
 // `whole_document`, also those about the document as a whole (tracks passed over, route points
 // taken, entries after a gap).
-inline std::vector<PointWarning> EveryPointWarning(bool whole_document) {
-  std::vector<PointWarning> warnings;
+inline std::vector<Diagnostic> EveryPointWarning(bool whole_document) {
+  std::vector<Diagnostic> warnings;
   for (const PointWarningKind kind :
        {PointWarningKind::OutsideArea, PointWarningKind::NoTokyoPosition,
         PointWarningKind::CharacterRefused, PointWarningKind::CharacterReplaced,
         PointWarningKind::TextCut, PointWarningKind::DigitsLeftOut, PointWarningKind::UnknownIcon,
         PointWarningKind::UnknownSound, PointWarningKind::NoName}) {
     warnings.push_back(
-        {.kind = kind, .point = kWarnedPoint, .code = U'😀', .detail = "42", .number = 2});
+        {.code = kind, .number = 2, .subject = "42", .point = kWarnedPoint, .character = U'😀'});
   }
   for (int k = 0; k < kNoticeKindCount; ++k) {
     const auto notice = static_cast<NoticeKind>(k);
     const bool of_document =
         notice == NoticeKind::TracksPassedOver || notice == NoticeKind::RoutePointsTaken;
     if (of_document && !whole_document) continue;
-    warnings.push_back(
-        {.kind = of_document ? PointWarningKind::ReaderNotice : PointWarningKind::SkippedByReader,
-         .point = of_document ? PointLabel{} : kWarnedPoint,
-         .number = 2,
-         .notice = notice,
-         .subject = "LineString"});
+    warnings.push_back({.code = notice,
+                        .number = 2,
+                        .subject = "LineString",
+                        .point = of_document ? PointLabel{} : kWarnedPoint,
+                        .point_skipped = !of_document});
   }
   if (whole_document) {
-    warnings.push_back({.kind = PointWarningKind::EntriesAfterGap, .number = 2});
+    warnings.push_back({.code = PointWarningKind::EntriesAfterGap, .number = 2});
   }
   return warnings;
 }

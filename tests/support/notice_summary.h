@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace quorvane {
 
 // A reader's notice in a few words, for expectations and for the messages of failed assertions:
 // `placemark 3 "both": PartsNotPoints LineString`, `TracksPassedOver 2`.
-inline std::string Summary(const ImportNotice& notice) {
+inline std::string Summary(const Diagnostic& notice) {
   const auto kind_name = [](NoticeKind kind) -> std::string_view {
     switch (kind) {
       case NoticeKind::NoPosition:
@@ -38,14 +39,15 @@ inline std::string Summary(const ImportNotice& notice) {
     return "?";
   };
   std::string summary;
-  if (notice.where > 0) {
-    summary = std::string(notice.point_kind) + ' ' + std::to_string(notice.where);
-    if (!notice.name.empty()) summary += " \"" + notice.name + '"';
+  if (notice.point.where > 0) {
+    summary = notice.point.kind + ' ' + std::to_string(notice.point.where);
+    if (!notice.point.name.empty()) summary += " \"" + notice.point.name + '"';
     summary += ": ";
   }
-  summary += kind_name(notice.kind);
+  const std::optional<NoticeKind> kind = notice.CodeOf<NoticeKind>();
+  summary += kind ? kind_name(*kind) : "no notice";
   if (!notice.subject.empty()) summary += ' ' + notice.subject;
-  if (notice.count != 0) summary += ' ' + std::to_string(notice.count);
+  if (notice.number != 0) summary += ' ' + std::to_string(notice.number);
   return summary;
 }
 

@@ -1,5 +1,3 @@
-#include "words/read_failure_words.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "words/diagnostic_words.h"
 
 namespace quorvane {
 namespace {
@@ -19,8 +19,8 @@ const std::set<std::string, std::less<>> kNames = {
     "ZIP", "ZIP64", "doc.kml", "libz.so.1", "UTF-16LE",  "libexpat.so.1"};
 
 // Every value, with a subject that is a point's name (Japanese) wherever the value has one.
-ReadFailure Sample(ReadProblem problem) {
-  return {.problem = problem,
+Diagnostic Sample(ReadProblem problem) {
+  return {.code = problem,
           .line = 12,
           .number = 3,
           .limit = 64 << 20,
@@ -65,9 +65,9 @@ std::vector<std::string> EnglishWordsIn(const std::string& line) {
 }
 
 // Both lines of a failure: one sentence each, and each in its own language.
-void ExpectEachLanguageAlone(const ReadFailure& failure) {
-  const std::string english = ReadFailureWords(failure, Language::English);
-  const std::string japanese = ReadFailureWords(failure, Language::Japanese);
+void ExpectEachLanguageAlone(const Diagnostic& failure) {
+  const std::string english = DiagnosticWords(failure, Language::English);
+  const std::string japanese = DiagnosticWords(failure, Language::Japanese);
   ASSERT_FALSE(english.empty());
   ASSERT_FALSE(japanese.empty());
   EXPECT_EQ(english.find('\n'), std::string::npos) << english;
@@ -89,7 +89,7 @@ TEST(ReadFailureWords, EveryProblemInEachLanguageSpeaksOnlyThatLanguage) {
   for (int k = 0; k < kXmlFaultCount; ++k) {
     SCOPED_TRACE("XML fault " + std::to_string(k));
     for (const std::string_view library : {"", "libexpat.so.1"}) {
-      ReadFailure failure = Sample(ReadProblem::MalformedXml);
+      Diagnostic failure = Sample(ReadProblem::MalformedXml);
       failure.xml = static_cast<XmlFault>(k);
       failure.subject = library;
       failure.number = 0xC00CEE3A;
@@ -102,22 +102,22 @@ TEST(ReadFailureWords, EveryProblemInEachLanguageSpeaksOnlyThatLanguage) {
 // KML it is.
 TEST(ReadFailureWords, AnArchivesEntryIsNamed) {
   struct Case {
-    ReadFailure failure;
+    Diagnostic failure;
     std::string_view english;
     std::string_view japanese;
   };
   const Case cases[] = {
-      {{.problem = ReadProblem::ZipEntryEncrypted, .entry = "doc.kml"},
+      {{.code = ReadProblem::ZipEntryEncrypted, .entry = "doc.kml"},
        "entry \"doc.kml\" is encrypted, which is not read; save the archive without a password",
        "書庫の項目「doc."
        "kml」は暗号化されているため読み込めません。書庫をパスワードなしで保存してください"},
-      {{.problem = ReadProblem::MalformedXml,
+      {{.code = ReadProblem::MalformedXml,
         .line = 7,
         .entry = "doc.kml",
         .xml = XmlFault::TagMismatch},
        "doc.kml: line 7: no well-formed XML (an end tag does not match its start tag)",
        "doc.kml: 7 行目: XML の形式が正しくありません（終了タグが開始タグと合いません）"},
-      {{.problem = ReadProblem::ZipEntryTooLarge,
+      {{.code = ReadProblem::ZipEntryTooLarge,
         .number = std::int64_t{100} << 20,
         .limit = std::int64_t{64} << 20,
         .entry = "a.kml"},
@@ -126,19 +126,19 @@ TEST(ReadFailureWords, AnArchivesEntryIsNamed) {
        "爆弾として拒否しました）"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadFailureWords(c.failure, Language::English), c.english);
-    EXPECT_EQ(ReadFailureWords(c.failure, Language::Japanese), c.japanese);
+    EXPECT_EQ(DiagnosticWords(c.failure, Language::English), c.english);
+    EXPECT_EQ(DiagnosticWords(c.failure, Language::Japanese), c.japanese);
   }
 }
 
 // A name from the document is cut as every line cuts it: a 10 MB name makes a readable line.
 TEST(ReadFailureWords, ANamesLengthIsCut) {
-  const ReadFailure failure{.problem = ReadProblem::NoGeometryAnywhere,
-                            .line = 1,
-                            .number = 1,
-                            .subject = std::string(100000, 'a')};
-  EXPECT_LT(ReadFailureWords(failure, Language::English).size(), 200u);
-  EXPECT_LT(ReadFailureWords(failure, Language::Japanese).size(), 200u);
+  const Diagnostic failure{.code = ReadProblem::NoGeometryAnywhere,
+                           .line = 1,
+                           .number = 1,
+                           .subject = std::string(100000, 'a')};
+  EXPECT_LT(DiagnosticWords(failure, Language::English).size(), 200u);
+  EXPECT_LT(DiagnosticWords(failure, Language::Japanese).size(), 200u);
 }
 
 }  // namespace
