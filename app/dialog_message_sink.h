@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "messages/message_sink.h"
+#include "dialog/message_box_sink.h"
 
 namespace quorvane {
 

@@ -22,7 +22,7 @@ using namespace quorvane;
 
 class SilentSink : public MessageSink {
  public:
-  void Tell(const CoreMessage&) override {}
+  void Tell(const Diagnostic&) override {}
 };
 
 std::string WriteFullMemFile(const std::string& folder) {

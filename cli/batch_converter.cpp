@@ -22,6 +22,7 @@
 #include "platform/native_path.h"
 #include "pointfile/point_set.h"
 #include "pointfile/point_table.h"
+#include "words/diagnostic_words.h"
 
 namespace quorvane {
 
@@ -129,7 +130,8 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
   }
 
   // The completion notice asks to press OK; the success line below takes its place.
-  ConversionRun run(mem_file_, table_, sink_, CompletionNotice::Omit);
+  ToldSink told(sink_);
+  ConversionRun run(mem_file_, table_, told, CompletionNotice::Omit);
   const ConversionStatus status = run.Run(input, output, options_.icon_number, options_.voice_row);
   progress_.Erase();
   switch (status) {
@@ -148,8 +150,10 @@ bool BatchConverter::Convert(const std::string& input, std::size_t index) {
       return false;
     case ConversionStatus::WriteFailed:
       // The writer stays silent when the file layer recorded no cause; a failure must never be.
-      if (sink_.HeldCount() == 0)
-        return fail(printed_output, Words(Language(), CliText::WriteFailed));
+      if (!told.Told()) {
+        return fail(printed_output,
+                    DiagnosticWords(FileDiagnostic(MessageCause::WriteFailed, output), Language()));
+      }
       sink_.Flush();
       return false;
   }

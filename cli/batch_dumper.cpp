@@ -22,8 +22,8 @@
 #include "platform/file_system.h"
 #include "platform/native_path.h"
 #include "platform/whole_file.h"
+#include "pointfile/point_file_texts.h"
 #include "pointfile/point_table.h"
-#include "pointfile/write_messages.h"
 
 namespace quorvane {
 
@@ -64,11 +64,10 @@ class InputDumper {
       sink_.ReportAbout(printed_input, WrongInputTypeReason(sink_.Language()));
       return InputOutcome::NotRead;
     }
-    if (mem_file_.Read(input, sink_) != 0) {
-      const bool explained = sink_.HeldCount() > 0;
+    ToldSink told(sink_);
+    if (mem_file_.Read(input, told) != 0) {
+      if (!told.Told()) sink_.Tell(FileDiagnostic(MessageCause::ReadFailed, input));
       sink_.Flush();
-      if (!explained)
-        sink_.ReportAbout(printed_input, Words(sink_.Language(), CliText::ReadFailed));
       return InputOutcome::NotRead;
     }
     return Written(input, DumpPoints(mem_file_, positions_));
@@ -83,7 +82,7 @@ class InputDumper {
     const std::string printed_input = PrintedName(input, sink_.Language());
     const PreparedInput prepared = run_.Prepare(input, preparer_);
     if (!prepared.Prepared()) {
-      if (prepared.status != PrepareStatus::NotRead || sink_.HeldCount() == 0) {
+      if (prepared.status != PrepareStatus::NotRead || !prepared.problem) {
         sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared, sink_.Language()));
       }
       sink_.Flush();
@@ -177,7 +176,8 @@ bool WriteDocument(const std::string& output, std::string_view document,
       WriteWholeFile(SystemFileSystem(), output, std::as_bytes(std::span(document)));
   if (!failure) return true;
   // Even where the dialogs would stay silent (no cause recorded), a terminal is told.
-  sink.Tell(WholeFileFailureMessage(*failure, output).value_or(WriteFailedMessage(output)));
+  sink.Tell(WholeFileFailureDiagnostic(*failure, output)
+                .value_or(FileDiagnostic(MessageCause::WriteFailed, output)));
   sink.Flush();
   return false;
 }

@@ -6,6 +6,8 @@
 #include "memfile/mem_file.h"
 #include "platform/native_path.h"
 #include "pointfile/point_table.h"
+#include "words/diagnostic_words.h"
+#include "words/message_words.h"
 
 namespace quorvane {
 
@@ -19,37 +21,12 @@ std::string PrintedName(std::string_view native_name, CliLanguage language) {
   return QuotedName(Utf8FromNativePath(native_name).value_or(std::string(native_name)));
 }
 
-std::optional<std::string> CoreMessageLine(const CoreMessage& message, CliLanguage language) {
-  const std::string name = PrintedName(message.path, language);
-  // "NAME: text".
-  const auto about_name = [&](CliText text) {
-    return name + ": " + std::string(Words(language, text));
-  };
-  // "NAME text", for words that run on from the name.
-  const auto after_name = [&](CliText text) {
-    return name + " " + std::string(Words(language, text));
-  };
-  switch (message.cause) {
-    case MessageCause::FileNotFound:
-      return about_name(CliText::FileNotFound);
-    case MessageCause::AccessDenied:
-      return about_name(CliText::AccessDenied);
-    case MessageCause::SharingViolation:
-      return about_name(CliText::SharingViolation);
-    case MessageCause::DanglingLink:
-      return after_name(CliText::DanglingLink);
-    case MessageCause::UnrecognisedFile:
-      return after_name(CliText::UnrecognisedFile);
-    case MessageCause::ReadFailed:
-      return about_name(CliText::ReadFailed);
-    case MessageCause::WriteFailed:
-      return about_name(CliText::WriteFailed);
-    case MessageCause::InputNotRead:
-      return Worded(language, CliText::InputNotRead, {name});
-    case MessageCause::ConversionDone:
-      break;
-  }
-  return std::nullopt;
+std::optional<std::string> DiagnosticLine(const Diagnostic& diagnostic, CliLanguage language) {
+  if (diagnostic.Is(MessageCause::ConversionDone)) return std::nullopt;
+  const std::string name = PrintedName(diagnostic.file, language);
+  const std::optional<MessageCause> cause = diagnostic.CodeOf<MessageCause>();
+  const char* const between = cause && CauseRunsOnFromName(*cause) ? " " : ": ";
+  return name + between + DiagnosticWords(diagnostic, language);
 }
 
 std::string WrongInputTypeReason(CliLanguage language) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/cli_language.h"
-#include "messages/core_message.h"
+#include "messages/diagnostic.h"
 
 // The converter's own words about the files named on the command line. Each message is one line
 // "program: NAME: reason" (TerminalMessageSink::ReportAbout); these give the NAME and reasons.
@@ -17,12 +17,12 @@ namespace quorvane {
 // look alike).
 [[nodiscard]] std::string PrintedName(std::string_view native_name, CliLanguage language);
 
-// One of the core's messages as the converter words it, from its cause and its file alone:
-// "NAME: reason", or "NAME reason" where the words run on from the name. In Japanese the reasons
-// are the dialogs' words in UTF-8, on one line. None for a message that a terminal does not need
+// What the core told, as the converter words it from its code and its file: "NAME: reason", or
+// "NAME reason" where the words run on from the name. In Japanese the reasons of the core's
+// messages are the dialogs' words in UTF-8, on one line. None for what a terminal does not need
 // (the completion notice: the success line says it).
-[[nodiscard]] std::optional<std::string> CoreMessageLine(const CoreMessage& message,
-                                                         CliLanguage language);
+[[nodiscard]] std::optional<std::string> DiagnosticLine(const Diagnostic& diagnostic,
+                                                        CliLanguage language);
 
 // The dialog answers a wrong type silently by moving the focus; on a terminal it must be said.
 [[nodiscard]] std::string WrongInputTypeReason(CliLanguage language);

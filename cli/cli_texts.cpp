@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "conversion/run_messages.h"
-#include "memfile/read_messages.h"
-#include "messages/open_failure_message.h"
-#include "pointfile/write_messages.h"
-
 namespace quorvane {
 
 namespace {
@@ -18,39 +13,7 @@ struct Wording {
   std::string_view japanese;
 };
 
-// The dialogs put a text that runs on from the name on a line of its own; a terminal line
-// keeps it after the name.
-constexpr std::string_view AfterName(std::string_view text_below_name) {
-  return text_below_name.substr(text_below_name.find_first_not_of("\n "));
-}
-
-// The dialogs' words about an input not read, which hold its name, with %1 for the name.
-constexpr std::string_view kNamePlace = "%1";
-constexpr std::size_t kInputNotReadSize =
-    kReadFailedPrefix.readable.size() + kNamePlace.size() + kReadFailedSuffix.readable.size();
-constexpr std::array<char, kInputNotReadSize> kInputNotReadWords = [] {
-  std::array<char, kInputNotReadSize> text{};
-  auto out =
-      std::copy(kReadFailedPrefix.readable.begin(), kReadFailedPrefix.readable.end(), text.begin());
-  out = std::copy(kNamePlace.begin(), kNamePlace.end(), out);
-  std::copy(kReadFailedSuffix.readable.begin(), kReadFailedSuffix.readable.end(), out);
-  return text;
-}();
-constexpr std::string_view kInputNotReadJapanese(kInputNotReadWords.data(),
-                                                 kInputNotReadWords.size());
-
 constexpr Wording kWordings[] = {
-    {CliText::FileNotFound, "file not found", kFileNotFoundMessage.readable},
-    {CliText::AccessDenied, "access denied", kAccessDeniedMessage.readable},
-    {CliText::SharingViolation, "sharing violation (another program holds the file)",
-     kSharingViolationMessage.readable},
-    {CliText::DanglingLink, "is a link to a file that does not exist",
-     AfterName(kDanglingLinkSuffix.readable)},
-    {CliText::UnrecognisedFile, "is not a recognised file",
-     AfterName(read_messages::kUnrecognisedFileSuffix.readable)},
-    {CliText::ReadFailed, "could not be read", read_messages::kReadFailed.readable},
-    {CliText::WriteFailed, "could not be written", kWriteFailedMessage.readable},
-    {CliText::InputNotRead, "%1: could not be read; nothing was written", kInputNotReadJapanese},
     {CliText::StandardInput, "standard input", "標準入力"},
     {CliText::StandardOutput, "standard output", "標準出力"},
     {CliText::WrongInputType, "not a memory-point file name; the input must end in .%1",

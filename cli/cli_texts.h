@@ -13,15 +13,6 @@
 namespace quorvane {
 
 enum class CliText {
-  // The core's messages: the Japanese ones are the dialogs' own words.
-  FileNotFound,
-  AccessDenied,
-  SharingViolation,
-  DanglingLink,      // after the name
-  UnrecognisedFile,  // after the name
-  ReadFailed,
-  WriteFailed,
-  InputNotRead,  // %1: the name, which the dialogs' words hold
   // Names and reasons of the converter's own.
   StandardInput,
   StandardOutput,

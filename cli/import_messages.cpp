@@ -49,7 +49,8 @@ std::string RefusedDocumentLine(const PreparedInput& input, CliLanguage language
     case PrepareStatus::NotRead:
       break;
   }
-  return Worded(language, CliText::NothingWritten, {Words(language, CliText::ReadFailed)});
+  return Worded(language, CliText::NothingWritten,
+                {DiagnosticWords({.code = MessageCause::ReadFailed}, language)});
 }
 
 }  // namespace quorvane

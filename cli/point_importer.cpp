@@ -38,7 +38,7 @@ bool PointImporter::Gather(const std::string& input, PreparedPoints& points, boo
   read = prepared.Prepared();
   if (!read) {
     // The file layer's or the reader's message says why; the run's own word when neither did.
-    if (prepared.status != PrepareStatus::NotRead || sink_.HeldCount() == 0) {
+    if (prepared.status != PrepareStatus::NotRead || !prepared.problem) {
       sink_.ReportAbout(printed_input, RefusedDocumentLine(prepared, Language()));
     }
     sink_.Flush();
@@ -79,9 +79,8 @@ void PointImporter::WriteOut(const PreparedPoints& points, const std::string& ou
   outcome.files = run_.Write(points, output);
   if (!outcome.files.complete) {
     // The writer stays silent when the file layer recorded no cause; a failure must never be.
-    if (sink_.HeldCount() == 0) {
-      sink_.ReportAbout(PrintedName(outcome.files.failed_output, Language()),
-                        Words(Language(), CliText::WriteFailed));
+    if (!outcome.files.failure) {
+      sink_.Tell(FileDiagnostic(MessageCause::WriteFailed, outcome.files.failed_output));
     }
     outcome.all_points = false;
   }

@@ -12,18 +12,18 @@ TerminalMessageSink::TerminalMessageSink(std::ostream& stream, std::string appli
                                          CliLanguage language)
     : stream_(stream), application_name_(std::move(application_name)), language_(language) {}
 
-void TerminalMessageSink::Tell(const CoreMessage& message) {
-  held_.push_back(message);
+void TerminalMessageSink::Tell(const Diagnostic& diagnostic) {
+  held_.push_back(diagnostic);
 }
 
 void TerminalMessageSink::Flush() {
   for (auto message = held_.begin(); message != held_.end(); ++message) {
-    const bool restated = message->cause == MessageCause::InputNotRead &&
-                          std::any_of(held_.begin(), message, [&](const CoreMessage& earlier) {
-                            return earlier.path == message->path;
+    const bool restated = message->Is(MessageCause::InputNotRead) &&
+                          std::any_of(held_.begin(), message, [&](const Diagnostic& earlier) {
+                            return earlier.file == message->file;
                           });
     if (restated) continue;
-    if (const std::optional<std::string> line = CoreMessageLine(*message, language_)) Report(*line);
+    if (const std::optional<std::string> line = DiagnosticLine(*message, language_)) Report(*line);
   }
   held_.clear();
 }

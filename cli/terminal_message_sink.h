@@ -11,11 +11,10 @@
 
 namespace quorvane {
 
-// Writes messages on a terminal stream, one line each, "program: text" in UTF-8. The core's
-// messages are worded here from their typed parts (CoreMessageLine), never from the dialogs'
-// texts, and held until the caller knows how its conversion ended, so that they are written
-// after the progress line is erased. Nothing waits for the user, there is no one to dismiss a
-// message.
+// Writes messages on a terminal stream, one line each, "program: text" in UTF-8. What the core
+// tells is worded here from its code (DiagnosticLine), and held until the caller knows how its
+// conversion ended, so that they are written after the progress line is erased. Nothing waits for
+// the user, there is no one to dismiss a message.
 class TerminalMessageSink : public MessageSink {
  public:
   TerminalMessageSink(std::ostream& stream, std::string application_name, CliLanguage language);
@@ -23,10 +22,8 @@ class TerminalMessageSink : public MessageSink {
   // The language every line is worded in.
   [[nodiscard]] CliLanguage Language() const { return language_; }
 
-  void Tell(const CoreMessage& message) override;
+  void Tell(const Diagnostic& diagnostic) override;
 
-  // Number of core messages held since the last Flush.
-  std::size_t HeldCount() const { return held_.size(); }
   // Writes the held messages in the order they came and forgets them. The run's own word that an
   // input was not read is left out after a message about the same file, which said why.
   void Flush();
@@ -42,7 +39,7 @@ class TerminalMessageSink : public MessageSink {
   std::ostream& stream_;
   std::string application_name_;
   CliLanguage language_;
-  std::vector<CoreMessage> held_;
+  std::vector<Diagnostic> held_;
 };
 
 }  // namespace quorvane

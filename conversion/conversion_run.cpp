@@ -1,7 +1,6 @@
 #include "conversion/conversion_run.h"
 
 #include "conversion/point_building.h"
-#include "conversion/run_messages.h"
 #include "memfile/mem_file.h"
 #include "paths/path_rules.h"
 #include "pointfile/point_table.h"
@@ -21,7 +20,7 @@ ConversionStatus ConversionRun::Run(std::string_view input_path, std::string_vie
   }
 
   if (mem_file_.Read(input_path, sink_) != 0) {
-    sink_.Tell(InputNotReadMessage(input_path));
+    sink_.Tell(FileDiagnostic(MessageCause::InputNotRead, input_path));
     return ConversionStatus::ReadFailed;
   }
 
@@ -34,7 +33,7 @@ ConversionStatus ConversionRun::Run(std::string_view input_path, std::string_vie
 
   converted_points_ = points;
   if (notice_ == CompletionNotice::Show) {
-    sink_.Tell(ConversionDoneMessage());
+    sink_.Tell(Diagnostic{.code = MessageCause::ConversionDone});
   }
   return ConversionStatus::Done;
 }

@@ -8,7 +8,6 @@
 #include "conversion/file_names.h"
 #include "conversion/first_token.h"
 #include "conversion/point_building.h"
-#include "conversion/run_messages.h"
 #include "conversion/sound_choice.h"
 #include "conversion/voice_guidance_table.h"
 #include "dialog/dialog_texts.h"
@@ -205,11 +204,12 @@ bool ConverterDialogBehaviour::RefusedAsItsOwnOutput(int files) {
 bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const WrittenFiles& written) {
   // The file layer's reason was told by the run; the file is named as a conversion names it.
   if (input.status == PrepareStatus::NotRead) {
-    face_.Tell(InputNotReadMessage(input_path_));
+    face_.Tell(FileDiagnostic(MessageCause::InputNotRead, input_path_));
     return false;
   }
   if (!input.Prepared()) {
-    CoreMessage message = InputNotReadMessage(input_path_);
+    DialogMessage message =
+        DialogMessageOf(FileDiagnostic(MessageCause::InputNotRead, input_path_));
     message.text += '\n';
     message.text += input.status == PrepareStatus::Unreadable
                         ? dialog_text::kDocumentBroken.cp932
@@ -218,7 +218,7 @@ bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const Writ
     if (input.problem) {
       message.text += '\n' + ShownInCp932(DiagnosticWords(*input.problem, Language::Japanese));
     }
-    face_.Tell(message);
+    face_.ShowMessage(message);
     return false;
   }
   if (input.points.empty()) {
@@ -257,7 +257,7 @@ bool ConverterDialogBehaviour::TellImport(const PreparedInput& input, const Writ
     text += '\n';
     text += dialog_text::kDetailsByConverter.cp932;
   }
-  const CoreMessage done = ConversionDoneMessage();
+  const DialogMessage done = DialogMessageOf({.code = MessageCause::ConversionDone});
   face_.Show(text + '\n' + done.text, done.caption,
              input.skipped > 0 || warned > 0 ? MessageIcon::Exclamation : done.icon);
   return true;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "messages/message_sink.h"
+#include "dialog/message_box_sink.h"
 
 // What the converter dialog's behaviour asks of the window system that draws it. A face (Qt on
 // Linux, Win32 on Windows) draws the controls from the templates, forwards the user's events to

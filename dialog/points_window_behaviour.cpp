@@ -20,13 +20,12 @@
 #include "import/point_document.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
-#include "memfile/read_messages.h"
 #include "paths/path_rules.h"
 #include "platform/local_clock.h"
 #include "platform/text_codec.h"
 #include "platform/whole_file.h"
+#include "pointfile/point_file_texts.h"
 #include "pointfile/point_table.h"
-#include "pointfile/write_messages.h"
 #include "text/ascii_text.h"
 #include "text/cp932.h"
 #include "text/japanese_text.h"
@@ -111,7 +110,9 @@ std::vector<const DocumentFormat*> ExportedFormats() {
 // Catches the core's messages so that the window shows them itself.
 class HeldMessages : public MessageSink {
  public:
-  void Tell(const CoreMessage& message) override { texts.push_back(message.text); }
+  void Tell(const Diagnostic& diagnostic) override {
+    texts.push_back(DialogMessageOf(diagnostic).text);
+  }
   std::vector<std::string> texts;
 };
 
@@ -575,8 +576,7 @@ void PointsWindowBehaviour::Load() {
   MemFile mem_file(files_);
   HeldMessages messages;
   if (mem_file.Read(path, messages) != 0) {
-    fail(messages.texts.empty() ? std::string(read_messages::kReadFailed.cp932)
-                                : messages.texts.front());
+    fail(messages.texts.empty() ? std::string(kReadFailed.cp932) : messages.texts.front());
     return;
   }
   int left_after_gap = 0;
@@ -605,7 +605,7 @@ void PointsWindowBehaviour::RefreshDocument(const std::string& path) {
       break;
     case PrepareStatus::NotRead:
       Show({}, {});
-      face_.SetMessage(messages.texts.empty() ? std::string(read_messages::kReadFailed.cp932)
+      face_.SetMessage(messages.texts.empty() ? std::string(kReadFailed.cp932)
                                               : messages.texts.front());
       return;
     case PrepareStatus::Unreadable:
@@ -614,7 +614,7 @@ void PointsWindowBehaviour::RefreshDocument(const std::string& path) {
       Show({}, {});
       face_.SetMessage(input.problem
                            ? ShownCp932(DiagnosticWords(*input.problem, Language::Japanese))
-                           : std::string(read_messages::kReadFailed.cp932));
+                           : std::string(kReadFailed.cp932));
       return;
   }
   std::vector<std::string> general;
@@ -722,7 +722,7 @@ bool PointsWindowBehaviour::WriteDocument(std::string_view path, const DocumentF
   const std::optional<WholeFileFailure> failure =
       WriteWholeFile(files_, path, std::as_bytes(std::span(content)));
   if (!failure) return true;
-  if (const auto message = WholeFileFailureMessage(*failure, path)) face_.Tell(*message);
+  if (const auto told = WholeFileFailureDiagnostic(*failure, path)) face_.Tell(*told);
   return false;
 }
 

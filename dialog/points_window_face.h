@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialog/dialog_face.h"
-#include "messages/message_sink.h"
+#include "dialog/message_box_sink.h"
 
 // What the points window's behaviour asks of the window system that draws it. The face (Qt on
 // Linux, Win32 on Windows) draws a table, a count line, a place for a message and the buttons

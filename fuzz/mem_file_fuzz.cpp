@@ -13,12 +13,11 @@
 #include "fuzz_check.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
-#include "memfile/read_messages.h"
 #include "memory_file_system.h"
 #include "messages/message_sink.h"
 #include "platform/local_clock.h"
+#include "pointfile/point_file_texts.h"
 #include "pointfile/point_table.h"
-#include "pointfile/write_messages.h"
 #include "text/cp932.h"
 
 namespace quorvane::fuzzing {
@@ -31,8 +30,8 @@ constexpr std::uint32_t kLargestDecodedUnits = 0x3FFFFFFF;
 
 class CountingSink final : public MessageSink {
  public:
-  void Tell(const CoreMessage& message) override { texts.push_back(message.text); }
-  std::vector<std::string> texts;
+  void Tell(const Diagnostic& diagnostic) override { told.push_back(diagnostic); }
+  std::vector<Diagnostic> told;
 };
 
 class FixedClock final : public LocalClock {
@@ -100,10 +99,8 @@ void CheckWrongLength(std::string_view bytes) {
   const MemFile blank(files);
   CountingSink sink;
   QUORVANE_FUZZ_CHECK(file.Read(kInputPath, sink) == -1);
-  QUORVANE_FUZZ_CHECK(sink.texts.size() == 1);
-  QUORVANE_FUZZ_CHECK(sink.texts[0] ==
-                      std::string(kInputPath) +
-                          std::string(read_messages::kUnrecognisedFileSuffix.cp932));
+  QUORVANE_FUZZ_CHECK(sink.told.size() == 1);
+  QUORVANE_FUZZ_CHECK(sink.told[0] == FileDiagnostic(MessageCause::UnrecognisedFile, kInputPath));
   QUORVANE_FUZZ_CHECK(file.EntryCount() == 0);
   QUORVANE_FUZZ_CHECK(file.Image() == blank.Image());
 }
@@ -148,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemFile file(files);
   CountingSink sink;
   QUORVANE_FUZZ_CHECK(file.Read(kInputPath, sink) == 0);
-  QUORVANE_FUZZ_CHECK(sink.texts.empty());
+  QUORVANE_FUZZ_CHECK(sink.told.empty());
   QUORVANE_FUZZ_CHECK(std::memcmp(file.Image().data(), image.data(), image.size()) == 0);
   const int count = file.EntryCount();
   QUORVANE_FUZZ_CHECK(count >= 0 && count <= MemFile::kEntryCapacity);
@@ -167,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   output_files.Put(kOutputPath, "");  // so that a file left by the last input cannot pass
   ConversionRun run(file, table, sink);
   QUORVANE_FUZZ_CHECK(run.Run(kInputPath, kOutputPath, icon, voice_row) == ConversionStatus::Done);
-  QUORVANE_FUZZ_CHECK(sink.texts.size() == 1);
+  QUORVANE_FUZZ_CHECK(sink.told.size() == 1);
   CheckRecords(file, table);
   const std::string* written = output_files.Find(kOutputPath);
   QUORVANE_FUZZ_CHECK(written != nullptr);

@@ -11,13 +11,12 @@
 
 #include "import/point_document.h"
 #include "memfile/mem_file.h"
-#include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
 #include "paths/path_rules.h"
 #include "platform/whole_file.h"
 #include "pointfile/point_file_format.h"
+#include "pointfile/point_file_texts.h"
 #include "pointfile/point_table.h"
-#include "pointfile/write_messages.h"
 
 namespace quorvane {
 
@@ -51,9 +50,9 @@ FileRead ReadWholeFile(const FileSystem& files, std::string_view path, bool text
                        MessageSink& sink, std::string& bytes) {
   OpenResult<ReadableFile> opened = files.OpenForReading(path);
   if (!opened.file) {
-    if (const auto message =
-            OpenFailureMessage(opened.cause, path, read_messages::ReadFailedMessage(path)))
-      sink.Tell(*message);
+    if (const auto told = OpenFailureDiagnostic(opened.cause, path, MessageCause::ReadFailed)) {
+      sink.Tell(*told);
+    }
     return FileRead::NotRead;
   }
   ReadableFile& file = *opened.file;
@@ -71,7 +70,7 @@ FileRead ReadWholeFile(const FileSystem& files, std::string_view path, bool text
   const std::optional<std::size_t> delivered =
       length ? file.ReadFromStart(std::as_writable_bytes(std::span(bytes))) : std::nullopt;
   if (!delivered || *delivered != bytes.size()) {
-    sink.Tell(read_messages::ReadFailedMessage(path));
+    sink.Tell(FileDiagnostic(MessageCause::ReadFailed, path));
     file.Close();
     return FileRead::NotRead;
   }
@@ -97,11 +96,13 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
     return input;
   }
   std::string bytes;
-  switch (ReadWholeFile(files_, input_path, IsTextDocument(input_path), sink_, bytes)) {
+  ToldSink told(sink_);
+  switch (ReadWholeFile(files_, input_path, IsTextDocument(input_path), told, bytes)) {
     case FileRead::Read:
       break;
     case FileRead::NotRead:
       input.status = PrepareStatus::NotRead;
+      input.problem = told.Told();
       return input;
     case FileRead::NoText:
       input.status = PrepareStatus::NotThisFormat;
@@ -147,8 +148,10 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
 
 PreparedInput ImportRun::PrepareMemFile(std::string_view input_path, const ImportChoices& choices) {
   PreparedInput input;
-  if (mem_file_.Read(input_path, sink_) != 0) {
+  ToldSink told(sink_);
+  if (mem_file_.Read(input_path, told) != 0) {
     input.status = PrepareStatus::NotRead;
+    input.problem = told.Told();
     return input;
   }
   // As a conversion takes them: the counted entries, each with the chosen icon and sound.
@@ -181,9 +184,8 @@ WrittenFiles ImportRun::Write(const PreparedPoints& points, std::string_view out
     const std::string content = PointFileContent(table_);
     if (const auto failure = set.Add(paths.back(), std::as_bytes(std::span(content)))) {
       // Told as the point table tells it: nothing when the file layer knew no cause.
-      if (const auto message = WholeFileFailureMessage(*failure, paths.back())) {
-        sink_.Tell(*message);
-      }
+      written.failure = WholeFileFailureDiagnostic(*failure, paths.back());
+      if (written.failure) sink_.Tell(*written.failure);
       written.failed_output = paths.back();
       return written;
     }
@@ -198,7 +200,8 @@ WrittenFiles ImportRun::Write(const PreparedPoints& points, std::string_view out
   written.files = static_cast<int>(in_place);
   if (placed.failed) {
     written.failed_output = paths[*placed.failed];
-    sink_.Tell(WriteFailedMessage(written.failed_output));
+    written.failure = FileDiagnostic(MessageCause::WriteFailed, written.failed_output);
+    sink_.Tell(*written.failure);
     return written;
   }
   written.complete = true;

@@ -19,7 +19,7 @@ class PointTable;
 // How far the points of an input came.
 enum class PrepareStatus {
   Prepared,       // its points are prepared (some may have been skipped, see the warnings)
-  NotRead,        // the file could not be read; the sink was told why (a CoreMessage)
+  NotRead,        // the file could not be read; `problem` is what the sink was told, if anything
   Unreadable,     // not well-formed: broken, truncated, refused; `problem` says where
   NotThisFormat,  // not the kind of document its extension says; `problem` says what
   NoInput,        // neither a memory-point file nor a document points are brought in from
@@ -29,7 +29,7 @@ enum class PrepareStatus {
 // a face shows before anything is written.
 struct PreparedInput {
   PrepareStatus status = PrepareStatus::Prepared;
-  std::optional<Diagnostic> problem;  // why, for Unreadable and NotThisFormat
+  std::optional<Diagnostic> problem;  // why, for every status but Prepared and NoInput
   PreparedPoints points;
   // What happened to its points (a PointWarningKind each) and what its reader passed over (a
   // NoticeKind each), in the order of the document.
@@ -61,6 +61,8 @@ struct WrittenFiles {
   int points = 0;             // points in them
   std::string last_output;    // the name of the last file in place
   std::string failed_output;  // the file that could not be written, when not complete
+  // What the sink was told of it; none when the file layer recorded no cause, and nothing was.
+  std::optional<Diagnostic> failure;
 };
 
 // Points brought into point files, for every face: an input is read and its points prepared

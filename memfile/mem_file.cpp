@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
 
 namespace quorvane {
@@ -41,9 +40,9 @@ void MemFile::Clear() {
 int MemFile::Read(std::string_view path, MessageSink& sink) {
   OpenResult<ReadableFile> opened = files_.OpenForReading(path);
   if (!opened.file) {
-    if (const auto message =
-            OpenFailureMessage(opened.cause, path, read_messages::ReadFailedMessage(path)))
-      sink.Tell(*message);
+    if (const auto told = OpenFailureDiagnostic(opened.cause, path, MessageCause::ReadFailed)) {
+      sink.Tell(*told);
+    }
     return -1;
   }
   ReadableFile& file = *opened.file;
@@ -52,12 +51,12 @@ int MemFile::Read(std::string_view path, MessageSink& sink) {
   // message.
   const std::optional<std::uint64_t> length = file.Length();
   if (!length) {
-    sink.Tell(read_messages::ReadFailedMessage(path));
+    sink.Tell(FileDiagnostic(MessageCause::ReadFailed, path));
     file.Close();
     return -1;
   }
   if (*length != kFileSize) {
-    sink.Tell(read_messages::UnrecognisedFileMessage(path));
+    sink.Tell(FileDiagnostic(MessageCause::UnrecognisedFile, path));
     file.Close();
     return -1;
   }
@@ -67,7 +66,7 @@ int MemFile::Read(std::string_view path, MessageSink& sink) {
   std::array<std::byte, kFileSize> bytes{};
   const std::optional<std::size_t> delivered = file.ReadFromStart(bytes);
   if (!delivered || *delivered != kFileSize) {
-    sink.Tell(read_messages::ReadFailedMessage(path));
+    sink.Tell(FileDiagnostic(MessageCause::ReadFailed, path));
     file.Close();
     return -1;
   }

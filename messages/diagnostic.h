@@ -142,7 +142,7 @@ inline constexpr int kPointWarningKindCount =
 
 // One code of any domain. A face words each alternative; a new domain is a new alternative, and
 // a face that does not word it does not compile.
-using DiagnosticCode = std::variant<ReadProblem, NoticeKind, PointWarningKind>;
+using DiagnosticCode = std::variant<MessageCause, ReadProblem, NoticeKind, PointWarningKind>;
 
 // The point of a document a diagnostic is about, as its document names it.
 struct PointLabel {

@@ -3,28 +3,38 @@
 #include <optional>
 #include <string_view>
 
-#include "messages/core_message.h"
+#include "messages/diagnostic.h"
 
 namespace quorvane {
 
-// The one way in which the core tells the user what happened. `Tell` returns only once the user
-// has dismissed the message.
+// The one way in which the core tells the user what happened: a diagnostic, which the face words.
+// `Tell` returns only once the user has dismissed it.
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
-  virtual void Tell(const CoreMessage& message) = 0;
+  virtual void Tell(const Diagnostic& diagnostic) = 0;
 };
 
-// A face that shows every message as a box of text, caption and icon: the core's messages by
-// their exact CP932 texts, and the face's own alike. A caption of std::nullopt means the
-// application name (the base name of the executable). All texts are CP932.
-class MessageBoxSink : public MessageSink {
+// Passes each diagnostic on and keeps the last, for a caller of a function that returns only its
+// status and has told why it failed, or had nothing to tell.
+class ToldSink : public MessageSink {
  public:
-  virtual void Show(std::string_view text, std::optional<std::string_view> caption,
-                    MessageIcon icon) = 0;
-  void Tell(const CoreMessage& message) override {
-    Show(message.text, message.caption, message.icon);
+  explicit ToldSink(MessageSink& next) : next_(next) {}
+  void Tell(const Diagnostic& diagnostic) override {
+    told_ = diagnostic;
+    next_.Tell(diagnostic);
   }
+  // The last diagnostic passed on; none when nothing was told.
+  [[nodiscard]] const std::optional<Diagnostic>& Told() const { return told_; }
+
+ private:
+  MessageSink& next_;
+  std::optional<Diagnostic> told_;
 };
+
+// A diagnostic about the file `path` (a native name).
+[[nodiscard]] inline Diagnostic FileDiagnostic(MessageCause cause, std::string_view path) {
+  return {.code = cause, .file = std::string(path)};
+}
 
 }  // namespace quorvane

@@ -8,9 +8,9 @@
 
 #include "pointfile/coordinate_encoding.h"
 #include "pointfile/point_file_layout.h"
+#include "pointfile/point_file_texts.h"
 #include "pointfile/point_table.h"
 #include "pointfile/record_field.h"
-#include "pointfile/write_messages.h"
 #include "text/cp932.h"
 
 namespace quorvane {

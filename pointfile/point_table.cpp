@@ -5,7 +5,7 @@
 
 #include "platform/whole_file.h"
 #include "pointfile/point_file_format.h"
-#include "pointfile/write_messages.h"
+#include "pointfile/point_file_texts.h"
 #include "text/decimal_text.h"
 
 namespace quorvane {
@@ -30,7 +30,7 @@ int PointTable::Write(std::string_view path, MessageSink& sink) const {
   const std::optional<WholeFileFailure> failure =
       WriteWholeFile(files_, path, std::as_bytes(std::span(content)));
   if (!failure) return 0;
-  if (const auto message = WholeFileFailureMessage(*failure, path)) sink.Tell(*message);
+  if (const auto told = WholeFileFailureDiagnostic(*failure, path)) sink.Tell(*told);
   return -1;
 }
 

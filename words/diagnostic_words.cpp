@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "words/message_words.h"
 #include "words/read_failure_words.h"
 
 namespace quorvane {
@@ -19,6 +20,7 @@ std::string DiagnosticWords(const Diagnostic& diagnostic, Language language,
                             PointWordsStyle style) {
   return std::visit(
       Overloaded{
+          [&](MessageCause cause) { return MessageCauseWords(cause, language); },
           [&](ReadProblem problem) { return ReadFailureWords(diagnostic, problem, language); },
           [&](NoticeKind notice) { return PointWarningWords(diagnostic, notice, language); },
           [&](PointWarningKind kind) {

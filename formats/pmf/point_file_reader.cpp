@@ -9,7 +9,7 @@
 #include "pointfile/coordinate_encoding.h"
 #include "pointfile/point_file_format.h"
 #include "pointfile/point_file_layout.h"
-#include "pointfile/write_messages.h"
+#include "pointfile/point_file_texts.h"
 #include "text/cp932.h"
 #include "text/decimal_text.h"
 

@@ -14,8 +14,9 @@
 #include "cli/cli_texts.h"
 #include "cli/import_messages.h"
 #include "cli/stream_file_system.h"
-#include "messages/core_message.h"
+#include "messages/diagnostic.h"
 #include "support/every_point_warning.h"
+#include "words/message_words.h"
 
 namespace quorvane {
 namespace {
@@ -167,7 +168,7 @@ TEST(CliTexts, FillsInTheNumberedValues) {
 
 // Every cause of the core, worded in each language, names its file, and keeps to the language
 // but for the file's name.
-TEST(CoreMessageLine, EveryCauseNamesItsFileInEitherLanguage) {
+TEST(DiagnosticLine, EveryCauseNamesItsFileInEitherLanguage) {
   const std::string file = "東京 route.mem";
   const MessageCause causes[] = {MessageCause::FileNotFound,     MessageCause::AccessDenied,
                                  MessageCause::SharingViolation, MessageCause::DanglingLink,
@@ -175,10 +176,10 @@ TEST(CoreMessageLine, EveryCauseNamesItsFileInEitherLanguage) {
                                  MessageCause::WriteFailed,      MessageCause::InputNotRead};
   for (const MessageCause cause : causes) {
     SCOPED_TRACE(static_cast<int>(cause));
-    const CoreMessage message = FileWarning(cause, file, "");
+    const Diagnostic message = FileDiagnostic(cause, file);
     const std::string printed = PrintedName(file, CliLanguage::English);
-    const std::optional<std::string> english = CoreMessageLine(message, CliLanguage::English);
-    const std::optional<std::string> japanese = CoreMessageLine(message, CliLanguage::Japanese);
+    const std::optional<std::string> english = DiagnosticLine(message, CliLanguage::English);
+    const std::optional<std::string> japanese = DiagnosticLine(message, CliLanguage::Japanese);
     ASSERT_TRUE(english && japanese);
     EXPECT_NE(english->find(printed), std::string::npos) << *english;
     EXPECT_NE(japanese->find(printed), std::string::npos) << *japanese;
@@ -186,9 +187,9 @@ TEST(CoreMessageLine, EveryCauseNamesItsFileInEitherLanguage) {
     EXPECT_EQ(EnglishWordsIn(*japanese, {printed}), std::vector<std::string>{}) << *japanese;
     EXPECT_NE(*english, *japanese);
   }
-  const CoreMessage done = FileWarning(MessageCause::ConversionDone, "", "");
-  EXPECT_EQ(CoreMessageLine(done, CliLanguage::English), std::nullopt);
-  EXPECT_EQ(CoreMessageLine(done, CliLanguage::Japanese), std::nullopt);
+  const Diagnostic done{.code = MessageCause::ConversionDone};
+  EXPECT_EQ(DiagnosticLine(done, CliLanguage::English), std::nullopt);
+  EXPECT_EQ(DiagnosticLine(done, CliLanguage::Japanese), std::nullopt);
 }
 
 // The standard streams are named in the language; a file of that name is quoted.

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "cli/stream_file_system.h"
-#include "conversion/run_messages.h"
-#include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
 #include "platform/native_path.h"
-#include "pointfile/write_messages.h"
 
 namespace quorvane {
 namespace {
@@ -20,11 +17,9 @@ TEST(TerminalMessageSink, HoldsTheCoresMessagesUntilFlushed) {
   std::ostringstream stream;
   TerminalMessageSink sink(stream, "quorvane-convert", CliLanguage::English);
 
-  sink.Tell(*OpenFailureMessage(OpenFailureCause::NotFound, "a.mem",
-                                read_messages::ReadFailedMessage("a.mem")));
-  sink.Tell(WriteFailedMessage("b.pmf"));
+  sink.Tell(*OpenFailureDiagnostic(OpenFailureCause::NotFound, "a.mem", MessageCause::ReadFailed));
+  sink.Tell(FileDiagnostic(MessageCause::WriteFailed, "b.pmf"));
   EXPECT_EQ(stream.str(), "");
-  EXPECT_EQ(sink.HeldCount(), 2u);
 
   sink.Flush();
   sink.Report("own message");
@@ -32,12 +27,14 @@ TEST(TerminalMessageSink, HoldsTheCoresMessagesUntilFlushed) {
             "quorvane-convert: a.mem: file not found\n"
             "quorvane-convert: b.pmf: could not be written\n"
             "quorvane-convert: own message\n");
-  EXPECT_EQ(sink.HeldCount(), 0u);
+  const std::string once = stream.str();
+  sink.Flush();
+  EXPECT_EQ(stream.str(), once) << "a flush forgets what it wrote";
 }
 
 // Each line is worded from the cause and the file alone, the name printed as every name of the
-// converter is, whatever the dialogs' text holds; the run's own word after the reader's is left
-// out. In Japanese the words are the dialogs' own.
+// converter is; the run's own word after the reader's is left out. In Japanese the words of the
+// reader and the writer are the dialogs' own.
 TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
   const std::string control = "dir/a\nb.mem";
   const std::string printed_control = "'dir/a'$'\\n''b.mem'";
@@ -47,16 +44,17 @@ TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
   const std::string printed_shift_jis =
       kNativePathStyle == PathStyle::Posix ? "''$'\\225''\\.mem'" : "表.mem";
   const auto open_failure = [](OpenFailureCause cause, const std::string& path) {
-    return *OpenFailureMessage(cause, path, read_messages::ReadFailedMessage(path));
+    return *OpenFailureDiagnostic(cause, path, MessageCause::ReadFailed);
   };
   const struct {
     const char* label;
-    std::vector<CoreMessage> held;
+    std::vector<Diagnostic> held;
     std::string english;
     std::string japanese;
   } cases[] = {
       {"not found, then the run's word",
-       {open_failure(OpenFailureCause::NotFound, control), InputNotReadMessage(control)},
+       {open_failure(OpenFailureCause::NotFound, control),
+        FileDiagnostic(MessageCause::InputNotRead, control)},
        "app: " + printed_control + ": file not found\n",
        "app: " + printed_control + ": ファイルが見つかりませんでした。\n"},
       {"access denied",
@@ -72,26 +70,27 @@ TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
        "app: " + printed_control + " is a link to a file that does not exist\n",
        "app: " + printed_control + " は存在しないファイルへのリンクです\n"},
       {"unrecognised file, then the run's word",
-       {read_messages::UnrecognisedFileMessage(shift_jis), InputNotReadMessage(shift_jis)},
+       {FileDiagnostic(MessageCause::UnrecognisedFile, shift_jis),
+        FileDiagnostic(MessageCause::InputNotRead, shift_jis)},
        "app: " + printed_shift_jis + " is not a recognised file\n",
        "app: " + printed_shift_jis + " は認識できないファイルです\n"},
       {"read failed",
-       {read_messages::ReadFailedMessage(control)},
+       {FileDiagnostic(MessageCause::ReadFailed, control)},
        "app: " + printed_control + ": could not be read\n",
        "app: " + printed_control + ": 読み込みに失敗しました。\n"},
       {"write failed",
-       {WriteFailedMessage(control)},
+       {FileDiagnostic(MessageCause::WriteFailed, control)},
        "app: " + printed_control + ": could not be written\n",
        "app: " + printed_control + ": 書き込みに失敗しました。\n"},
       {"the run's word alone",
-       {InputNotReadMessage(shift_jis)},
+       {FileDiagnostic(MessageCause::InputNotRead, shift_jis)},
        "app: " + printed_shift_jis + ": could not be read; nothing was written\n",
-       "app: ファイル " + printed_shift_jis + " の読み込みに失敗しました\n"},
+       "app: " + printed_shift_jis + ": 読み込めなかったため、何も書き込んでいません\n"},
       {"the standard input",
-       {read_messages::UnrecognisedFileMessage(StandardInputName("mem"))},
+       {FileDiagnostic(MessageCause::UnrecognisedFile, StandardInputName("mem"))},
        "app: standard input is not a recognised file\n",
        "app: 標準入力 は認識できないファイルです\n"},
-      {"the completion notice", {ConversionDoneMessage()}, "", ""},
+      {"the completion notice", {Diagnostic{.code = MessageCause::ConversionDone}}, "", ""},
       {"nothing", {}, "", ""},
   };
   for (const auto& c : cases) {
@@ -99,10 +98,9 @@ TEST(TerminalMessageSink, WordsEachCauseFromItsTypedParts) {
       SCOPED_TRACE(c.label);
       std::ostringstream stream;
       TerminalMessageSink sink(stream, "app", language);
-      for (const CoreMessage& message : c.held) sink.Tell(message);
+      for (const Diagnostic& message : c.held) sink.Tell(message);
       sink.Flush();
       EXPECT_EQ(stream.str(), language == CliLanguage::English ? c.english : c.japanese);
-      EXPECT_EQ(sink.HeldCount(), 0u);
     }
   }
 }

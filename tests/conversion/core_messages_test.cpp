@@ -10,7 +10,7 @@
 
 #include "conversion/conversion_run.h"
 #include "memfile/mem_file.h"
-#include "messages/core_message.h"
+#include "messages/diagnostic.h"
 #include "platform/native_path.h"
 #include "pointfile/point_table.h"
 #include "support/cp932_literal.h"
@@ -19,6 +19,7 @@
 #include "support/recording_message_sink.h"
 #include "support/scripted_file_system.h"
 #include "support/temp_folder.h"
+#include "words/message_words.h"
 
 namespace quorvane {
 namespace {
@@ -146,7 +147,7 @@ TEST(CoreMessages, EachCauseCarriesItsFileAndTheDialogsExactText) {
     [[maybe_unused]] const ConversionStatus status =
         ConversionRun(mem_file, table, sink).Run(input, output, 5, 0);
 
-    std::vector<CoreMessage> told;
+    std::vector<Diagnostic> told;
     std::vector<ShownMessage> shown;
     for (const Expected& e : c.told) {
       const std::string_view path_utf8 = e.about == About::Input    ? input_utf8
@@ -158,11 +159,10 @@ TEST(CoreMessages, EachCauseCarriesItsFileAndTheDialogsExactText) {
       }
       const std::optional<std::string> caption =
           e.caption ? std::optional<std::string>(Sjis(*e.caption)) : std::nullopt;
-      told.push_back({e.cause,
-                      e.about == About::Input    ? input
-                      : e.about == About::Output ? output
-                                                 : std::string(),
-                      Sjis(text), caption, e.icon});
+      told.push_back({.code = e.cause,
+                      .file = e.about == About::Input    ? input
+                              : e.about == About::Output ? output
+                                                         : std::string()});
       shown.push_back({Sjis(text), caption, e.icon});
     }
     EXPECT_EQ(sink.told, told);

@@ -8,12 +8,11 @@
 
 #include <string>
 
-#include "conversion/run_messages.h"
 #include "conversion/voice_guidance_table.h"
-#include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
 #include "platform/text_codec.h"
-#include "pointfile/write_messages.h"
+#include "pointfile/point_file_texts.h"
+#include "words/message_words.h"
 
 namespace quorvane {
 namespace {
@@ -40,7 +39,7 @@ TEST(JapaneseTextTest, BuildMadeBytesAreTheCp932FormOfTheReadableText) {
       {kAccessDeniedMessage,
        "\x83\x74\x83\x40\x83\x43\x83\x8b\x20\x83\x41\x83\x4e\x83\x5a\x83\x58"
        "\x8b\xd6\x8e\x7e"},
-      {read_messages::kReadFailed,
+      {kReadFailed,
        "\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xc9\x8e\xb8\x94\x73\x82"
        "\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42"},
       {kConversionDone,

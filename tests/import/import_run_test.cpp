@@ -93,7 +93,7 @@ TEST_F(ImportRunTest, ASetOfManyFilesIsWrittenWhole) {
   const WrittenFiles written = run_.Write(input.points, Name("a.pmf"));
   EXPECT_TRUE(written.complete);
   EXPECT_EQ(written.files, kFiles);
-  EXPECT_EQ(sink_.told, std::vector<CoreMessage>{});
+  EXPECT_EQ(sink_.told, std::vector<Diagnostic>{});
   EXPECT_EQ(folder_.Listing().size(), kFiles + 1u);
   EXPECT_EQ(PointLines(folder_ / ("a-" + std::to_string(kFiles) + ".pmf")), 200);
 }
@@ -190,8 +190,9 @@ TEST_F(ImportRunTest, AFileThatCannotBeReadIsToldByItsCause) {
     const PreparedInput input = run_.Prepare(Name("a.gpx"), Preparer());
     EXPECT_EQ(input.status, PrepareStatus::NotRead);
     ASSERT_EQ(sink_.told.size(), 1u);
-    EXPECT_EQ(sink_.told[0].cause, test.told);
-    EXPECT_EQ(sink_.told[0].path, Name("a.gpx"));
+    EXPECT_EQ(sink_.told[0].code, DiagnosticCode{test.told});
+    EXPECT_EQ(sink_.told[0].file, Name("a.gpx"));
+    EXPECT_EQ(input.problem, sink_.told[0]) << "the result holds what was told";
   }
 }
 

@@ -12,13 +12,13 @@
 
 #include "loaded_image.h"
 #include "memfile/mem_file.h"
-#include "memfile/read_messages.h"
 #include "messages/open_failure_message.h"
 #include "support/held_file.h"
 #include "support/mem_image_builder.h"
 #include "support/recording_message_sink.h"
 #include "support/scripted_file_system.h"
 #include "support/temp_folder.h"
+#include "words/message_words.h"
 
 namespace quorvane {
 namespace {
@@ -38,10 +38,9 @@ class ProbingSink : public RecordingMessageSink {
   std::filesystem::path probe;
   std::vector<bool> held_while_shown;
 
-  void Show(std::string_view text, std::optional<std::string_view> caption,
-            MessageIcon icon) override {
+  void Tell(const Diagnostic& diagnostic) override {
     if (!probe.empty()) held_while_shown.push_back(IsHeldByAnother(probe));
-    RecordingMessageSink::Show(text, caption, icon);
+    RecordingMessageSink::Tell(diagnostic);
   }
 };
 
@@ -77,7 +76,7 @@ std::optional<std::string> SharingViolation(std::string_view) {
   return std::string(kSharingViolationMessage.cp932);
 }
 std::optional<std::string> ReadFailed(std::string_view) {
-  return std::string(read_messages::kReadFailed.cp932);
+  return std::string(kReadFailed.cp932);
 }
 std::optional<std::string> NoMessage(std::string_view) {
   return std::nullopt;

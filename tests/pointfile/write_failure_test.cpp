@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "messages/open_failure_message.h"
+#include "pointfile/point_file_texts.h"
 #include "pointfile/point_table.h"
-#include "pointfile/write_messages.h"
 #include "support/fixed_clock.h"
 #include "support/held_file.h"
 #include "support/recording_message_sink.h"

@@ -8,6 +8,7 @@
 
 #include "messages/message_sink.h"
 #include "platform/text_codec.h"
+#include "words/message_words.h"
 
 namespace quorvane::test_support {
 
@@ -29,22 +30,16 @@ inline void PrintTo(const ShownMessage& message, std::ostream* out) {
        << (message.icon == MessageIcon::Exclamation ? " exclamation" : " no icon");
 }
 
-// Keeps every message it is shown, in order, as the dialogs show it; the core's messages also in
-// their typed form.
-class RecordingMessageSink : public MessageBoxSink {
+// Keeps everything it is told, in order, as the value the core gave and as the dialogs show it.
+class RecordingMessageSink : public MessageSink {
  public:
-  void Tell(const CoreMessage& message) override {
-    told.push_back(message);
-    MessageBoxSink::Tell(message);
-  }
-  void Show(std::string_view text, std::optional<std::string_view> caption,
-            MessageIcon icon) override {
-    messages.push_back({std::string(text),
-                        caption ? std::optional<std::string>(std::string(*caption)) : std::nullopt,
-                        icon});
+  void Tell(const Diagnostic& diagnostic) override {
+    told.push_back(diagnostic);
+    DialogMessage shown = DialogMessageOf(diagnostic);
+    messages.push_back({std::move(shown.text), std::move(shown.caption), shown.icon});
   }
   std::vector<ShownMessage> messages;
-  std::vector<CoreMessage> told;
+  std::vector<Diagnostic> told;
 };
 
 }  // namespace quorvane::test_support
