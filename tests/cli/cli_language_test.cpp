@@ -192,6 +192,44 @@ TEST(DiagnosticLine, EveryCauseNamesItsFileInEitherLanguage) {
   EXPECT_EQ(DiagnosticLine(done, CliLanguage::Japanese), std::nullopt);
 }
 
+// Every code of every domain, as the converter words it for the file it is about: the line
+// names the file, and keeps to its language but for the names it quotes from the document.
+TEST(DiagnosticLine, EveryCodeOfEveryDomainNamesItsFileInEitherLanguage) {
+  const std::string file = "東京 route.gpx";
+  const std::string printed = PrintedName(file, CliLanguage::English);
+  const std::vector<std::string> quoted = {printed,   "東京タワー", "😀",       "LineString",
+                                           "doc.kml", "XML",        "CP932",   "ZIP64",
+                                           "0x0",     "libz.so.1",  "expat.so"};
+  std::vector<DiagnosticCode> codes;
+  for (int k = 0; k < kMessageCauseCount; ++k) codes.push_back(static_cast<MessageCause>(k));
+  for (int k = 0; k < kReadProblemCount; ++k) codes.push_back(static_cast<ReadProblem>(k));
+  for (int k = 0; k < kNoticeKindCount; ++k) codes.push_back(static_cast<NoticeKind>(k));
+  for (int k = 0; k < kPointWarningKindCount; ++k) {
+    codes.push_back(static_cast<PointWarningKind>(k));
+  }
+  for (const DiagnosticCode& code : codes) {
+    const Diagnostic diagnostic{.code = code,
+                                .file = file,
+                                .line = 12,
+                                .number = 3,
+                                .limit = 64,
+                                .subject = "LineString",
+                                .entry = "doc.kml",
+                                .format = "GPX",
+                                .point = kWarnedPoint,
+                                .character = U'😀'};
+    SCOPED_TRACE(CodeNumber(diagnostic));
+    if (diagnostic.Is(MessageCause::ConversionDone)) continue;  // the success line says it
+    const std::optional<std::string> english = DiagnosticLine(diagnostic, CliLanguage::English);
+    const std::optional<std::string> japanese = DiagnosticLine(diagnostic, CliLanguage::Japanese);
+    ASSERT_TRUE(english && japanese);
+    EXPECT_TRUE(english->starts_with(printed)) << *english;
+    EXPECT_TRUE(japanese->starts_with(printed)) << *japanese;
+    EXPECT_EQ(NonAsciiIn(*english, quoted), "") << *english;
+    EXPECT_EQ(EnglishWordsIn(*japanese, quoted), std::vector<std::string>{}) << *japanese;
+  }
+}
+
 // The standard streams are named in the language; a file of that name is quoted.
 TEST(PrintedName, NamesTheStandardStreamsInTheLanguage) {
   struct Case {
