@@ -18,10 +18,12 @@ class MemoryReadableFile : public ReadableFile {
     if (!bytes_) return std::nullopt;
     return bytes_->size();
   }
-  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::byte> buffer) override {
     if (!bytes_) return std::nullopt;
-    const std::size_t count = std::min(buffer.size(), bytes_->size());
-    std::copy_n(reinterpret_cast<const std::byte*>(bytes_->data()), count, buffer.begin());
+    if (offset >= bytes_->size()) return 0;
+    const std::size_t count =
+        std::min(buffer.size(), bytes_->size() - static_cast<std::size_t>(offset));
+    std::copy_n(reinterpret_cast<const std::byte*>(bytes_->data()) + offset, count, buffer.begin());
     return count;
   }
   bool Close() override { return true; }

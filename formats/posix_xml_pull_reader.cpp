@@ -159,8 +159,12 @@ struct QueuedEvent {
 }  // namespace
 
 struct XmlPullReader::Parser {
-  Parser(std::string_view document, Current& current)
-      : rest(document), current(current), expat(Expat()), parser(nullptr, FreeParser{}) {
+  Parser(ByteSource document, Current& current)
+      : source(std::move(document)),
+        piece(kPieceSize),
+        current(current),
+        expat(Expat()),
+        parser(nullptr, FreeParser{}) {
     if (expat == nullptr) return;
     parser = std::unique_ptr<XML_ParserStruct, FreeParser>(expat->parser_create(nullptr),
                                                            FreeParser{expat->parser_free});
@@ -217,11 +221,10 @@ struct XmlPullReader::Parser {
   // Gives the parser the next piece, or tells it that the document has ended; false when the
   // document stops there, complete or not.
   bool Feed() {
-    const std::size_t size = std::min(rest.size(), kPieceSize);
-    const bool last = size == rest.size();
-    const XML_Status status = expat->parse(parser.get(), rest.data(), static_cast<int>(size),
+    const std::size_t size = source(piece);
+    const bool last = size == 0;
+    const XML_Status status = expat->parse(parser.get(), piece.data(), static_cast<int>(size),
                                            last ? XML_TRUE : XML_FALSE);
-    rest.remove_prefix(size);
     if (status == XML_STATUS_ERROR) {
       Stop();
       return false;
@@ -249,7 +252,8 @@ struct XmlPullReader::Parser {
     if (code == XML_ERROR_NO_ELEMENTS && open_elements > 0) failure.fault = XmlFault::EndsEarly;
   }
 
-  std::string_view rest;
+  ByteSource source;
+  std::vector<char> piece;  // what the source gave last
   Current& current;
   const ExpatFunctions* expat;  // none when the library cannot be loaded
   std::unique_ptr<XML_ParserStruct, FreeParser> parser;
@@ -260,8 +264,8 @@ struct XmlPullReader::Parser {
   int open_elements = 0;  // as far as the parser has read: started and not yet ended
 };
 
-XmlPullReader::XmlPullReader(std::string_view text)
-    : parser_(std::make_unique<Parser>(text, current_)) {}
+XmlPullReader::XmlPullReader(ByteSource source)
+    : parser_(std::make_unique<Parser>(std::move(source), current_)) {}
 
 XmlPullReader::~XmlPullReader() = default;
 

@@ -6,6 +6,7 @@
 #include <xmllite.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -111,16 +112,18 @@ bool EndsWithRoot(std::string_view document, std::string_view root, bool root_em
   return tail.ends_with("</");
 }
 
-// The document as the stream that XmlLite reads it from, in pieces, without a copy of it. A piece
-// that is not the last ends after an ASCII byte in a document that is no UTF-16: Wine's XmlLite
-// decodes a piece that ends inside or right after a UTF-8 sequence of several bytes wrongly
-// (U+FFFD in its place), and XmlLite on Windows takes pieces of any length.
+// The document as the stream that XmlLite reads it from, in pieces, as its source gives them. A
+// piece that is not the last ends after an ASCII byte in a document that is no UTF-16: Wine's
+// XmlLite decodes a piece that ends inside or right after a UTF-8 sequence of several bytes
+// wrongly (U+FFFD in its place), and XmlLite on Windows takes pieces of any length.
 class DocumentStream final : public ISequentialStream {
  public:
-  explicit DocumentStream(std::string_view text)
-      : rest_(text),
-        utf16_(text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
-               text.substr(0, 4).find('\0') != std::string_view::npos) {}
+  explicit DocumentStream(ByteSource source) : source_(std::move(source)) {
+    Fill(4);
+    const std::string_view start(pending_);
+    utf16_ = start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF") ||
+             start.substr(0, 4).find('\0') != std::string_view::npos;
+  }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
     if (!object) return E_POINTER;
@@ -137,20 +140,37 @@ class DocumentStream final : public ISequentialStream {
   ULONG STDMETHODCALLTYPE Release() override { return --references_; }
 
   HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override {
-    std::size_t length = std::min<std::size_t>(size, rest_.size());
-    if (!utf16_ && length < rest_.size()) {
+    Fill(size);
+    std::size_t length = std::min<std::size_t>(size, pending_.size());
+    const bool more = length < pending_.size() || !ended_;
+    if (!utf16_ && more) {
       std::size_t piece = length;
-      while (piece > 0 && static_cast<unsigned char>(rest_[piece - 1]) >= 0x80) --piece;
+      while (piece > 0 && static_cast<unsigned char>(pending_[piece - 1]) >= 0x80) --piece;
       if (piece > 0) length = piece;
     }
-    std::memcpy(buffer, rest_.data(), length);
-    rest_.remove_prefix(length);
+    std::memcpy(buffer, pending_.data(), length);
+    tail_.append(pending_, 0, length);
+    if (tail_.size() > kTailSize) tail_.erase(0, tail_.size() - kTailSize);
+    pending_.erase(0, length);
     drained_ = drained_ || length == 0;
     if (read) *read = static_cast<ULONG>(length);
     return S_OK;
   }
   // Whether the reader has asked for more than the whole document.
   [[nodiscard]] bool Drained() const { return drained_; }
+  // The last bytes of the document, those the reader has not asked for read to the end.
+  [[nodiscard]] std::string End() {
+    std::string end = tail_ + pending_;
+    std::array<char, 64 * 1024> piece;
+    while (!ended_) {
+      const std::size_t size = source_(piece);
+      end.append(piece.data(), size);
+      if (end.size() > kTailSize) end.erase(0, end.size() - kTailSize);
+      ended_ = size == 0;
+    }
+    if (end.size() > kTailSize) end.erase(0, end.size() - kTailSize);
+    return end;
+  }
 
   HRESULT STDMETHODCALLTYPE Write(const void* /*data*/, ULONG /*size*/,
                                   ULONG* /*written*/) override {
@@ -158,8 +178,23 @@ class DocumentStream final : public ISequentialStream {
   }
 
  private:
-  std::string_view rest_;
-  bool utf16_;
+  static constexpr std::size_t kTailSize = 512;
+
+  // Takes pieces from the source until `wanted` bytes wait or the document has ended.
+  void Fill(std::size_t wanted) {
+    std::array<char, 64 * 1024> piece;
+    while (pending_.size() < wanted && !ended_) {
+      const std::size_t size = source_(piece);
+      pending_.append(piece.data(), size);
+      ended_ = size == 0;
+    }
+  }
+
+  ByteSource source_;
+  std::string pending_;  // taken from the source, not yet given to the reader
+  std::string tail_;
+  bool ended_ = false;
+  bool utf16_ = false;
   bool drained_ = false;
   ULONG references_ = 0;
 };
@@ -174,8 +209,7 @@ struct XmlPullReader::Parser {
   std::unique_ptr<DocumentStream> stream;
   std::unique_ptr<IXmlReader, ReleaseInterface> reader;
   int open_elements = 0;  // started and not yet ended
-  std::string_view document;
-  std::string root;  // the local name of the root element, once it has started
+  std::string root;       // the local name of the root element, once it has started
   bool root_empty = false;
   UINT line = 0, position = 0;  // where the last node stood
   // What current.name and current.text view: XmlLite's UTF-16 as UTF-8.
@@ -202,15 +236,14 @@ struct XmlPullReader::Parser {
   }
 
   // The reader over the document; none when Windows lacks any part of it.
-  HRESULT Open(std::string_view content) {
-    document = content;
+  HRESULT Open(ByteSource source) {
     library.reset(LoadXmlLite());
     if (!library) return HRESULT_FROM_WIN32(GetLastError());
     // GetProcAddress gives every function as one type; through void (*)() to the real one.
     const auto create = reinterpret_cast<CreateXmlReaderFunction>(
         reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "CreateXmlReader")));
     if (!create) return HRESULT_FROM_WIN32(GetLastError());
-    stream = std::make_unique<DocumentStream>(content);
+    stream = std::make_unique<DocumentStream>(std::move(source));
     void* made = nullptr;
     HRESULT status = create(__uuidof(IXmlReader), &made, nullptr);
     if (FAILED(status)) return status;
@@ -222,8 +255,8 @@ struct XmlPullReader::Parser {
   }
 };
 
-XmlPullReader::XmlPullReader(std::string_view text) : parser_(std::make_unique<Parser>(current_)) {
-  if (const HRESULT status = parser_->Open(text); FAILED(status)) {
+XmlPullReader::XmlPullReader(ByteSource source) : parser_(std::make_unique<Parser>(current_)) {
+  if (const HRESULT status = parser_->Open(std::move(source)); FAILED(status)) {
     parser_->reader.reset();
     parser_->Fail(status);
     current_.failure.fault = XmlFault::NoParser;
@@ -253,7 +286,7 @@ XmlEvent XmlPullReader::ReadNext() {
     // A document that ends inside an element is cut short, whether XmlLite says so or not.
     if (status == S_FALSE &&
         (p.open_elements > 0 ||
-         (!p.root.empty() && !EndsWithRoot(p.document, p.root, p.root_empty)))) {
+         (!p.root.empty() && !EndsWithRoot(p.stream->End(), p.root, p.root_empty)))) {
       return p.Fail(MX_E_INPUTEND);
     }
     if (status == S_FALSE) {

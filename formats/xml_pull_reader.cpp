@@ -1,5 +1,7 @@
 #include "formats/xml_pull_reader.h"
 
+#include "text/ascii_text.h"
+
 namespace quorvane {
 
 XmlEvent XmlPullReader::Next() {
@@ -30,6 +32,17 @@ Diagnostic XmlReadFailure(const XmlFailure& failure) {
           .number = failure.code,
           .subject = failure.library,
           .xml = failure.fault};
+}
+
+ByteSource NotingText(ByteSource source, bool& seen) {
+  return [source = std::move(source), &seen](std::span<char> buffer) {
+    const std::size_t size = source(buffer);
+    if (!seen) {
+      seen = std::string_view(buffer.data(), size).find_first_not_of(kWhiteSpace) !=
+             std::string_view::npos;
+    }
+    return size;
+  };
 }
 
 bool Finished(XmlEvent event) {

@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "formats/byte_source.h"
 #include "messages/diagnostic.h"
 
-// The one XML parser of the map floor, a pull reader over a document held in memory: the readers
-// of GPX and KML walk it one event at a time, so that a document of any size is read in memory
-// that grows with its points, not with its elements. Each platform has its own behind this
-// header: Expat on Linux, given the document in pieces (posix_xml_pull_reader.cpp), XmlLite on
-// Windows (windows_xml_pull_reader.cpp). Neither ever loads anything from the network or a file,
+// The one XML parser of the map floor, a pull reader over a document that comes in pieces: the
+// readers of GPX and KML walk it one event at a time, so that a document of any size is read in
+// memory that grows with its points, neither with its elements nor with its bytes. Each platform
+// has its own behind this header: Expat on Linux (posix_xml_pull_reader.cpp), XmlLite on Windows
+// (windows_xml_pull_reader.cpp). Neither ever loads anything from the network or a file,
 // and a DOCTYPE is refused whatever it declares: no entity of a document is ever expanded.
 namespace quorvane {
 
@@ -34,9 +35,11 @@ struct XmlFailure {
 
 class XmlPullReader {
  public:
-  // `text` is the whole document in any encoding that it declares or that its first bytes show
-  // (UTF-8 when neither says); it must outlive the reader.
-  explicit XmlPullReader(std::string_view text);
+  // The document from `source`, in any encoding that it declares or that its first bytes show
+  // (UTF-8 when neither says).
+  explicit XmlPullReader(ByteSource source);
+  // The whole document in memory; it must outlive the reader.
+  explicit XmlPullReader(std::string_view text) : XmlPullReader(SourceOf(text)) {}
   ~XmlPullReader();
   XmlPullReader(const XmlPullReader&) = delete;
   XmlPullReader& operator=(const XmlPullReader&) = delete;
@@ -75,6 +78,10 @@ class XmlPullReader {
 
 // A failure as a reader reports it.
 [[nodiscard]] Diagnostic XmlReadFailure(const XmlFailure& failure);
+
+// `source`, noting in `seen` whether it gave anything but blanks: a document of nothing else is
+// empty, not broken.
+[[nodiscard]] ByteSource NotingText(ByteSource source, bool& seen);
 
 // Whether the reader has reached the end of the document, complete or not: nothing follows.
 [[nodiscard]] bool Finished(XmlEvent event);

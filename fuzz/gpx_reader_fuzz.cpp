@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  static_cast<void>(quorvane::fuzzing::ReadChecked(quorvane::ReadGpx, text));
+  const quorvane::ImportResult whole = quorvane::fuzzing::ReadChecked(quorvane::ReadGpx, text);
+  quorvane::fuzzing::CheckStreamed(quorvane::ReadGpxFrom, text, whole);
   return 0;
 }

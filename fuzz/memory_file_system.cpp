@@ -14,9 +14,11 @@ class MemoryReadableFile final : public ReadableFile {
 
   std::optional<std::uint64_t> Length() override { return bytes_.size(); }
 
-  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
-    const std::size_t count = std::min(buffer.size(), bytes_.size());
-    if (count > 0) std::memcpy(buffer.data(), bytes_.data(), count);
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::byte> buffer) override {
+    if (offset >= bytes_.size()) return 0;
+    const std::size_t count =
+        std::min(buffer.size(), bytes_.size() - static_cast<std::size_t>(offset));
+    if (count > 0) std::memcpy(buffer.data(), bytes_.data() + offset, count);
     return count;
   }
 

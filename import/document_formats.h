@@ -33,6 +33,8 @@ namespace quorvane {
 
 // A document's points, from its bytes.
 using PointReader = ImportResult (*)(std::string_view bytes, PointTaker taker);
+// The same from its bytes as they come, for a reader that never needs the whole document.
+using PointStreamReader = ImportResult (*)(ByteSource source, PointTaker taker);
 
 // A writer of a document on `stream`. `symbol` is the sym text of every GPX waypoint (empty for
 // none); the other formats have no such field and ignore it.
@@ -60,6 +62,8 @@ struct DocumentFormat {
   bool exported = false;
   // nullptr: not read.
   PointReader read = nullptr;
+  // nullptr: read from the whole document only.
+  PointStreamReader read_stream = nullptr;
   // nullptr: not written.
   DocumentWriterMaker write = nullptr;
 };
@@ -81,11 +85,13 @@ inline constexpr std::array kDocumentFormats = {
                    .extension = kGpxExtension,
                    .exported = true,
                    .read = ReadGpx,
+                   .read_stream = ReadGpxFrom,
                    .write = MakeDocumentWriter<GpxDumpWriter>},
     DocumentFormat{.name = "KML",
                    .extension = kKmlExtension,
                    .exported = true,
                    .read = ReadKml,
+                   .read_stream = ReadKmlFrom,
                    .write = MakeDocumentWriter<KmlDumpWriter>},
     DocumentFormat{.name = "KMZ", .extension = kKmzExtension, .text = false, .read = ReadKmz},
     DocumentFormat{.name = "CSV",

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -43,39 +44,51 @@ bool StartsAsText(std::span<const std::byte> first) {
 
 enum class FileRead { Read, NotRead, NoText };
 
-// The whole file through the file layer, which holds it against other openers while it is read;
-// NotRead after the message that says why. With `text_only`, a file whose first bytes are no
-// text is NoText, and only those bytes were read.
-FileRead ReadWholeFile(const FileSystem& files, std::string_view path, bool text_only,
-                       MessageSink& sink, std::string& bytes) {
+// A document's file, open through the file layer, which holds it against other openers while it
+// is read; NotRead after the message that says why. With `text_only`, a file whose first bytes
+// are no text is NoText, and only those bytes were read.
+struct OpenedDocument {
+  FileRead status = FileRead::NotRead;
+  std::unique_ptr<ReadableFile> file;
+  std::optional<std::uint64_t> length;
+};
+
+OpenedDocument OpenDocument(const FileSystem& files, std::string_view path, bool text_only,
+                            MessageSink& sink) {
   OpenResult<ReadableFile> opened = files.OpenForReading(path);
   if (!opened.file) {
     if (const auto told = OpenFailureDiagnostic(opened.cause, path, MessageCause::ReadFailed)) {
       sink.Tell(*told);
     }
-    return FileRead::NotRead;
+    return {};
   }
-  ReadableFile& file = *opened.file;
-  const std::optional<std::uint64_t> length = file.Length();
-  if (length && text_only) {
+  OpenedDocument document;
+  document.status = FileRead::Read;
+  document.file = std::move(opened.file);
+  ReadableFile& file = *document.file;
+  document.length = file.Length();
+  if (document.length && text_only) {
     std::array<std::byte, kFirstBytes> first;
-    const std::optional<std::size_t> delivered =
-        file.ReadFromStart(std::span(first).first(std::min<std::uint64_t>(*length, kFirstBytes)));
+    const std::optional<std::size_t> delivered = file.ReadFromStart(
+        std::span(first).first(std::min<std::uint64_t>(*document.length, kFirstBytes)));
     if (delivered && !StartsAsText(std::span(first).first(*delivered))) {
       file.Close();
-      return FileRead::NoText;
+      OpenedDocument refused;
+      refused.status = FileRead::NoText;
+      return refused;
     }
   }
-  if (length && *length <= bytes.max_size()) bytes.resize(static_cast<std::size_t>(*length));
+  return document;
+}
+
+// The whole of an open document's file; false when it could not be read.
+bool ReadWhole(OpenedDocument& document, std::string& bytes) {
+  const std::optional<std::uint64_t> length = document.length;
+  if (!length || *length > bytes.max_size()) return false;
+  bytes.resize(static_cast<std::size_t>(*length));
   const std::optional<std::size_t> delivered =
-      length ? file.ReadFromStart(std::as_writable_bytes(std::span(bytes))) : std::nullopt;
-  if (!delivered || *delivered != bytes.size()) {
-    sink.Tell(FileDiagnostic(MessageCause::ReadFailed, path));
-    file.Close();
-    return FileRead::NotRead;
-  }
-  file.Close();
-  return FileRead::Read;
+      document.file->ReadFromStart(std::as_writable_bytes(std::span(bytes)));
+  return delivered && *delivered == bytes.size();
 }
 
 }  // namespace
@@ -95,9 +108,9 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
     input.status = PrepareStatus::NoInput;
     return input;
   }
-  std::string bytes;
   ToldSink told(sink_);
-  switch (ReadWholeFile(files_, input_path, IsTextDocument(input_path), told, bytes)) {
+  OpenedDocument opened = OpenDocument(files_, input_path, IsTextDocument(input_path), told);
+  switch (opened.status) {
     case FileRead::Read:
       break;
     case FileRead::NotRead:
@@ -123,8 +136,33 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
       ++input.skipped;
     }
   };
-  ImportResult document = ReadPointDocument(input_path, bytes, take);
-  std::string().swap(bytes);
+  // A reader that takes the document as it comes reads it from the file piece by piece; the
+  // others get its bytes whole.
+  bool read = true;
+  ImportResult document;
+  if (IsStreamedDocument(input_path)) {
+    std::uint64_t offset = 0;
+    const ByteSource source = [&](std::span<char> buffer) -> std::size_t {
+      const std::optional<std::size_t> delivered =
+          read ? opened.file->ReadAt(offset, std::as_writable_bytes(buffer)) : std::nullopt;
+      read = delivered.has_value();
+      offset += delivered.value_or(0);
+      return delivered.value_or(0);
+    };
+    document = ReadPointDocumentFrom(input_path, source, take);
+  } else {
+    std::string bytes;
+    read = ReadWhole(opened, bytes);
+    if (read) document = ReadPointDocument(input_path, bytes, take);
+  }
+  opened.file->Close();
+  if (!read) {
+    PreparedInput failed;
+    failed.status = PrepareStatus::NotRead;
+    failed.problem = FileDiagnostic(MessageCause::ReadFailed, input_path);
+    told.Tell(*failed.problem);
+    return failed;
+  }
   if (document.failure != ImportFailure::None) {
     PreparedInput failed;
     failed.status = document.failure == ImportFailure::Unreadable ? PrepareStatus::Unreadable

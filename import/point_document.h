@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/byte_source.h"
 #include "formats/imported_point.h"
 
 namespace quorvane {
@@ -22,5 +23,13 @@ namespace quorvane {
 // The points of a document, read by the reader its extension names.
 [[nodiscard]] ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes,
                                              PointTaker taker = {});
+
+// Whether the reader of such a document takes it as it comes (ReadPointDocumentFrom), never
+// holding it whole.
+[[nodiscard]] bool IsStreamedDocument(std::string_view native_name);
+
+// The points of such a document, from its bytes as they come.
+[[nodiscard]] ImportResult ReadPointDocumentFrom(std::string_view native_name, ByteSource source,
+                                                 PointTaker taker = {});
 
 }  // namespace quorvane

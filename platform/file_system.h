@@ -29,9 +29,13 @@ class ReadableFile {
   virtual ~ReadableFile() = default;
   // The file's length in bytes, or std::nullopt when it cannot be taken.
   virtual std::optional<std::uint64_t> Length() = 0;
-  // Reads from the start of the file into `buffer` until it is full or the file ends. Returns
-  // the number of bytes delivered, or std::nullopt on an error.
-  virtual std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) = 0;
+  // Reads from byte `offset` of the file into `buffer` until it is full or the file ends.
+  // Returns the number of bytes delivered, or std::nullopt on an error.
+  virtual std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::byte> buffer) = 0;
+  // The same from the start of the file.
+  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) {
+    return ReadAt(0, buffer);
+  }
   // Closes the file and releases its lock; false when the close reported an error.
   virtual bool Close() = 0;
 };

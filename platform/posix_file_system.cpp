@@ -64,12 +64,12 @@ class PosixReadableFile final : public ReadableFile {
     return length_;
   }
 
-  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::byte> buffer) override {
     if (!fd_.IsOpen()) return std::nullopt;
     std::size_t done = 0;
     while (done < buffer.size()) {
-      const ssize_t got =
-          ::pread(fd_.Get(), buffer.data() + done, buffer.size() - done, static_cast<off_t>(done));
+      const ssize_t got = ::pread(fd_.Get(), buffer.data() + done, buffer.size() - done,
+                                  static_cast<off_t>(offset + done));
       if (got < 0) {
         if (errno == EINTR) continue;
         return std::nullopt;

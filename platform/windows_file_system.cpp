@@ -114,9 +114,10 @@ class WindowsReadableFile final : public ReadableFile {
     return static_cast<std::uint64_t>(size.QuadPart);
   }
 
-  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::byte> buffer) override {
     if (!file_.IsOpen()) return std::nullopt;
     LARGE_INTEGER start{};
+    start.QuadPart = static_cast<LONGLONG>(offset);
     if (!::SetFilePointerEx(file_.Get(), start, nullptr, FILE_BEGIN)) return std::nullopt;
     std::size_t done = 0;
     while (done < buffer.size()) {

@@ -13,6 +13,8 @@ template <typename... Domain>
 struct Overloaded : Domain... {
   using Domain::operator()...;
 };
+template <typename... Domain>
+Overloaded(Domain...) -> Overloaded<Domain...>;
 
 }  // namespace
 

@@ -167,13 +167,18 @@ class GpxContent {
 }  // namespace
 
 ImportResult ReadGpx(std::string_view text, PointTaker taker) {
-  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+  return ReadGpxFrom(SourceOf(text), std::move(taker));
+}
+
+ImportResult ReadGpxFrom(ByteSource source, PointTaker taker) {
+  bool seen = false;
+  XmlPullReader xml(NotingText(std::move(source), seen));
+  XmlEvent event = xml.Next();
+  while (event == XmlEvent::Text) event = xml.Next();
+  if (!seen && Finished(event)) {
     return FailedImport(ImportFailure::NotThisFormat,
                         {.code = ReadProblem::Empty, .format = "GPX"});
   }
-  XmlPullReader xml(text);
-  XmlEvent event = xml.Next();
-  while (event == XmlEvent::Text) event = xml.Next();
   if (event == XmlEvent::StartElement && xml.LocalName() != "gpx") {
     return FailedImport(
         ImportFailure::NotThisFormat,

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "formats/byte_source.h"
 #include "formats/imported_point.h"
 
 namespace quorvane {
@@ -15,5 +16,7 @@ inline constexpr std::string_view kGpxExtension = "gpx";
 // refused: no entity of it is ever expanded.
 // With a `taker`, each point goes to it as it is read (ImportResult::taker).
 [[nodiscard]] ImportResult ReadGpx(std::string_view text, PointTaker taker = {});
+// The same from a document that comes in pieces, which is never held whole.
+[[nodiscard]] ImportResult ReadGpxFrom(ByteSource source, PointTaker taker = {});
 
 }  // namespace quorvane

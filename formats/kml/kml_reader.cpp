@@ -376,13 +376,18 @@ void TakePlacemark(Placemark placemark, int where, ImportResult& result) {
 }  // namespace
 
 ImportResult ReadKml(std::string_view text, PointTaker taker) {
-  if (Trimmed(text, kWhiteSpace).empty()) {
+  return ReadKmlFrom(SourceOf(text), std::move(taker));
+}
+
+ImportResult ReadKmlFrom(ByteSource source, PointTaker taker) {
+  bool seen = false;
+  XmlPullReader xml(NotingText(std::move(source), seen));
+  XmlEvent event = xml.Next();
+  while (event == XmlEvent::Text) event = xml.Next();
+  if (!seen && Finished(event)) {
     return FailedImport(ImportFailure::NotThisFormat,
                         {.code = ReadProblem::Empty, .format = "KML"});
   }
-  XmlPullReader xml(text);
-  XmlEvent event = xml.Next();
-  while (event == XmlEvent::Text) event = xml.Next();
   if (event == XmlEvent::StartElement && xml.LocalName() != "kml") {
     return FailedImport(
         ImportFailure::NotThisFormat,

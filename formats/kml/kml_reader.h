@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "formats/byte_source.h"
 #include "formats/imported_point.h"
 
 namespace quorvane {
@@ -14,5 +15,7 @@ inline constexpr std::string_view kKmlExtension = "kml";
 // text, and the ExtendedData of Quorvane's own dumps. A DOCTYPE is refused.
 // With a `taker`, each point goes to it as it is read (ImportResult::taker).
 [[nodiscard]] ImportResult ReadKml(std::string_view text, PointTaker taker = {});
+// The same from a document that comes in pieces, which is never held whole.
+[[nodiscard]] ImportResult ReadKmlFrom(ByteSource source, PointTaker taker = {});
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -561,6 +562,63 @@ struct KmlCase {
   std::vector<ExpectedPoint> points;
   std::vector<std::string> notices;
 };
+
+// A document read from a file comes a piece at a time: read a byte at a time, each document ends
+// as it does read whole, wherever a character, a name or a token is cut between two pieces.
+TEST(XmlReaders, ReadAPieceAtATimeAsTheyReadTheWhole) {
+  std::string utf16;
+  for (const char16_t unit : std::u16string_view(
+           u"\uFEFF<gpx><wpt lat=\"35\" lon=\"139\"><name>東京</name></wpt></gpx>")) {
+    utf16 += static_cast<char>(unit & 0xFF);
+    utf16 += static_cast<char>(unit >> 8);
+  }
+  struct Case {
+    std::string_view what;
+    ImportResult (*read)(std::string_view, PointTaker);
+    ImportResult (*read_from)(ByteSource, PointTaker);
+    std::string text;
+  };
+  const Case cases[] = {
+      {"GPX", ReadGpx, ReadGpxFrom,
+       "<?xml version=\"1.0\"?>\n<gpx><wpt lat=\"35.1\" lon=\"139.2\"><name>東京タワー 😀</name>"
+       "<desc>a &amp; b</desc></wpt><trk/></gpx>\n"},
+      {"UTF-16 GPX", ReadGpx, ReadGpxFrom, utf16},
+      {"KML", ReadKml, ReadKmlFrom,
+       "<kml><Document><Placemark><name>浅草寺</name><Point><coordinates>139.79,35.71"
+       "</coordinates></Point></Placemark><Placemark><LineString/></Placemark></Document></kml>"},
+      {"nothing", ReadGpx, ReadGpxFrom, ""},
+      {"blanks", ReadKml, ReadKmlFrom, " \r\n\t "},
+      {"cut short", ReadGpx, ReadGpxFrom, "<gpx>\n<wpt lat=\"35\" lon=\"139\"><na"},
+      {"another format", ReadKml, ReadKmlFrom, "<gpx/>"},
+      {"a DOCTYPE", ReadGpx, ReadGpxFrom, "<!DOCTYPE gpx [<!ENTITY a \"b\">]><gpx/>"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const ImportResult whole = test.read(test.text, {});
+    std::string_view rest = test.text;
+    const ImportResult pieces = test.read_from(
+        [&rest](std::span<char> buffer) -> std::size_t {
+          if (rest.empty() || buffer.empty()) return 0;
+          buffer[0] = rest.front();
+          rest.remove_prefix(1);
+          return 1;
+        },
+        {});
+    EXPECT_EQ(pieces.failure, whole.failure) << Why(whole);
+    ASSERT_EQ(pieces.problem.has_value(), whole.problem.has_value());
+    if (whole.problem) {
+      EXPECT_EQ(pieces.problem->code, whole.problem->code);
+      EXPECT_EQ(pieces.problem->line, whole.problem->line);
+    }
+    EXPECT_EQ(pieces.notices, whole.notices);
+    ASSERT_EQ(pieces.points.size(), whole.points.size());
+    for (std::size_t k = 0; k < whole.points.size(); ++k) {
+      EXPECT_EQ(pieces.points[k].name, whole.points[k].name);
+      EXPECT_EQ(pieces.points[k].extra_text, whole.points[k].extra_text);
+      EXPECT_EQ(pieces.points[k].position.longitude, whole.points[k].position.longitude);
+    }
+  }
+}
 
 TEST(KmlReader, TakesPlacemarksWithAPointFromTheDocumentsOfOtherPrograms) {
   const KmlCase cases[] = {

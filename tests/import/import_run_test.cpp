@@ -196,6 +196,25 @@ TEST_F(ImportRunTest, AFileThatCannotBeReadIsToldByItsCause) {
   }
 }
 
+// A document is read from its file as its reader takes it; a read that fails on the way, after
+// points were taken, leaves none of them.
+TEST_F(ImportRunTest, AReadErrorInTheMiddleOfADocumentLeavesNoPoint) {
+  std::string gpx = "<gpx>\n";
+  for (int k = 0; k < 3000; ++k) gpx += "<wpt lat=\"35.1\" lon=\"139.1\"><name>p</name></wpt>\n";
+  WriteAllBytes(folder_ / "a.gpx", gpx + "</gpx>\n");
+  files_.fail_read_from = gpx.size() / 2;
+  const PreparedInput input = run_.Prepare(Name("a.gpx"), Preparer());
+  EXPECT_EQ(input.status, PrepareStatus::NotRead);
+  EXPECT_TRUE(input.points.empty());
+  EXPECT_TRUE(input.warnings.empty());
+  ASSERT_EQ(sink_.told.size(), 1u);
+  EXPECT_EQ(sink_.told[0], FileDiagnostic(MessageCause::ReadFailed, Name("a.gpx")));
+  EXPECT_EQ(input.problem, sink_.told[0]);
+
+  files_.fail_read_from.reset();
+  EXPECT_EQ(run_.Prepare(Name("a.gpx"), Preparer()).points.size(), 3000u);
+}
+
 TEST_F(ImportRunTest, DocumentsThatAreNoneAreRefusedWithTheReadersWords) {
   struct Case {
     std::string file;

@@ -16,12 +16,17 @@ class ScriptedReadableFile final : public ReadableFile {
     return real_->Length();
   }
 
-  std::optional<std::size_t> ReadFromStart(std::span<std::byte> buffer) override {
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::byte> buffer) override {
     if (script_.fail_read) return std::nullopt;
-    if (script_.short_read_bytes) {
-      buffer = buffer.first(std::min(buffer.size(), *script_.short_read_bytes));
+    if (const std::optional<std::size_t> from = script_.fail_read_from) {
+      if (offset >= *from) return std::nullopt;
+      buffer = buffer.first(std::min<std::uint64_t>(buffer.size(), *from - offset));
     }
-    return real_->ReadFromStart(buffer);
+    if (const std::optional<std::size_t> delivers = script_.short_read_bytes) {
+      if (offset >= *delivers) return 0;
+      buffer = buffer.first(std::min<std::uint64_t>(buffer.size(), *delivers - offset));
+    }
+    return real_->ReadAt(offset, buffer);
   }
 
   bool Close() override {

@@ -21,6 +21,7 @@ class ScriptedFileSystem : public FileSystem {
   bool fail_length = false;
   bool fail_read = false;
   std::optional<std::size_t> short_read_bytes;  // deliver only this many bytes
+  std::optional<std::size_t> fail_read_from;    // reads fail from this byte on
   bool fail_reader_close = false;
   // After a successful open for replacing:
   bool fail_reserve = false;                          // no room for the content (a full disk)
