@@ -11,6 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const quorvane::ImportResult result = quorvane::fuzzing::ReadChecked(quorvane::ReadCsv, text);
+  quorvane::fuzzing::CheckStreamed(quorvane::ReadCsvFrom, text, result);
   const auto lines =
       1 + std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
   for (const quorvane::ImportedPoint& point : result.points) {

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "formats/kml/kml_reader.h"
+#include "import/document_formats.h"
 #include "map_reader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const quorvane::ImportResult whole = quorvane::fuzzing::ReadChecked(quorvane::ReadKml, text);
-  quorvane::fuzzing::CheckStreamed(quorvane::ReadKmlFrom, text, whole);
+  quorvane::fuzzing::CheckStreamed(quorvane::ReadOnce<quorvane::ReadKmlFrom>, text, whole);
   return 0;
 }

@@ -34,7 +34,7 @@ inline void CheckImportResult(const ImportResult& result) {
 }
 
 using Reader = ImportResult (*)(std::string_view, PointTaker);
-using StreamReader = ImportResult (*)(ByteSource, PointTaker);
+using StreamReader = ImportResult (*)(const DocumentSource&, PointTaker);
 
 inline bool SamePoints(const ImportedPoint& a, const ImportedPoint& b) {
   return a.where == b.where && a.name == b.name && a.extra_text == b.extra_text &&
@@ -68,13 +68,14 @@ inline ImportResult ReadChecked(Reader read, std::string_view bytes) {
 inline void CheckStreamed(StreamReader read_from, std::string_view bytes,
                           const ImportResult& whole) {
   const std::size_t piece = bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 17;
-  std::string_view rest = bytes;
   const ImportResult streamed = read_from(
-      [&rest, piece](std::span<char> buffer) {
-        const std::size_t size = std::min({buffer.size(), rest.size(), piece});
-        std::copy_n(rest.data(), size, buffer.data());
-        rest.remove_prefix(size);
-        return size;
+      [bytes, piece]() -> ByteSource {
+        return [rest = bytes, piece](std::span<char> buffer) mutable {
+          const std::size_t size = std::min({buffer.size(), rest.size(), piece});
+          std::copy_n(rest.data(), size, buffer.data());
+          rest.remove_prefix(size);
+          return size;
+        };
       },
       {});
   QUORVANE_FUZZ_CHECK(streamed.failure == whole.failure);

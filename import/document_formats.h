@@ -34,7 +34,13 @@ namespace quorvane {
 // A document's points, from its bytes.
 using PointReader = ImportResult (*)(std::string_view bytes, PointTaker taker);
 // The same from its bytes as they come, for a reader that never needs the whole document.
-using PointStreamReader = ImportResult (*)(ByteSource source, PointTaker taker);
+using PointStreamReader = ImportResult (*)(const DocumentSource& document, PointTaker taker);
+
+// A reader that reads a document once, as it comes, as the table takes one.
+template <ImportResult (*Read)(ByteSource, PointTaker)>
+ImportResult ReadOnce(const DocumentSource& document, PointTaker taker) {
+  return Read(document(), std::move(taker));
+}
 
 // A writer of a document on `stream`. `symbol` is the sym text of every GPX waypoint (empty for
 // none); the other formats have no such field and ignore it.
@@ -85,22 +91,24 @@ inline constexpr std::array kDocumentFormats = {
                    .extension = kGpxExtension,
                    .exported = true,
                    .read = ReadGpx,
-                   .read_stream = ReadGpxFrom,
+                   .read_stream = ReadOnce<ReadGpxFrom>,
                    .write = MakeDocumentWriter<GpxDumpWriter>},
     DocumentFormat{.name = "KML",
                    .extension = kKmlExtension,
                    .exported = true,
                    .read = ReadKml,
-                   .read_stream = ReadKmlFrom,
+                   .read_stream = ReadOnce<ReadKmlFrom>,
                    .write = MakeDocumentWriter<KmlDumpWriter>},
     DocumentFormat{.name = "KMZ", .extension = kKmzExtension, .text = false, .read = ReadKmz},
     DocumentFormat{.name = "CSV",
                    .extension = kCsvExtension,
                    .exported = true,
                    .read = ReadCsv,
+                   .read_stream = ReadCsvFrom,
                    .write = MakeDocumentWriter<CsvDumpWriter>},
     // The reader finds the separator; a written table is CSV.
-    DocumentFormat{.name = "TSV", .extension = kTsvExtension, .read = ReadCsv},
+    DocumentFormat{
+        .name = "TSV", .extension = kTsvExtension, .read = ReadCsv, .read_stream = ReadCsvFrom},
     // A point file read back; point files are written by the conversion and the import.
     DocumentFormat{
         .name = "point file", .extension = PointTable::kExtension, .read = ReadPointFile},

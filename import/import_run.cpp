@@ -141,15 +141,16 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
   bool read = true;
   ImportResult document;
   if (IsStreamedDocument(input_path)) {
-    std::uint64_t offset = 0;
-    const ByteSource source = [&](std::span<char> buffer) -> std::size_t {
-      const std::optional<std::size_t> delivered =
-          read ? opened.file->ReadAt(offset, std::as_writable_bytes(buffer)) : std::nullopt;
-      read = delivered.has_value();
-      offset += delivered.value_or(0);
-      return delivered.value_or(0);
+    const DocumentSource from_start = [&] {
+      return [&read, &opened, offset = std::uint64_t{0}](std::span<char> buffer) mutable {
+        const std::optional<std::size_t> delivered =
+            read ? opened.file->ReadAt(offset, std::as_writable_bytes(buffer)) : std::nullopt;
+        read = delivered.has_value();
+        offset += delivered.value_or(0);
+        return delivered.value_or(0);
+      };
     };
-    document = ReadPointDocumentFrom(input_path, source, take);
+    document = ReadPointDocumentFrom(input_path, from_start, take);
   } else {
     std::string bytes;
     read = ReadWhole(opened, bytes);

@@ -36,10 +36,10 @@ bool IsStreamedDocument(std::string_view native_name) {
   return format != nullptr && format->read_stream != nullptr;
 }
 
-ImportResult ReadPointDocumentFrom(std::string_view native_name, ByteSource source,
+ImportResult ReadPointDocumentFrom(std::string_view native_name, const DocumentSource& document,
                                    PointTaker taker) {
   if (const DocumentFormat* format = ReadFormatOf(native_name); format && format->read_stream) {
-    return format->read_stream(std::move(source), std::move(taker));
+    return format->read_stream(document, std::move(taker));
   }
   return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoReader});
 }

@@ -29,7 +29,8 @@ namespace quorvane {
 [[nodiscard]] bool IsStreamedDocument(std::string_view native_name);
 
 // The points of such a document, from its bytes as they come.
-[[nodiscard]] ImportResult ReadPointDocumentFrom(std::string_view native_name, ByteSource source,
+[[nodiscard]] ImportResult ReadPointDocumentFrom(std::string_view native_name,
+                                                 const DocumentSource& document,
                                                  PointTaker taker = {});
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "formats/byte_source.h"
 #include "formats/imported_point.h"
 
 namespace quorvane {
@@ -20,5 +21,8 @@ inline constexpr std::string_view kTsvExtension = "tsv";
 // 音声 or サウンド.
 // With a `taker`, each point goes to it as it is read (ImportResult::taker).
 [[nodiscard]] ImportResult ReadCsv(std::string_view bytes, PointTaker taker = {});
+// The same from a table that can be read more than once: a UTF-8 table is read as it comes, never
+// held whole, once a first reading has found it to be UTF-8.
+[[nodiscard]] ImportResult ReadCsvFrom(const DocumentSource& document, PointTaker taker = {});
 
 }  // namespace quorvane

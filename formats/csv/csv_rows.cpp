@@ -1,12 +1,16 @@
 #include "formats/csv/csv_rows.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quorvane {
 
 namespace {
 
 constexpr char kQuote = '"';
+
+// What is asked of a table's source at a time.
+constexpr std::size_t kPieceSize = 64 * 1024;
 
 // The line ends in a piece of text: CR LF, LF or a lone CR, as records end.
 int LineEnds(std::string_view text) {
@@ -55,12 +59,22 @@ void CsvRows::TakeLineEnd() {
 CsvRows::Step CsvRows::Next(CsvRow& row) {
   row.fields.clear();
   row.line = line_;
-  if (position_ >= text_.size()) return Step::End;
+  if (position_ >= text_.size()) return last_ ? Step::End : Step::NeedMore;
+  const std::size_t start = position_;
+  // A record that reaches the end of a text that is not the last may go on after it: it is
+  // given back whole once more of the table is there.
+  const auto need_more = [&] {
+    position_ = start;
+    line_ = row.line;
+    row.fields.clear();
+    return Step::NeedMore;
+  };
   for (;;) {
     std::string field;
     if (text_[position_] == kQuote) {
       const int opened = line_;
       if (!TakeQuoted(field)) {
+        if (!last_) return need_more();
         row.line = opened;
         position_ = text_.size();
         return Step::Unclosed;
@@ -70,17 +84,63 @@ CsvRows::Step CsvRows::Next(CsvRow& row) {
     const std::size_t end =
         std::min(text_.find_first_of(std::string_view(field_ends_, sizeof field_ends_), position_),
                  text_.size());
+    if (!last_ && (end == text_.size() || (text_[end] == '\r' && end + 1 == text_.size()))) {
+      return need_more();  // the field, or its CR LF, may go on
+    }
     field.append(text_.substr(position_, end - position_));
     position_ = end;
     row.fields.push_back(std::move(field));
     if (position_ < text_.size() && text_[position_] == separator_) {
       ++position_;
       if (position_ < text_.size()) continue;
+      if (!last_) return need_more();
       row.fields.emplace_back();  // a separator at the very end: one more empty field
       return Step::Row;
     }
     TakeLineEnd();
     return Step::Row;
+  }
+}
+
+bool StreamedCsvRows::Grow() {
+  if (ended_) return false;
+  buffer_.erase(0, position_);
+  position_ = 0;
+  const std::size_t wanted = buffer_.size() + std::max<std::size_t>(buffer_.size(), kPieceSize);
+  while (buffer_.size() < wanted) {
+    const std::size_t had = buffer_.size();
+    buffer_.resize(std::max(wanted, had + kPieceSize));
+    const std::size_t size = source_(std::span(buffer_).subspan(had));
+    buffer_.resize(had + size);
+    if (size == 0) {
+      ended_ = true;
+      break;
+    }
+  }
+  return true;
+}
+
+std::string_view StreamedCsvRows::Start() {
+  const auto has_first_line = [&] {
+    const std::size_t text = buffer_.find_first_not_of(" \t\r\n");
+    return text != std::string::npos && buffer_.find_first_of("\r\n", text) != std::string::npos;
+  };
+  while (!has_first_line() && Grow()) {
+  }
+  return buffer_;
+}
+
+CsvRows::Step StreamedCsvRows::Next(CsvRow& row) {
+  for (;;) {
+    const std::string_view rest = std::string_view(buffer_).substr(position_);
+    CsvRows rows(rest, separator_, line_, ended_);
+    const CsvRows::Step step = rows.Next(row);
+    if (step != CsvRows::Step::NeedMore) {
+      position_ += rows.Position();
+      line_ = rows.Line();
+      return step;
+    }
+    if (!Grow()) return CsvRows::Step::End;  // not reached: the last text never needs more
   }
 }
 

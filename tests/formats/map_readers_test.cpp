@@ -22,6 +22,7 @@
 #include "formats/gpx/gpx_reader.h"
 #include "formats/kml/kml_dump_writer.h"
 #include "formats/kml/kml_reader.h"
+#include "import/document_formats.h"
 #include "support/english_words.h"
 #include "support/notice_summary.h"
 
@@ -564,44 +565,56 @@ struct KmlCase {
 };
 
 // A document read from a file comes a piece at a time: read a byte at a time, each document ends
-// as it does read whole, wherever a character, a name or a token is cut between two pieces.
-TEST(XmlReaders, ReadAPieceAtATimeAsTheyReadTheWhole) {
+// as it does read whole, wherever a character, a name, a token or a record is cut between two
+// pieces.
+TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
   std::string utf16;
   for (const char16_t unit : std::u16string_view(
            u"\uFEFF<gpx><wpt lat=\"35\" lon=\"139\"><name>東京</name></wpt></gpx>")) {
     utf16 += static_cast<char>(unit & 0xFF);
     utf16 += static_cast<char>(unit >> 8);
   }
+  const auto gpx = ReadOnce<ReadGpxFrom>;
+  const auto kml = ReadOnce<ReadKmlFrom>;
   struct Case {
     std::string_view what;
     ImportResult (*read)(std::string_view, PointTaker);
-    ImportResult (*read_from)(ByteSource, PointTaker);
+    ImportResult (*read_from)(const DocumentSource&, PointTaker);
     std::string text;
   };
   const Case cases[] = {
-      {"GPX", ReadGpx, ReadGpxFrom,
+      {"GPX", ReadGpx, gpx,
        "<?xml version=\"1.0\"?>\n<gpx><wpt lat=\"35.1\" lon=\"139.2\"><name>東京タワー 😀</name>"
        "<desc>a &amp; b</desc></wpt><trk/></gpx>\n"},
-      {"UTF-16 GPX", ReadGpx, ReadGpxFrom, utf16},
-      {"KML", ReadKml, ReadKmlFrom,
+      {"UTF-16 GPX", ReadGpx, gpx, utf16},
+      {"KML", ReadKml, kml,
        "<kml><Document><Placemark><name>浅草寺</name><Point><coordinates>139.79,35.71"
        "</coordinates></Point></Placemark><Placemark><LineString/></Placemark></Document></kml>"},
-      {"nothing", ReadGpx, ReadGpxFrom, ""},
-      {"blanks", ReadKml, ReadKmlFrom, " \r\n\t "},
-      {"cut short", ReadGpx, ReadGpxFrom, "<gpx>\n<wpt lat=\"35\" lon=\"139\"><na"},
-      {"another format", ReadKml, ReadKmlFrom, "<gpx/>"},
-      {"a DOCTYPE", ReadGpx, ReadGpxFrom, "<!DOCTYPE gpx [<!ENTITY a \"b\">]><gpx/>"},
+      {"nothing", ReadGpx, gpx, ""},
+      {"blanks", ReadKml, kml, " \r\n\t "},
+      {"cut short", ReadGpx, gpx, "<gpx>\n<wpt lat=\"35\" lon=\"139\"><na"},
+      {"another format", ReadKml, kml, "<gpx/>"},
+      {"a DOCTYPE", ReadGpx, gpx, "<!DOCTYPE gpx [<!ENTITY a \"b\">]><gpx/>"},
+      {"CSV", ReadCsv, ReadCsvFrom,
+       "\xEF\xBB\xBF\r\nname,lat,lon,desc\r\n東京駅,35.68,139.76,\"丸の内\r\n\"\"北口\"\"\"\r\n"
+       "\r\nb,35.1,139.1,\r\nc,x,139.1,\r\nd,35.2,139.2,"},
+      {"TSV", ReadCsv, ReadCsvFrom, "名称\t緯度\t経度\nа\t35\t139\r"},
+      {"CP932 CSV", ReadCsv, ReadCsvFrom, "name,lat,lon\n\x93\x8C\x8B\x9E,35,139\n"},
+      {"UTF-16 CSV", ReadCsv, ReadCsvFrom, std::string("\xFF\xFEn\0,\0", 6)},
+      {"a quote left open", ReadCsv, ReadCsvFrom, "name,lat,lon\na,35,139\n\"b,35,139\n"},
+      {"no header", ReadCsv, ReadCsvFrom, "\r\n \n"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     const ImportResult whole = test.read(test.text, {});
-    std::string_view rest = test.text;
     const ImportResult pieces = test.read_from(
-        [&rest](std::span<char> buffer) -> std::size_t {
-          if (rest.empty() || buffer.empty()) return 0;
-          buffer[0] = rest.front();
-          rest.remove_prefix(1);
-          return 1;
+        [&test]() -> ByteSource {
+          return [rest = std::string_view(test.text)](std::span<char> buffer) mutable {
+            if (rest.empty() || buffer.empty()) return std::size_t{0};
+            buffer[0] = rest.front();
+            rest.remove_prefix(1);
+            return std::size_t{1};
+          };
         },
         {});
     EXPECT_EQ(pieces.failure, whole.failure) << Why(whole);
@@ -613,6 +626,7 @@ TEST(XmlReaders, ReadAPieceAtATimeAsTheyReadTheWhole) {
     EXPECT_EQ(pieces.notices, whole.notices);
     ASSERT_EQ(pieces.points.size(), whole.points.size());
     for (std::size_t k = 0; k < whole.points.size(); ++k) {
+      EXPECT_EQ(pieces.points[k].where, whole.points[k].where);
       EXPECT_EQ(pieces.points[k].name, whole.points[k].name);
       EXPECT_EQ(pieces.points[k].extra_text, whole.points[k].extra_text);
       EXPECT_EQ(pieces.points[k].position.longitude, whole.points[k].position.longitude);
