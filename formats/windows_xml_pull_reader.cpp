@@ -149,7 +149,8 @@ class DocumentStream final : public ISequentialStream {
       if (piece > 0) length = piece;
     }
     std::memcpy(buffer, pending_.data(), length);
-    tail_.append(pending_, 0, length);
+    const std::size_t kept = std::min(length, kTailSize);
+    tail_.append(pending_, length - kept, kept);
     if (tail_.size() > kTailSize) tail_.erase(0, tail_.size() - kTailSize);
     pending_.erase(0, length);
     drained_ = drained_ || length == 0;

@@ -399,38 +399,25 @@ ImportResult ReadRows(Rows& rows, PointTaker taker) {
   return result;
 }
 
-// Whether the whole of `source` is UTF-8 after its byte order mark, if it has one; read a piece
-// at a time, a character cut between two pieces taken whole.
-bool IsUtf8Source(ByteSource source) {
+// Whether the whole of `source` is UTF-8 (its byte order mark, if it has one, is), read a piece
+// at a time: a character that a piece cuts is taken whole with the next.
+bool IsUtf8Source(const ByteSource& source) {
   std::string piece(64 * 1024, '\0');
-  std::string carried;  // the start of a character that the last piece cut
-  bool first = true;
+  std::string text;  // the start of a character that the last piece cut, then the next piece
   for (;;) {
     const std::size_t size = source(std::span(piece));
-    if (size == 0) return IsUtf8(carried);
-    std::string_view text(piece.data(), size);
-    std::string joined;
-    if (!carried.empty()) {
-      joined = carried + std::string(text);
-      text = joined;
-    }
-    if (first) {
-      text = SplitUtf8ByteOrderMark(text).text;
-      first = false;
-    }
-    // Up to three bytes at the end may be a character that the next piece completes.
-    std::size_t whole = text.size();
-    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
-      const auto byte = static_cast<unsigned char>(text[text.size() - back]);
-      if (byte >= 0xC0) {
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        if (length > back) whole = text.size() - back;
-        break;
+    if (size == 0) return IsUtf8(text);
+    text.append(piece, 0, size);
+    std::size_t position = 0;
+    while (position < text.size()) {
+      const Utf8Character character = DecodeUtf8At(text, position);
+      if (!character.valid) {
+        if (position + character.length < text.size()) return false;
+        break;  // maybe whole with what follows
       }
-      if (byte < 0x80) break;
+      position += character.length;
     }
-    if (!IsUtf8(text.substr(0, whole))) return false;
-    carried = std::string(text.substr(whole));
+    text.erase(0, position);
   }
 }
 
@@ -449,33 +436,14 @@ ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
 ImportResult ReadCsvFrom(const DocumentSource& document, PointTaker taker) {
   // A table in UTF-8, as most programs save it, is read as it comes, after a first reading that
   // makes sure of its encoding; one in UTF-16 or CP932 is converted whole.
-  char mark[2] = {};
-  const std::size_t marked = ReadFully(document(), std::span(mark));
-  const bool utf16 = std::string_view(mark, marked) == kUtf16LittleEndianMark ||
-                     std::string_view(mark, marked) == kUtf16BigEndianMark;
-  if (utf16 || !IsUtf8Source(document())) {
+  if (!IsUtf8Source(document())) {
     std::string bytes;
     const ByteSource source = document();
     std::string piece(64 * 1024, '\0');
     while (const std::size_t size = source(std::span(piece))) bytes.append(piece, 0, size);
     return ReadCsv(bytes, std::move(taker));
   }
-  ByteSource source = document();
-  char bom[3] = {};
-  const std::size_t start = ReadFully(source, std::span(bom));
-  const std::string_view opening(bom, start);
-  // The first bytes go back before the rest, but for a byte order mark.
-  const std::string kept(SplitUtf8ByteOrderMark(opening).text);
-  StreamedCsvRows rows([kept, at = std::size_t{0},
-                        source = std::move(source)](std::span<char> buffer) mutable -> std::size_t {
-    if (at < kept.size()) {
-      const std::size_t size = std::min(buffer.size(), kept.size() - at);
-      std::copy_n(kept.data() + at, size, buffer.data());
-      at += size;
-      return size;
-    }
-    return source(buffer);
-  });
+  StreamedCsvRows rows(document());
   rows.SetSeparator(SeparatorOf(rows.Start()));
   return ReadRows(rows, std::move(taker));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "text/utf8.h"
+
 namespace quorvane {
 
 namespace {
@@ -121,13 +123,17 @@ bool StreamedCsvRows::Grow() {
 }
 
 std::string_view StreamedCsvRows::Start() {
+  Grow();
+  // A byte order mark is no part of the table.
+  position_ = buffer_.size() - SplitUtf8ByteOrderMark(buffer_).text.size();
+  const auto rest = [&] { return std::string_view(buffer_).substr(position_); };
   const auto has_first_line = [&] {
-    const std::size_t text = buffer_.find_first_not_of(" \t\r\n");
-    return text != std::string::npos && buffer_.find_first_of("\r\n", text) != std::string::npos;
+    const std::size_t text = rest().find_first_not_of(" \t\r\n");
+    return text != std::string::npos && rest().find_first_of("\r\n", text) != std::string::npos;
   };
   while (!has_first_line() && Grow()) {
   }
-  return buffer_;
+  return rest();
 }
 
 CsvRows::Step StreamedCsvRows::Next(CsvRow& row) {

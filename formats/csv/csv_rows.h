@@ -67,8 +67,8 @@ class StreamedCsvRows {
  public:
   explicit StreamedCsvRows(ByteSource source) : source_(std::move(source)) {}
 
-  // The text that the table starts with, up to its first line end at least (the header row, for
-  // its separator), unless the table ends first.
+  // The text that the table starts with, after a byte order mark, up to its first line end at
+  // least (the header row, for its separator), unless the table ends first.
   [[nodiscard]] std::string_view Start();
   void SetSeparator(char separator) { separator_ = separator; }
 
