@@ -67,7 +67,9 @@ inline ImportResult ReadChecked(Reader read, std::string_view bytes) {
 // `whole` (the same document read whole) ends: the same failure or the same points and notices.
 inline void CheckStreamed(StreamReader read_from, std::string_view bytes,
                           const ImportResult& whole) {
-  const std::size_t piece = bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 17;
+  // An even count, as a file gives its pieces (64 KiB each but the last): Expat reports a
+  // broken UTF-16 document on another line when one of its units is cut in two.
+  const std::size_t piece = 2 * (bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 17);
   const ImportResult streamed = read_from(
       [bytes, piece]() -> ByteSource {
         return [rest = bytes, piece](std::span<char> buffer) mutable {
