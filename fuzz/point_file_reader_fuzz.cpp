@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "formats/pmf/point_file_reader.h"
+#include "import/document_formats.h"
 #include "map_reader_fuzz.h"
 #include "pointfile/coordinate_encoding.h"
 
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const quorvane::ImportResult result =
       quorvane::fuzzing::ReadChecked(quorvane::ReadPointFile, bytes);
+  quorvane::fuzzing::CheckStreamed(quorvane::ReadOnce<quorvane::ReadPointFileFrom>, bytes, result);
   for (const quorvane::ImportedPoint& point : result.points) {
     QUORVANE_FUZZ_CHECK(point.cp932_texts);
     QUORVANE_FUZZ_CHECK(point.longitude_dms.has_value());

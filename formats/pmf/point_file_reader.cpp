@@ -1,9 +1,12 @@
 #include "formats/pmf/point_file_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pointfile/coordinate_encoding.h"
@@ -168,28 +171,92 @@ std::optional<Diagnostic> TakeRecord(std::string_view line, int number, ImportRe
   return std::nullopt;
 }
 
+// The lines of a point file as its pieces come, each without its line end; only the line being
+// read and the rest of its piece are held.
+class SourceLines {
+ public:
+  enum class Step {
+    Line,  // the next line
+    End,   // the file ended after a line end
+    Cut,   // the file ends in a line that no line end closes
+  };
+
+  explicit SourceLines(ByteSource source) : source_(std::move(source)) {}
+
+  // Whether the file's first `size` bytes are a start that `is_start` takes, which are then
+  // taken; no more of the file is looked at.
+  [[nodiscard]] bool TakeStart(std::size_t size, bool (*is_start)(std::string_view)) {
+    while (text_.size() < size && Fill()) {
+    }
+    if (!is_start(std::string_view(text_).substr(0, size))) return false;
+    position_ = size;
+    searched_ = size;
+    return true;
+  }
+
+  // The line stays valid until the next call.
+  [[nodiscard]] Step Next(std::string_view& line) {
+    for (;;) {
+      const std::size_t end = text_.find(kLineEnd, searched_);
+      if (end != std::string::npos) {
+        line = std::string_view(text_).substr(position_, end - position_);
+        position_ = end + kLineEnd.size();
+        searched_ = position_;
+        return Step::Line;
+      }
+      // A line end may start at the last byte, with its rest in the next piece.
+      searched_ = std::max(position_, text_.size() - std::min(text_.size(), kLineEnd.size() - 1));
+      if (!Fill()) return position_ == text_.size() ? Step::End : Step::Cut;
+    }
+  }
+
+ private:
+  // Drops what was read and appends the next piece; false once the file has ended.
+  bool Fill() {
+    text_.erase(0, position_);
+    searched_ -= position_;
+    position_ = 0;
+    const std::size_t held = text_.size();
+    text_.resize(held + kPiece);
+    const std::size_t size = source_(std::span(text_).subspan(held));
+    text_.resize(held + size);
+    return size > 0;
+  }
+
+  static constexpr std::size_t kPiece = 64 * 1024;
+  ByteSource source_;
+  std::string text_;
+  std::size_t position_ = 0;  // where the next line starts
+  std::size_t searched_ = 0;  // no line end starts before this
+};
+
 }  // namespace
 
 ImportResult ReadPointFile(std::string_view bytes, PointTaker taker) {
-  if (!StartsWithPointFileHeader(bytes)) {
+  return ReadPointFileFrom(SourceOf(bytes), std::move(taker));
+}
+
+ImportResult ReadPointFileFrom(ByteSource source, PointTaker taker) {
+  SourceLines lines(std::move(source));
+  if (!lines.TakeStart(PointFileHeaderLineSize(), StartsWithPointFileHeader)) {
     return FailedImport(ImportFailure::NotThisFormat,
                         {.code = ReadProblem::NoPointFileHeader,
                          .subject = std::string(kPointFileHeader.readable)});
   }
-  bytes.remove_prefix(PointFileHeaderLineSize());
   ImportResult result;
   result.taker = std::move(taker);
-  for (int number = 2; !bytes.empty(); ++number) {
-    const std::size_t end = bytes.find(kLineEnd);
-    if (end == std::string_view::npos) {
-      return Damaged(number, {.code = ReadProblem::PointLineCut});
+  std::string_view line;
+  for (int number = 2;; ++number) {
+    switch (lines.Next(line)) {
+      case SourceLines::Step::End:
+        return result;
+      case SourceLines::Step::Cut:
+        return Damaged(number, {.code = ReadProblem::PointLineCut});
+      case SourceLines::Step::Line:
+        break;
     }
-    if (auto failure = TakeRecord(bytes.substr(0, end), number, result)) {
-      return Damaged(number, *failure);
-    }
-    bytes.remove_prefix(end + kLineEnd.size());
+    if (auto failure = TakeRecord(line, number, result)) return Damaged(number, *failure);
   }
-  return result;
 }
 
 }  // namespace quorvane

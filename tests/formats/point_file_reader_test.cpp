@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,17 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
   return text.replace(at, from.size(), to);
 }
 
+// A file as it comes when each piece is one byte: every line end and every character cut.
+ByteSource AByteAtATime(std::string_view bytes) {
+  return [rest = bytes](std::span<char> buffer) mutable {
+    if (rest.empty() || buffer.empty()) return std::size_t{0};
+    buffer[0] = rest.front();
+    rest.remove_prefix(1);
+    return std::size_t{1};
+  };
+}
+
+// Read whole and read a byte at a time: each file ends the same way, wherever it breaks.
 TEST(PointFileReader, RefusesADamagedFileNamingTheLine) {
   const std::string good = WorkedExample();
   const std::string two = good + good.substr(14);
@@ -88,14 +100,26 @@ TEST(PointFileReader, RefusesADamagedFileNamingTheLine) {
        "line 2: the length of its name does not match the name; the point file is damaged"},
       {"an empty line", good + "\r\n", ImportFailure::Unreadable,
        "line 3: no record of 24 groups and a checksum; the point file is damaged"},
+      {"the header cut", good.substr(0, 7), ImportFailure::NotThisFormat,
+       "no point file: its first line is not \"登録ポイント\""},
+      {"the header's line end cut", good.substr(0, 13), ImportFailure::NotThisFormat,
+       "no point file: its first line is not \"登録ポイント\""},
+      {"a lone CR ends the last line", good.substr(0, good.size() - 2) + "\r",
+       ImportFailure::Unreadable, "line 2: the line is cut short; the point file is damaged"},
   };
   for (const auto& each : cases) {
-    const ImportResult result = ReadPointFile(each.bytes);
-    EXPECT_EQ(result.failure, each.failure) << each.what;
-    EXPECT_EQ(Why(result), each.text) << each.what;
-    EXPECT_TRUE(result.points.empty()) << each.what;
+    for (const ImportResult& result :
+         {ReadPointFile(each.bytes), ReadPointFileFrom(AByteAtATime(each.bytes))}) {
+      EXPECT_EQ(result.failure, each.failure) << each.what;
+      EXPECT_EQ(Why(result), each.text) << each.what;
+      EXPECT_TRUE(result.points.empty()) << each.what;
+    }
   }
   EXPECT_EQ(ReadPointFile(two).points.size(), 2u);
+  const ImportResult pieces = ReadPointFileFrom(AByteAtATime(two));
+  ASSERT_EQ(pieces.points.size(), 2u) << Why(pieces);
+  EXPECT_EQ(pieces.points[1].where, 3);
+  EXPECT_EQ(pieces.points[1].name, ReadPointFile(two).points[1].name);
   const ImportResult empty = ReadPointFile(good.substr(0, 14));
   EXPECT_EQ(empty.failure, ImportFailure::None) << "a file of no points is a point file";
   EXPECT_TRUE(empty.points.empty());
