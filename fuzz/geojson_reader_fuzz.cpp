@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  static_cast<void>(quorvane::fuzzing::ReadChecked(quorvane::ReadGeoJson, text));
+  const quorvane::ImportResult whole = quorvane::fuzzing::ReadChecked(quorvane::ReadGeoJson, text);
+  quorvane::fuzzing::CheckStreamed(quorvane::ReadGeoJsonFrom, text, whole);
   return 0;
 }

@@ -81,11 +81,13 @@ inline constexpr std::array kDocumentFormats = {
                    .extension = kGeoJsonExtension,
                    .exported = true,
                    .read = ReadGeoJson,
+                   .read_stream = ReadGeoJsonFrom,
                    .write = MakeDocumentWriter<GeoJsonDumpWriter>},
     // Quorvane's own JSON dump, a list; GeoJSON's reader takes both.
     DocumentFormat{.name = "JSON",
                    .extension = kJsonExtension,
                    .read = ReadGeoJson,
+                   .read_stream = ReadGeoJsonFrom,
                    .write = MakeDocumentWriter<JsonDumpWriter>},
     DocumentFormat{.name = "GPX",
                    .extension = kGpxExtension,
@@ -110,8 +112,10 @@ inline constexpr std::array kDocumentFormats = {
     DocumentFormat{
         .name = "TSV", .extension = kTsvExtension, .read = ReadCsv, .read_stream = ReadCsvFrom},
     // A point file read back; point files are written by the conversion and the import.
-    DocumentFormat{
-        .name = "point file", .extension = PointTable::kExtension, .read = ReadPointFile},
+    DocumentFormat{.name = "point file",
+                   .extension = PointTable::kExtension,
+                   .read = ReadPointFile,
+                   .read_stream = ReadOnce<ReadPointFileFrom>},
 };
 
 // Called only when KnownFormat is asked for an extension the table has not, which then does not

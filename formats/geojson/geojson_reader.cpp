@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/utf8.h"
@@ -128,7 +132,7 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
       return;
     }
     point.position = *position;
-    result.points.push_back(std::move(point));
+    result.Add(std::move(point));
   } else if (type_name == "MultiPoint" && coordinates != geometry->end() &&
              coordinates->is_array()) {
     // One point per position; a dump's texts belong to a single point, so they are not used.
@@ -145,7 +149,7 @@ void TakeFeature(const Json& feature, int where, ImportResult& result) {
       }
       ImportedPoint one = point;
       one.position = *position;
-      result.points.push_back(std::move(one));
+      result.Add(std::move(one));
     }
   } else {
     result.notices.push_back({.code = NoticeKind::NotAPoint,
@@ -185,6 +189,13 @@ bool IsPointType(const std::string& type) {
 // no point are not kept, nor anything nested deeper than a MultiPoint's positions.
 class FeatureReader : public nlohmann::json_sax<Json> {
  public:
+  // Of the top object's members named "features", only the `features_member`th is read (counted
+  // from 1): a member named twice counts last, as in a tree of the document. Points go to `taker`
+  // as their features end.
+  FeatureReader(int features_member, PointTaker taker) : features_member_(features_member) {
+    result_.taker = std::move(taker);
+  }
+
   // What the document was found to be, once the parser is through.
   [[nodiscard]] ImportResult Result() && {
     if (broken_)
@@ -192,6 +203,7 @@ class FeatureReader : public nlohmann::json_sax<Json> {
     if (!top_is_object_) return NotGeoJson(ReadProblem::NotAnObject);
     if (top_type_ == "Feature") {
       ImportResult result;
+      result.taker = std::move(result_.taker);
       TakeFeature(top_feature_, 1, result);
       return WithGeometry(std::move(result), 1);
     }
@@ -267,7 +279,8 @@ class FeatureReader : public nlohmann::json_sax<Json> {
         if (frame.key == "type") return {Place::DocumentType};
         if (frame.key == "features") {
           features_is_array_ = is_container && !is_object;
-          return {features_is_array_ ? Place::Features : Place::Skip};
+          const bool counts = ++features_members_ == features_member_;
+          return {features_is_array_ && counts ? Place::Features : Place::Skip};
         }
         if (HeldMember(frame.key)) {
           return {Place::Hold, &top_feature_, frame.key == "geometry" && is_object};
@@ -342,9 +355,6 @@ class FeatureReader : public nlohmann::json_sax<Json> {
         frames_.push_back({.role = Role::Document});
         break;
       case Place::Features:
-        // Of a member named twice, the last counts, as in a tree of the document.
-        result_ = ImportResult();
-        where_ = 0;
         frames_.push_back({.role = Role::Features});
         break;
       case Place::Feature:
@@ -382,6 +392,8 @@ class FeatureReader : public nlohmann::json_sax<Json> {
     return true;
   }
 
+  int features_member_;
+  int features_members_ = 0;
   std::vector<Frame> frames_;
   int skipped_depth_ = 0;  // containers open inside a value that is passed over
   bool broken_ = false;
@@ -424,14 +436,15 @@ void TakeDumpedPoint(const Json& dumped, int where, ImportResult& result) {
                               .point_skipped = true});
     return;
   }
-  result.points.push_back(std::move(point));
+  result.Add(std::move(point));
 }
 
 // Quorvane's own JSON dump ([{"file": ..., "points": [...]}, ...]), read a point at a time: each
 // point is taken when it ends and then dropped from the tree, so that only the list of files
-// stays. None when the document does not have the dump's shape.
-std::optional<ImportResult> ReadJsonDump(std::string_view text) {
+// stays. A document without the dump's shape is no GeoJSON either, which is an object.
+ImportResult ReadJsonDump(std::istream& text, PointTaker taker) {
   ImportResult result;
+  result.taker = std::move(taker);
   int where = 0;
   bool in_points = false;
   const auto take = [&](int depth, Json::parse_event_t event, Json& value) {
@@ -443,45 +456,116 @@ std::optional<ImportResult> ReadJsonDump(std::string_view text) {
     }
     return true;
   };
-  const Json files = Json::parse(text.begin(), text.end(), take, /*allow_exceptions=*/false);
+  const Json files = Json::parse(text, take, /*allow_exceptions=*/false);
   if (files.is_discarded())
     return FailedImport(ImportFailure::Unreadable, {.code = ReadProblem::MalformedJson});
   for (const Json& file : files) {
     if (!file.is_object() || !file.contains("file") || !file.contains("points") ||
         !file["points"].is_array()) {
-      return std::nullopt;
+      return NotGeoJson(ReadProblem::NotAnObject);
     }
   }
   return result;
 }
 
-// A GeoJSON document is an object; an array is read as Quorvane's own JSON dump.
-bool StartsAnArray(std::string_view text) {
-  text = SplitUtf8ByteOrderMark(text).text;
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && text[first] == '[';
-}
+// How many members of the top object are named "features", that the reader may take the last:
+// a first reading of the document that keeps nothing else.
+class FeaturesMembers : public nlohmann::json_sax<Json> {
+ public:
+  [[nodiscard]] int Count() const { return count_; }
 
-ImportResult ReadWhole(std::string_view text) {
-  if (StartsAnArray(text)) {
-    if (std::optional<ImportResult> dump = ReadJsonDump(text)) return std::move(*dump);
+  bool null() override { return true; }
+  bool boolean(bool /*value*/) override { return true; }
+  bool number_integer(number_integer_t /*value*/) override { return true; }
+  bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+  bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+  bool string(string_t& /*value*/) override { return true; }
+  bool binary(binary_t& /*value*/) override { return true; }
+  bool start_object(std::size_t /*elements*/) override { return ++depth_, true; }
+  bool start_array(std::size_t /*elements*/) override { return ++depth_, true; }
+  bool end_object() override { return --depth_, true; }
+  bool end_array() override { return --depth_, true; }
+  bool key(string_t& key) override {
+    if (depth_ == 1 && key == "features") ++count_;
+    return true;
   }
-  FeatureReader reader;
-  // Without exceptions: a broken document ends in parse_error, which the reader remembers.
-  static_cast<void>(Json::sax_parse(text.begin(), text.end(), &reader));
-  return std::move(reader).Result();
+  bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/,
+                   const nlohmann::detail::exception& /*error*/) override {
+    return false;
+  }
+
+ private:
+  int depth_ = 0;
+  int count_ = 0;
+};
+
+// A document's bytes as the JSON parser reads a stream: a piece at a time from its source.
+class SourceBuffer : public std::streambuf {
+ public:
+  explicit SourceBuffer(ByteSource source) : source_(std::move(source)), piece_(kPiece, '\0') {}
+
+ protected:
+  int_type underflow() override {
+    const std::size_t size = source_(std::span(piece_));
+    if (size == 0) return traits_type::eof();
+    setg(piece_.data(), piece_.data(), piece_.data() + size);
+    return traits_type::to_int_type(piece_.front());
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 64 * 1024;
+  ByteSource source_;
+  std::string piece_;
+};
+
+// A GeoJSON document is an object; one whose first character, after a byte order mark and
+// blanks, opens an array is read as Quorvane's own JSON dump.
+bool StartsAnArray(const ByteSource& source) {
+  constexpr std::size_t kMarkSize = 3;
+  std::string piece(4096, '\0');
+  std::string start;  // what is read and not yet known to be blanks
+  bool past_mark = false;
+  for (;;) {
+    const std::size_t size = source(std::span(piece));
+    start.append(piece, 0, size);
+    if (!past_mark) {
+      if (size > 0 && start.size() < kMarkSize) continue;
+      start = std::string(SplitUtf8ByteOrderMark(start).text);
+      past_mark = true;
+    }
+    const std::size_t first = start.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos) return start[first] == '[';
+    if (size == 0) return false;
+    start.clear();
+  }
 }
 
 }  // namespace
 
 ImportResult ReadGeoJson(std::string_view text, PointTaker taker) {
-  ImportResult result = ReadWhole(text);
-  // Held whole: a member named twice counts last, so the points are known only at the end.
-  if (taker) {
-    for (ImportedPoint& point : result.points) taker(std::move(point));
-    result.points.clear();
+  return ReadGeoJsonFrom([text] { return SourceOf(text); }, std::move(taker));
+}
+
+ImportResult ReadGeoJsonFrom(const DocumentSource& document, PointTaker taker) {
+  if (StartsAnArray(document())) {
+    SourceBuffer buffer(document());
+    std::istream text(&buffer);
+    return ReadJsonDump(text, std::move(taker));
   }
-  return result;
+  // The points are given as their features end; which member holds them, a first reading finds.
+  FeaturesMembers members;
+  {
+    SourceBuffer buffer(document());
+    std::istream text(&buffer);
+    // A broken document is found again, and told, by the reading that follows.
+    static_cast<void>(Json::sax_parse(text, &members));
+  }
+  FeatureReader reader(members.Count(), std::move(taker));
+  SourceBuffer buffer(document());
+  std::istream text(&buffer);
+  // Without exceptions: a broken document ends in parse_error, which the reader remembers.
+  static_cast<void>(Json::sax_parse(text, &reader));
+  return std::move(reader).Result();
 }
 
 }  // namespace quorvane

@@ -603,6 +603,25 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
       {"UTF-16 CSV", ReadCsv, ReadCsvFrom, std::string("\xFF\xFEn\0,\0", 6)},
       {"a quote left open", ReadCsv, ReadCsvFrom, "name,lat,lon\na,35,139\n\"b,35,139\n"},
       {"no header", ReadCsv, ReadCsvFrom, "\r\n \n"},
+      {"GeoJSON, its type last", ReadGeoJson, ReadGeoJsonFrom,
+       "\xEF\xBB\xBF {\"features\": [{\"type\": \"Feature\", \"properties\": {\"name\": "
+       "\"浅草寺\"}, "
+       "\"geometry\": {\"type\": \"MultiPoint\", \"coordinates\": [[139.79, 35.71], [1]]}}, 5],"
+       " \"type\": \"FeatureCollection\"}"},
+      {"features named twice", ReadGeoJson, ReadGeoJsonFrom,
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {},
+       "geometry": {"type": "Point", "coordinates": [1, 2]}}], "features": [{"type": "Feature",
+       "properties": {"name": "b"}, "geometry": {"type": "Point", "coordinates": [3, 4]}}],
+       "x": {"features": []}})"},
+      {"a Feature", ReadGeoJson, ReadGeoJsonFrom,
+       R"({"type": "Feature", "geometry": {"type": "Point", "coordinates": [139, 35]}})"},
+      {"a dump", ReadGeoJson, ReadGeoJsonFrom,
+       "\xEF\xBB\xBF\n [{\"file\": \"a.pmf\", \"points\": [{\"name\": \"東京\", "
+       "\"longitude_deg\": 139.7, \"latitude_deg\": 35.6}, {\"name\": \"x\"}]}]"},
+      {"a list of another shape", ReadGeoJson, ReadGeoJsonFrom, R"([{"points": []}])"},
+      {"broken JSON", ReadGeoJson, ReadGeoJsonFrom,
+       "{\"type\": \"FeatureCollection\",\n \"features\": [{\"type\": \"Feature\"}"},
+      {"a mark cut short", ReadGeoJson, ReadGeoJsonFrom, "\xEF\xBB["},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
