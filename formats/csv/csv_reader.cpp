@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "formats/csv/csv_rows.h"
-#include "platform/text_codec.h"
+#include "formats/utf8_source.h"
 #include "text/ascii_text.h"
-#include "text/utf16.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -210,55 +209,6 @@ std::string JoinedHeader(const std::vector<std::string>& header) {
   return joined;
 }
 
-// The line of the first byte that is no UTF-8; none when all of the text is.
-std::optional<int> FirstLineThatIsNoUtf8(std::string_view text) {
-  int line = 1;
-  for (std::size_t position = 0; position < text.size();) {
-    const Utf8Character character = DecodeUtf8At(text, position);
-    if (!character.valid) return line;
-    if (text[position] == '\n') ++line;
-    position += character.length;
-  }
-  return std::nullopt;
-}
-
-// The table as UTF-8, as spreadsheets save it: UTF-8 with or without a byte order mark, UTF-16
-// with one ("Unicode text"), or, where the bytes are no UTF-8, CP932 (Excel's "CSV" in Japan):
-// the bytes themselves where they are UTF-8 already (read where they lie: a large table is not
-// held twice), else their text converted into `converted`. None, with `failure` set, when the
-// text is none of these.
-std::optional<std::string_view> TableText(std::string_view bytes, std::string& converted,
-                                          Diagnostic& failure) {
-  const auto from_utf16 = [&](ByteOrder order,
-                              std::string_view name) -> std::optional<std::string_view> {
-    std::optional<std::string> text = Utf16ToUtf8(bytes.substr(2), order);
-    if (!text) {
-      failure = {.code = ReadProblem::Utf16Broken, .subject = std::string(name)};
-      return std::nullopt;
-    }
-    converted = std::move(*text);
-    return converted;
-  };
-  if (bytes.starts_with(kUtf16LittleEndianMark)) {
-    return from_utf16(ByteOrder::LittleEndian, "UTF-16LE");
-  }
-  if (bytes.starts_with(kUtf16BigEndianMark)) return from_utf16(ByteOrder::BigEndian, "UTF-16BE");
-  const Utf8Marked unmarked = SplitUtf8ByteOrderMark(bytes);
-  const bool marked = unmarked.marked;
-  bytes = unmarked.text;
-  const std::optional<int> line = FirstLineThatIsNoUtf8(bytes);
-  if (!line) return bytes;
-  if (!marked) {
-    if (std::optional<std::string> text = Cp932ToUtf8(bytes)) {
-      converted = std::move(*text);
-      return converted;
-    }
-  }
-  failure = {.code = marked ? ReadProblem::NotUtf8AfterMark : ReadProblem::NoKnownEncoding,
-             .line = *line};
-  return std::nullopt;
-}
-
 // A spreadsheet's tab-separated text is told by its header line: more tabs than commas there.
 char SeparatorOf(std::string_view text) {
   const std::size_t start = text.find_first_not_of(kWhiteSpace);
@@ -399,53 +349,99 @@ ImportResult ReadRows(Rows& rows, PointTaker taker) {
   return result;
 }
 
-// Whether the whole of `source` is UTF-8 (its byte order mark, if it has one, is), read a piece
-// at a time: a character that a piece cuts is taken whole with the next.
-bool IsUtf8Source(const ByteSource& source) {
+// What a first reading finds of a table: how its bytes start, for a byte order mark, and the
+// line of its first byte that is no UTF-8; none when all of them are.
+struct FirstReading {
+  std::string start;
+  std::optional<int> line_not_utf8;
+};
+
+// The longest byte order mark, UTF-8's.
+constexpr std::size_t kLongestMark = 3;
+
+// Reads `source` a piece at a time up to its first byte that is no UTF-8: a character that a
+// piece cuts is taken whole with the next.
+FirstReading ReadFirst(const ByteSource& source) {
+  FirstReading first;
   std::string piece(64 * 1024, '\0');
   std::string text;  // the start of a character that the last piece cut, then the next piece
+  int line = 1;
   for (;;) {
     const std::size_t size = source(std::span(piece));
-    if (size == 0) return IsUtf8(text);
+    first.start.append(piece, 0, std::min(size, kLongestMark - first.start.size()));
     text.append(piece, 0, size);
     std::size_t position = 0;
     while (position < text.size()) {
       const Utf8Character character = DecodeUtf8At(text, position);
       if (!character.valid) {
-        if (position + character.length < text.size()) return false;
-        break;  // maybe whole with what follows
+        // A character that the piece cuts may be whole with what follows.
+        if (size != 0 && position + character.length == text.size()) break;
+        first.line_not_utf8 = line;
+        return first;
       }
+      if (text[position] == '\n') ++line;
       position += character.length;
     }
+    if (size == 0) return first;
     text.erase(0, position);
   }
+}
+
+// The points of a table in UTF-16 or CP932, converted into UTF-8 as it comes. Bytes that are no
+// text of the encoding fail it with `broken`, wherever they lie: a reader that stops early reads
+// the rest for them, and points that the taker was given before they were found are a failure's,
+// which it keeps none of.
+ImportResult ReadConverted(const DocumentSource& document, SourceEncoding encoding,
+                           Diagnostic broken, PointTaker taker) {
+  Utf8Source text(document(), encoding);
+  StreamedCsvRows rows([&text](std::span<char> buffer) { return text.Read(buffer); });
+  rows.SetSeparator(SeparatorOf(rows.Start()));
+  ImportResult result = ReadRows(rows, std::move(taker));
+  if (!text.ReadToTheEnd()) return FailedImport(ImportFailure::Unreadable, std::move(broken));
+  return result;
 }
 
 }  // namespace
 
 ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
-  Diagnostic failure;
-  std::string converted;
-  const std::optional<std::string_view> table = TableText(bytes, converted, failure);
-  if (!table) return FailedImport(ImportFailure::Unreadable, std::move(failure));
-  const std::string_view text = *table;
-  CsvRows rows(text, SeparatorOf(text));
-  return ReadRows(rows, std::move(taker));
+  // A UTF-8 table is read where it lies, so that a large one is not held twice; any other is
+  // read as a file's is.
+  const std::string_view text = SplitUtf8ByteOrderMark(bytes).text;
+  if (IsUtf8(text)) {
+    CsvRows rows(text, SeparatorOf(text));
+    return ReadRows(rows, std::move(taker));
+  }
+  return ReadCsvFrom([bytes] { return SourceOf(bytes); }, std::move(taker));
 }
 
+// The table as spreadsheets save it: UTF-8 with or without a byte order mark, UTF-16 with one
+// ("Unicode text"), or, where the bytes are no UTF-8, CP932 (Excel's "CSV" in Japan). A first
+// reading tells which, as far as the first byte that is no UTF-8; the second reads the records as
+// they come, converted into UTF-8 where they are not.
 ImportResult ReadCsvFrom(const DocumentSource& document, PointTaker taker) {
-  // A table in UTF-8, as most programs save it, is read as it comes, after a first reading that
-  // makes sure of its encoding; one in UTF-16 or CP932 is converted whole.
-  if (!IsUtf8Source(document())) {
-    std::string bytes;
-    const ByteSource source = document();
-    std::string piece(64 * 1024, '\0');
-    while (const std::size_t size = source(std::span(piece))) bytes.append(piece, 0, size);
-    return ReadCsv(bytes, std::move(taker));
+  const FirstReading first = ReadFirst(document());
+  if (first.start.starts_with(kUtf16LittleEndianMark)) {
+    return ReadConverted(document, SourceEncoding::Utf16LittleEndian,
+                         {.code = ReadProblem::Utf16Broken, .subject = "UTF-16LE"},
+                         std::move(taker));
   }
-  StreamedCsvRows rows(document());
-  rows.SetSeparator(SeparatorOf(rows.Start()));
-  return ReadRows(rows, std::move(taker));
+  if (first.start.starts_with(kUtf16BigEndianMark)) {
+    return ReadConverted(document, SourceEncoding::Utf16BigEndian,
+                         {.code = ReadProblem::Utf16Broken, .subject = "UTF-16BE"},
+                         std::move(taker));
+  }
+  if (!first.line_not_utf8) {
+    StreamedCsvRows rows(document());
+    rows.SetSeparator(SeparatorOf(rows.Start()));
+    return ReadRows(rows, std::move(taker));
+  }
+  if (SplitUtf8ByteOrderMark(first.start).marked) {
+    return FailedImport(ImportFailure::Unreadable,
+                        {.code = ReadProblem::NotUtf8AfterMark, .line = *first.line_not_utf8});
+  }
+  return ReadConverted(document, SourceEncoding::Cp932,
+                       {.code = ReadProblem::NoKnownEncoding, .line = *first.line_not_utf8},
+                       std::move(taker));
 }
 
 }  // namespace quorvane

@@ -21,8 +21,9 @@ inline constexpr std::string_view kTsvExtension = "tsv";
 // 音声 or サウンド.
 // With a `taker`, each point goes to it as it is read (ImportResult::taker).
 [[nodiscard]] ImportResult ReadCsv(std::string_view bytes, PointTaker taker = {});
-// The same from a table that can be read more than once: a UTF-8 table is read as it comes, never
-// held whole, once a first reading has found it to be UTF-8.
+// The same from a table that can be read more than once, read as it comes and never held whole:
+// a first reading finds its encoding, up to the first byte that is no UTF-8; a table in UTF-16 or
+// CP932 is converted into UTF-8 a piece at a time.
 [[nodiscard]] ImportResult ReadCsvFrom(const DocumentSource& document, PointTaker taker = {});
 
 }  // namespace quorvane

@@ -23,11 +23,14 @@
 #include "formats/kml/kml_dump_writer.h"
 #include "formats/kml/kml_reader.h"
 #include "import/document_formats.h"
+#include "support/cp932_literal.h"
 #include "support/english_words.h"
 #include "support/notice_summary.h"
 
 namespace quorvane {
 namespace {
+
+using test_support::Sjis;
 
 // Wine's XmlLite takes bytes that are no UTF-8 as U+FFFD and leaves an undeclared entity as the
 // text it is; Expat and Windows' own XmlLite refuse both.
@@ -318,6 +321,15 @@ TEST(CsvReader, RefusesATableWithoutItsColumnsNamingWhatItHas) {
        "line 2 is no UTF-8 text after its byte order mark; save the table as \"CSV UTF-8\""},
       {"\xFF\xFEn\0a\0m\0e\0\0\xDC", ImportFailure::Unreadable,
        "no UTF-16LE text after its byte order mark"},
+      {std::string_view("\xFE\xFF\0n\0a\0m\0e\xD8\x3D", 12), ImportFailure::Unreadable,
+       "no UTF-16BE text after its byte order mark"},
+      // The line is that of the first byte that is no UTF-8, wherever the CP932 breaks.
+      {"name,lon,lat\n\xC3\xA9,139,35\n\x93\x8C,139,35\n\x93\n,139,35\n", ImportFailure::Unreadable,
+       "line 3 is no UTF-8 text, and the table is no CP932 (Shift_JIS) or UTF-16 text either; "
+       "save the table as \"CSV UTF-8\""},
+      {"name,lon,lat\n\x93\x8C,139,35\n\x93", ImportFailure::Unreadable,
+       "line 2 is no UTF-8 text, and the table is no CP932 (Shift_JIS) or UTF-16 text either; "
+       "save the table as \"CSV UTF-8\""},
   };
   for (const auto& each : cases) {
     const ImportResult result = ReadCsv(each.text);
@@ -492,16 +504,22 @@ TEST(GpxReader, NamesTheCoordinateThatIsNoNumber) {
                                                "waypoint 3: NoPosition"}));
 }
 
+// The bytes of UTF-16 text, a byte order mark written in it as U+FEFF.
+std::string Utf16Bytes(std::u16string_view text, bool big_endian = false) {
+  std::string bytes;
+  for (const char16_t unit : text) {
+    const auto high = static_cast<char>(unit >> 8);
+    const auto low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
 TEST(GpxReader, ReadsUtf16) {
   const std::u16string text =
       u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><gpx><wpt lat=\"35\" lon=\"139\">"
       u"<name>東京</name></wpt></gpx>";
-  std::string bytes;
-  for (const char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  const ImportResult result = ReadGpx(bytes);
+  const ImportResult result = ReadGpx(Utf16Bytes(text));
   ASSERT_EQ(result.failure, ImportFailure::None) << Why(result);
   ASSERT_EQ(result.points.size(), 1u);
   EXPECT_EQ(result.points[0].name, "東京");
@@ -566,14 +584,12 @@ struct KmlCase {
 
 // A document read from a file comes a piece at a time: read a byte at a time, each document ends
 // as it does read whole, wherever a character, a name, a token or a record is cut between two
-// pieces.
+// pieces: a CP932 lead byte from its second, a UTF-16 unit in two, a surrogate pair between its
+// units.
 TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
-  std::string utf16;
-  for (const char16_t unit : std::u16string_view(
-           u"\uFEFF<gpx><wpt lat=\"35\" lon=\"139\"><name>東京</name></wpt></gpx>")) {
-    utf16 += static_cast<char>(unit & 0xFF);
-    utf16 += static_cast<char>(unit >> 8);
-  }
+  const std::string utf16 =
+      Utf16Bytes(u"\uFEFF<gpx><wpt lat=\"35\" lon=\"139\"><name>東京</name></wpt></gpx>");
+  const std::string utf16_table = Utf16Bytes(u"\uFEFFname,lat,lon\r\n𠮷野家,35,139\r\n😀,36,140");
   const auto gpx = ReadOnce<ReadGpxFrom>;
   const auto kml = ReadOnce<ReadKmlFrom>;
   struct Case {
@@ -603,6 +619,26 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
       {"UTF-16 CSV", ReadCsv, ReadCsvFrom, std::string("\xFF\xFEn\0,\0", 6)},
       {"a quote left open", ReadCsv, ReadCsvFrom, "name,lat,lon\na,35,139\n\"b,35,139\n"},
       {"no header", ReadCsv, ReadCsvFrom, "\r\n \n"},
+      {"CP932 TSV", ReadCsv, ReadCsvFrom,
+       Sjis("名称\t緯度\t経度\r\n表参道ソフト\t35.66\t139.71\r\nｿﾌﾄ\t35\t139\r\n")},
+      {"CP932 broken further on: the line of its first byte that is no UTF-8", ReadCsv, ReadCsvFrom,
+       "name,lat,lon\n\xC3\xA9,35,139\n\x93\x8C,35,139\n\x93\n,35,139\n"},
+      {"CP932 broken after a header without names", ReadCsv, ReadCsvFrom,
+       "lat,lon\n\x93\x8C,35,139\n\x81\x7F\n"},
+      {"a lone CP932 lead byte at the end", ReadCsv, ReadCsvFrom,
+       Sjis("name,lat,lon\n東京,35,139\n") + "\x93"},
+      {"CP932 after a UTF-8 byte order mark", ReadCsv, ReadCsvFrom,
+       "\xEF\xBB\xBFname,lat,lon\n\x93\x8C,35,139\n"},
+      {"UTF-16LE with surrogate pairs", ReadCsv, ReadCsvFrom, utf16_table},
+      {"UTF-16BE TSV", ReadCsv, ReadCsvFrom,
+       Utf16Bytes(u"\uFEFF名前\t経度\t緯度\r\n𠮷野家\t139.70\t35.69\r\n", true)},
+      {"UTF-16 whose text starts with a second mark", ReadCsv, ReadCsvFrom,
+       Utf16Bytes(u"\uFEFF\uFEFFname,lat,lon\r\na,35,139\r\n")},
+      {"UTF-16 cut in a unit", ReadCsv, ReadCsvFrom, utf16_table + "\n"},
+      {"UTF-16 ending in half a surrogate pair", ReadCsv, ReadCsvFrom,
+       utf16_table + Utf16Bytes(u"\xD83D")},
+      {"UTF-16 broken after a header without names", ReadCsv, ReadCsvFrom,
+       Utf16Bytes(u"\uFEFFlat,lon\r\n35,139\r\n\xDE00,35,139\r\n", true)},
       {"GeoJSON, its type last", ReadGeoJson, ReadGeoJsonFrom,
        "\xEF\xBB\xBF {\"features\": [{\"type\": \"Feature\", \"properties\": {\"name\": "
        "\"浅草寺\"}, "
