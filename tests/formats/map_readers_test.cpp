@@ -22,9 +22,11 @@
 #include "formats/gpx/gpx_reader.h"
 #include "formats/kml/kml_dump_writer.h"
 #include "formats/kml/kml_reader.h"
+#include "formats/kmz/kmz_reader.h"
 #include "import/document_formats.h"
 #include "support/english_words.h"
 #include "support/notice_summary.h"
+#include "support/zip_builder.h"
 
 namespace quorvane {
 namespace {
@@ -576,6 +578,11 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
   }
   const auto gpx = ReadOnce<ReadGpxFrom>;
   const auto kml = ReadOnce<ReadKmlFrom>;
+  const std::string kmz_document =
+      "<kml><Placemark><name>浅草寺</name><Point><coordinates>139.79,35.71</coordinates></Point>"
+      "</Placemark><Placemark><LineString/></Placemark></kml>";
+  const std::string kmz = test_support::ZipBytes(std::vector<test_support::ZipMember>{
+      {.name = "images/a.png", .bytes = "png"}, {.name = "doc.kml", .bytes = kmz_document}});
   struct Case {
     std::string_view what;
     ImportResult (*read)(std::string_view, PointTaker);
@@ -603,6 +610,11 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
       {"UTF-16 CSV", ReadCsv, ReadCsvFrom, std::string("\xFF\xFEn\0,\0", 6)},
       {"a quote left open", ReadCsv, ReadCsvFrom, "name,lat,lon\na,35,139\n\"b,35,139\n"},
       {"no header", ReadCsv, ReadCsvFrom, "\r\n \n"},
+      {"KMZ", ReadKmz, ReadKmzFrom, kmz},
+      {"KMZ of a broken KML", ReadKmz, ReadKmzFrom,
+       test_support::ZipBytes(std::vector<test_support::ZipMember>{
+           {.name = "doc.kml", .bytes = "<kml>\n<Placemark>\n<name>a</nam>"}})},
+      {"KMZ cut short", ReadKmz, ReadKmzFrom, kmz.substr(0, kmz.size() - 30)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -622,6 +634,7 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
     if (whole.problem) {
       EXPECT_EQ(pieces.problem->code, whole.problem->code);
       EXPECT_EQ(pieces.problem->line, whole.problem->line);
+      EXPECT_EQ(pieces.problem->entry, whole.problem->entry);
     }
     EXPECT_EQ(pieces.notices, whole.notices);
     ASSERT_EQ(pieces.points.size(), whole.points.size());
