@@ -254,18 +254,15 @@ ZipListing ListZipDirectory(const DocumentSource& archive, const ZipEntryTaker& 
     listing.failure = place.failure;
     return listing;
   }
-  // The directory of most archives lies in the tail already read; a longer one is read again
-  // from the archive.
+  // The directory of most archives lies in the tail already read; one that begins before it is
+  // read again from the archive.
   const std::uint64_t tail_start = tail.size - tail.bytes.size();
-  if (place.offset >= tail_start) {
-    ForwardReading reading(
-        SourceOf(std::string_view(tail.bytes).substr(place.offset - tail_start, place.size)));
-    listing.failure = ReadRecords(reading, place, take);
-  } else {
-    ForwardReading reading(archive());
-    static_cast<void>(reading.Skip(place.offset));
-    listing.failure = ReadRecords(reading, place, take);
-  }
+  const bool in_tail = place.offset >= tail_start;
+  ForwardReading reading(
+      in_tail ? SourceOf(std::string_view(tail.bytes).substr(place.offset - tail_start, place.size))
+              : archive());
+  if (!in_tail) static_cast<void>(reading.Skip(place.offset));
+  listing.failure = ReadRecords(reading, place, take);
   return listing;
 }
 
