@@ -125,6 +125,10 @@ TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
   std::string damaged = ZipBytes(std::vector<ZipMember>{
       {.name = "doc.kml", .bytes = std::string(kMyMapsKml), .deflated = false}});
   damaged[200] = static_cast<char>(damaged[200] ^ 0x20);
+  // The KML reader stops at the broken tag, long before the damage: the entry is read on.
+  std::string damaged_later = ZipBytes(std::vector<ZipMember>{
+      {.name = "doc.kml", .bytes = "<kml>\n<\n" + std::string(200000, ' '), .deflated = false}});
+  damaged_later[150000] = static_cast<char>(damaged_later[150000] ^ 0x20);
   struct Case {
     std::string_view label;
     std::string archive;
@@ -168,6 +172,8 @@ TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
            {.name = "doc.kml", .bytes = std::string(kMyMapsKml), .declared_size = 1000}}),
        ImportFailure::Unreadable, "it unpacks to another size than its header says"},
       {"damaged data", damaged, ImportFailure::Unreadable, "its checksum (CRC-32) does not match"},
+      {"damaged after a broken KML", damaged_later, ImportFailure::Unreadable,
+       "its checksum (CRC-32) does not match"},
       {"broken KML",
        ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = "<kml>\n<Placemark>"}}),
        ImportFailure::Unreadable, "doc.kml: line "},
