@@ -178,9 +178,13 @@ Cost Measure(const Command& command, bool must_succeed = true) {
   return cost;
 }
 
+// An empty folder for the next run, on a settled file system: what the runs before left to be
+// written back, and the removal of their files, are flushed before the clock starts, so that no
+// run pays for another's writes (the batch row spread from 0.8x to 1.5x without this).
 void Empty(const fs::path& folder) {
   fs::remove_all(folder);
   fs::create_directories(folder);
+  sync();
 }
 
 Command Joined(Command command, const std::vector<std::string>& more) {
@@ -190,7 +194,7 @@ Command Joined(Command command, const std::vector<std::string>& more) {
 
 int Main(int argc, char** argv) {
   int files = 300;
-  int repeats = 7;
+  int repeats = 15;
   int csv_rows = 1'000'000;
   fs::path parent = fs::temp_directory_path();
   std::string converter = QUORVANE_CONVERT_PATH;

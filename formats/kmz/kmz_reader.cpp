@@ -1,6 +1,9 @@
 #include "formats/kmz/kmz_reader.h"
 
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "formats/kml/kml_reader.h"
 #include "formats/kmz/zip_archive.h"
@@ -22,29 +25,53 @@ bool IsKmlName(std::string_view name) {
          lower[lower.size() - kKmlExtension.size() - 1] == '.';
 }
 
-// doc.kml at the root, else the first KML at the root; none when the root holds no KML.
-const ZipEntry* MainDocument(const ZipDirectory& directory) {
-  const ZipEntry* first_kml = nullptr;
-  for (const ZipEntry& entry : directory.entries) {
-    if (!AtRoot(entry.name) || !IsKmlName(entry.name)) continue;
-    if (AsciiLower(entry.name) == kMainDocument) return &entry;
-    if (first_kml == nullptr) first_kml = &entry;
+// doc.kml at the root, else the first KML at the root, from the entries as the directory lists
+// them one at a time: only the two candidates are kept.
+class MainDocumentChoice {
+ public:
+  void Consider(ZipEntry&& entry) {
+    if (!AtRoot(entry.name) || !IsKmlName(entry.name)) return;
+    if (AsciiLower(entry.name) == kMainDocument) {
+      if (!doc_kml_) doc_kml_ = std::move(entry);
+    } else if (!first_kml_) {
+      first_kml_ = std::move(entry);
+    }
   }
-  return first_kml;
-}
+
+  // None when the root holds no KML.
+  [[nodiscard]] const std::optional<ZipEntry>& Chosen() const {
+    return doc_kml_ ? doc_kml_ : first_kml_;
+  }
+
+ private:
+  std::optional<ZipEntry> doc_kml_;
+  std::optional<ZipEntry> first_kml_;
+};
 
 }  // namespace
 
 ImportResult ReadKmz(std::string_view archive, PointTaker taker) {
-  const ZipDirectory directory = ReadZipDirectory(archive);
-  if (!directory.Read()) return FailedImport(ImportFailure::Unreadable, *directory.failure);
-  const ZipEntry* document = MainDocument(directory);
-  if (document == nullptr) {
+  return ReadKmzFrom([archive] { return SourceOf(archive); }, std::move(taker));
+}
+
+ImportResult ReadKmzFrom(const DocumentSource& archive, PointTaker taker) {
+  MainDocumentChoice choice;
+  const ZipListing listing =
+      ListZipDirectory(archive, [&choice](ZipEntry&& entry) { choice.Consider(std::move(entry)); });
+  if (!listing.Read()) return FailedImport(ImportFailure::Unreadable, *listing.failure);
+  const std::optional<ZipEntry>& document = choice.Chosen();
+  if (!document) {
     return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoKmlInArchive});
   }
-  ZipContent content = ReadZipEntry(archive, *document);
-  if (!content.bytes) return FailedImport(ImportFailure::Unreadable, std::move(*content.failure));
-  ImportResult result = ReadKml(*content.bytes, std::move(taker));
+  ZipEntryReader entry(archive, listing.archive_size, *document);
+  if (entry.Failure()) return FailedImport(ImportFailure::Unreadable, *entry.Failure());
+  ImportResult result = ReadKmlFrom([&entry](std::span<char> buffer) { return entry.Read(buffer); },
+                                    std::move(taker));
+  // A KML that ends or breaks before its entry does tells nothing of the rest: the entry is read
+  // to its end, so that a broken entry is told as what it is, whatever its KML came to.
+  if (std::optional<Diagnostic> broken = entry.Finish()) {
+    return FailedImport(ImportFailure::Unreadable, std::move(*broken));
+  }
   // The reader says where in the KML; the entry says which KML.
   if (result.problem) result.problem->entry = ShownEntryName(document->name);
   return result;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "formats/byte_source.h"
 #include "formats/imported_point.h"
 
 namespace quorvane {
@@ -15,5 +16,9 @@ inline constexpr std::string_view kKmzExtension = "kmz";
 // read by formats/kmz/zip_archive.h, with its bounds on what an entry may unpack to.
 // With a `taker`, each point goes to it as it is read (ImportResult::taker).
 [[nodiscard]] ImportResult ReadKmz(std::string_view archive, PointTaker taker = {});
+// The same from an archive read again from its start as often as it needs, a piece at a time:
+// neither the archive nor its KML is ever held whole. A point may reach the taker before the
+// entry turns out to be broken further on; the result is then the entry's failure.
+[[nodiscard]] ImportResult ReadKmzFrom(const DocumentSource& archive, PointTaker taker = {});
 
 }  // namespace quorvane

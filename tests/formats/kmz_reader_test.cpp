@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +125,10 @@ TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
   std::string damaged = ZipBytes(std::vector<ZipMember>{
       {.name = "doc.kml", .bytes = std::string(kMyMapsKml), .deflated = false}});
   damaged[200] = static_cast<char>(damaged[200] ^ 0x20);
+  // The KML reader stops at the broken tag, long before the damage: the entry is read on.
+  std::string damaged_later = ZipBytes(std::vector<ZipMember>{
+      {.name = "doc.kml", .bytes = "<kml>\n<\n" + std::string(200000, ' '), .deflated = false}});
+  damaged_later[150000] = static_cast<char>(damaged_later[150000] ^ 0x20);
   struct Case {
     std::string_view label;
     std::string archive;
@@ -164,6 +172,8 @@ TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
            {.name = "doc.kml", .bytes = std::string(kMyMapsKml), .declared_size = 1000}}),
        ImportFailure::Unreadable, "it unpacks to another size than its header says"},
       {"damaged data", damaged, ImportFailure::Unreadable, "its checksum (CRC-32) does not match"},
+      {"damaged after a broken KML", damaged_later, ImportFailure::Unreadable,
+       "its checksum (CRC-32) does not match"},
       {"broken KML",
        ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = "<kml>\n<Placemark>"}}),
        ImportFailure::Unreadable, "doc.kml: line "},
@@ -209,6 +219,157 @@ TEST(ZipArchive, ShowsAnEntryNameThatIsNoUtf8Readably) {
   EXPECT_EQ(ShownEntryName("\x93\x8C\x8B\x9E.kml"), "????.kml");
   EXPECT_EQ(ShownEntryName("a\nb.kml"), "a?b.kml");
   EXPECT_EQ(ShownEntryName("東京.kml"), "東京.kml");
+}
+
+// An archive as a file gives it, `piece` bytes at a time, counting how often it is read from its
+// start.
+DocumentSource InPieces(std::string_view archive, std::size_t piece, int& readings) {
+  return [archive, piece, &readings]() -> ByteSource {
+    ++readings;
+    return [rest = archive, piece](std::span<char> buffer) mutable {
+      const std::size_t size = std::min({buffer.size(), rest.size(), piece});
+      std::copy_n(rest.data(), size, buffer.data());
+      rest.remove_prefix(size);
+      return size;
+    };
+  };
+}
+
+// The central directory is looked for in the archive's last 64 KiB, which the first reading
+// keeps; one that begins before them, behind the longest comment or because it lists many
+// entries, is read in a reading of its own. Either way, in pieces of any size, the archive gives
+// what it gives read whole.
+TEST(KmzReader, FindsTheDirectoryInTheTailOrBeforeIt) {
+  std::string commented = MyMapsKmz();
+  commented = WithEndField(commented, 20, 0xFFFF) + std::string(0xFFFF, 'c');
+  std::vector<ZipMember> many = {{.name = "doc.kml", .bytes = std::string(kMyMapsKml)}};
+  for (int k = 0; k < 1500; ++k) {
+    many.push_back({.name = "images/icon-" + std::to_string(k) + ".png", .bytes = "png"});
+  }
+  struct Case {
+    std::string_view label;
+    std::string archive;
+    int readings;  // from the start: the tail, the directory when it lies before it, the KML
+  };
+  const Case cases[] = {
+      {"in the tail", MyMapsKmz(), 2},
+      {"behind the longest comment", commented, 3},
+      {"longer than the tail", ZipBytes(many), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ImportResult whole = ReadKmz(c.archive);
+    ASSERT_EQ(whole.failure, ImportFailure::None) << Why(whole);
+    ASSERT_EQ(whole.points.size(), 2u);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{4096}}) {
+      SCOPED_TRACE(piece);
+      int readings = 0;
+      const ImportResult pieces = ReadKmzFrom(InPieces(c.archive, piece, readings));
+      ASSERT_EQ(pieces.failure, ImportFailure::None) << Why(pieces);
+      EXPECT_EQ(readings, c.readings);
+      ASSERT_EQ(pieces.points.size(), whole.points.size());
+      for (std::size_t k = 0; k < whole.points.size(); ++k) {
+        EXPECT_EQ(pieces.points[k].name, whole.points[k].name);
+        EXPECT_EQ(pieces.points[k].position.latitude, whole.points[k].position.latitude);
+      }
+      EXPECT_EQ(pieces.notices, whole.notices);
+    }
+  }
+}
+
+// Raw deflate data of `text` written by hand in stored blocks, so that a test breaks it where it
+// means to whatever zlib's version: `end` follows the blocks (a final empty block, nothing, or a
+// block of a type that does not exist).
+std::string StoredBlocks(std::string_view text, std::string_view end) {
+  std::string data;
+  for (std::size_t at = 0; at < text.size(); at += 0xFFFF) {
+    const std::string_view block = text.substr(at, 0xFFFF);
+    const auto length = static_cast<unsigned>(block.size());
+    data += '\0';  // not the last, stored
+    data += static_cast<char>(length & 0xFF);
+    data += static_cast<char>(length >> 8);
+    data += static_cast<char>(~length & 0xFF);
+    data += static_cast<char>((~length >> 8) & 0xFF);
+    data += block;
+  }
+  return data + std::string(end);
+}
+
+// The KML is read as its entry is inflated, so its first placemarks reach the taker before the
+// entry turns out to be broken further on; the result is then the entry's failure, without
+// points, as the import discards what a failed document gave.
+TEST(KmzReader, FailsAnEntryBrokenAfterItsFirstPlacemarks) {
+  std::string kml = "<kml><Document>\n";
+  for (int k = 1; k <= 3000; ++k) {
+    kml += "<Placemark><name>" + std::to_string(k) +
+           "</name><Point><coordinates>139.7,35.6</coordinates></Point></Placemark>\n";
+  }
+  kml += "</Document></kml>\n";
+  const auto size = static_cast<std::uint32_t>(kml.size());
+  // A deflated member whose data is given as it is (ZipBytes's checksum is then of that data).
+  const auto raw = [&](std::string data, std::uint32_t declared) {
+    return ZipMember{.name = "doc.kml",
+                     .bytes = std::move(data),
+                     .deflated = false,
+                     .method = 8,
+                     .declared_size = declared};
+  };
+  const std::string empty_final_block("\x03\x00", 2);
+  struct Case {
+    std::string_view label;
+    ZipMember member;
+    ReadProblem problem;
+  };
+  const Case cases[] = {
+      {"data that stops before its last block", raw(StoredBlocks(kml, ""), size),
+       ReadProblem::ZipEntryUndeflatable},
+      {"a block of no type", raw(StoredBlocks(kml, "\x07"), size),
+       ReadProblem::ZipEntryUndeflatable},
+      {"a checksum that does not match", raw(StoredBlocks(kml, empty_final_block), size),
+       ReadProblem::ZipEntryChecksum},
+      {"more than it declares",
+       {.name = "doc.kml", .bytes = kml, .declared_size = size / 2},
+       ReadProblem::ZipEntryInflatesMore},
+      {"less than it declares",
+       {.name = "doc.kml", .bytes = kml, .declared_size = size + 1000},
+       ReadProblem::ZipEntryWrongSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string archive = ZipBytes(std::vector<ZipMember>{c.member});
+    std::size_t taken = 0;
+    const ImportResult result = ReadKmz(archive, [&taken](ImportedPoint&&) { ++taken; });
+    EXPECT_GT(taken, 0u);
+    EXPECT_EQ(result.failure, ImportFailure::Unreadable);
+    ASSERT_TRUE(result.problem);
+    EXPECT_EQ(result.problem->code, DiagnosticCode{c.problem}) << Why(result);
+    EXPECT_EQ(result.problem->entry, "doc.kml");
+    EXPECT_TRUE(result.points.empty());
+    int readings = 0;
+    const ImportResult pieces = ReadKmzFrom(InPieces(archive, 3, readings));
+    EXPECT_EQ(pieces.problem ? pieces.problem->code : DiagnosticCode{}, DiagnosticCode{c.problem});
+    EXPECT_TRUE(pieces.points.empty());
+  }
+}
+
+// A ZIP bomb is stopped while it is inflated: however small the pieces it is asked for, an entry
+// gives no byte beyond the size it declares.
+TEST(ZipArchive, GivesNoMoreThanAnEntryDeclaresWhileItIsRead) {
+  const std::string text(300000, 'a');
+  const std::string archive =
+      ZipBytes(std::vector<ZipMember>{{.name = "doc.kml", .bytes = text, .declared_size = 1000}});
+  const ZipDirectory directory = ReadZipDirectory(archive);
+  ASSERT_TRUE(directory.Read());
+  const DocumentSource document = [&archive] { return SourceOf(archive); };
+  ZipEntryReader reader(document, archive.size(), directory.entries[0],
+                        {.most_bytes = 4096, .most_ratio = 1000000});
+  std::size_t given = 0;
+  std::array<char, 7> piece{};
+  while (const std::size_t part = reader.Read(piece)) given += part;
+  EXPECT_LE(given, 1000u);
+  const std::optional<Diagnostic> failure = reader.Finish();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code, DiagnosticCode{ReadProblem::ZipEntryInflatesMore});
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include "formats/gpx/gpx_reader.h"
 #include "formats/kml/kml_dump_writer.h"
 #include "formats/kml/kml_reader.h"
+#include "formats/kmz/kmz_reader.h"
 #include "import/document_formats.h"
 #include "support/cp932_literal.h"
 #include "support/english_words.h"
 #include "support/notice_summary.h"
+#include "support/zip_builder.h"
 
 namespace quorvane {
 namespace {
@@ -592,6 +594,11 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
   const std::string utf16_table = Utf16Bytes(u"\uFEFFname,lat,lon\r\n𠮷野家,35,139\r\n😀,36,140");
   const auto gpx = ReadOnce<ReadGpxFrom>;
   const auto kml = ReadOnce<ReadKmlFrom>;
+  const std::string kmz_document =
+      "<kml><Placemark><name>浅草寺</name><Point><coordinates>139.79,35.71</coordinates></Point>"
+      "</Placemark><Placemark><LineString/></Placemark></kml>";
+  const std::string kmz = test_support::ZipBytes(std::vector<test_support::ZipMember>{
+      {.name = "images/a.png", .bytes = "png"}, {.name = "doc.kml", .bytes = kmz_document}});
   struct Case {
     std::string_view what;
     ImportResult (*read)(std::string_view, PointTaker);
@@ -658,6 +665,11 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
       {"broken JSON", ReadGeoJson, ReadGeoJsonFrom,
        "{\"type\": \"FeatureCollection\",\n \"features\": [{\"type\": \"Feature\"}"},
       {"a mark cut short", ReadGeoJson, ReadGeoJsonFrom, "\xEF\xBB["},
+      {"KMZ", ReadKmz, ReadKmzFrom, kmz},
+      {"KMZ of a broken KML", ReadKmz, ReadKmzFrom,
+       test_support::ZipBytes(std::vector<test_support::ZipMember>{
+           {.name = "doc.kml", .bytes = "<kml>\n<Placemark>\n<name>a</nam>"}})},
+      {"KMZ cut short", ReadKmz, ReadKmzFrom, kmz.substr(0, kmz.size() - 30)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -677,6 +689,7 @@ TEST(Readers, ReadAPieceAtATimeAsTheyReadTheWhole) {
     if (whole.problem) {
       EXPECT_EQ(pieces.problem->code, whole.problem->code);
       EXPECT_EQ(pieces.problem->line, whole.problem->line);
+      EXPECT_EQ(pieces.problem->entry, whole.problem->entry);
     }
     EXPECT_EQ(pieces.notices, whole.notices);
     ASSERT_EQ(pieces.points.size(), whole.points.size());

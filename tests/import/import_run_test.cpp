@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "support/recording_message_sink.h"
 #include "support/scripted_file_system.h"
 #include "support/temp_folder.h"
+#include "support/zip_builder.h"
 
 namespace quorvane::test_support {
 namespace {
@@ -334,13 +336,31 @@ TEST_F(ImportRunTest, ReaderNoticesAndSkippedPointsComeWithTheDocument) {
 // The points are prepared as the reader finds them; a document that breaks after some of them
 // gives none, and no warning of those it had prepared.
 TEST_F(ImportRunTest, ADocumentThatBreaksAfterItsFirstPointsGivesNone) {
-  for (const char* name : {"a.gpx", "a.csv"}) {
+  // A KMZ's KML is read as its entry is inflated: this one's placemarks come before the entry
+  // turns out to unpack to more than it declares.
+  std::string kml = "<kml><Document>";
+  for (int k = 0; k < 3000; ++k) {
+    kml += "<Placemark><Point><coordinates>139.1,35.1</coordinates></Point></Placemark>\n";
+  }
+  kml += "</Document></kml>";
+  const std::vector<ZipMember> kmz = {
+      {.name = "doc.kml",
+       .bytes = kml,
+       .declared_size = static_cast<std::uint32_t>(kml.size() / 2)}};
+  struct Case {
+    std::string name, bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a.gpx",
+       "<gpx><wpt lat=\"35\" lon=\"139\"><name>ok</name></wpt>"
+       "<wpt lat=\"48.85\" lon=\"2.35\"><name>Paris</name></wpt><wpt"},
+      {"a.csv", "name,lon,lat\nok,139,35\nParis,2.35,48.85\n\"open,139,35\n"},
+      {"a.kmz", ZipBytes(kmz)},
+  };
+  for (const Case& test : cases) {
+    const std::string& name = test.name;
     SCOPED_TRACE(name);
-    const std::string text = std::string(name) == "a.gpx"
-                                 ? "<gpx><wpt lat=\"35\" lon=\"139\"><name>ok</name></wpt>"
-                                   "<wpt lat=\"48.85\" lon=\"2.35\"><name>Paris</name></wpt><wpt"
-                                 : "name,lon,lat\nok,139,35\nParis,2.35,48.85\n\"open,139,35\n";
-    WriteAllBytes(folder_ / name, text);
+    WriteAllBytes(folder_ / name, test.bytes);
     const PreparedInput input = run_.Prepare(Name(name), Preparer());
     EXPECT_EQ(input.status, PrepareStatus::Unreadable) << Why(input);
     EXPECT_TRUE(input.points.empty());
