@@ -110,6 +110,9 @@ ArchiveTail ReadTail(ByteSource source) {
     }
     filled += given;
     tail.size += given;
+    // A file that does not start as an archive is refused from its first bytes, not read
+    // through to its end (a file of zeros, an image named .kmz).
+    if (head.size() == 2 && head != "PK") return tail;
   }
   tail.starts_with_pk = head == "PK";
   const std::size_t kept = std::min(filled, kTailSize);
@@ -151,7 +154,8 @@ DirectoryPlace Refused(Diagnostic failure) {
 
 DirectoryPlace FindDirectory(const ArchiveTail& archive) {
   const std::string_view tail = archive.bytes;
-  const std::optional<std::size_t> end = EndRecord(tail);
+  const std::optional<std::size_t> end =
+      archive.starts_with_pk ? EndRecord(tail) : std::optional<std::size_t>();
   if (!end) {
     return Refused(
         {.code = archive.starts_with_pk ? ReadProblem::ZipEndMissing : ReadProblem::NotZip});

@@ -141,6 +141,8 @@ TEST(KmzReader, RefusesWhatItCannotReadSayingWhy) {
       {"cut in its directory", good.substr(0, good.size() - 40) + good.substr(good.size() - 22),
        ImportFailure::Unreadable, "truncated ZIP archive: its central directory lies beyond"},
       {"no archive", "<kml></kml>", ImportFailure::Unreadable, "no ZIP archive"},
+      // Refused from its first bytes, though a whole archive follows them.
+      {"an archive after other bytes", "MZ" + good, ImportFailure::Unreadable, "no ZIP archive"},
       {"no KML",
        ZipBytes(std::vector<ZipMember>{{.name = "images/icon-1.png", .bytes = "png"},
                                        {.name = "layers/doc.kml", .bytes = "<kml/>"}}),
