@@ -31,10 +31,9 @@
 // new format is one entry here beside its reader and writer.
 namespace quorvane {
 
-// A document's points, from its bytes.
-using PointReader = ImportResult (*)(std::string_view bytes, PointTaker taker);
-// The same from its bytes as they come, for a reader that never needs the whole document.
-using PointStreamReader = ImportResult (*)(const DocumentSource& document, PointTaker taker);
+// A document's points, from its bytes as they come: a reader never holds the whole document, and
+// may read it more than once from its start.
+using PointReader = ImportResult (*)(const DocumentSource& document, PointTaker taker);
 
 // A reader that reads a document once, as it comes, as the table takes one.
 template <ImportResult (*Read)(ByteSource, PointTaker)>
@@ -68,8 +67,6 @@ struct DocumentFormat {
   bool exported = false;
   // nullptr: not read.
   PointReader read = nullptr;
-  // nullptr: read from the whole document only.
-  PointStreamReader read_stream = nullptr;
   // nullptr: not written.
   DocumentWriterMaker write = nullptr;
 };
@@ -80,46 +77,35 @@ inline constexpr std::array kDocumentFormats = {
     DocumentFormat{.name = "GeoJSON",
                    .extension = kGeoJsonExtension,
                    .exported = true,
-                   .read = ReadGeoJson,
-                   .read_stream = ReadGeoJsonFrom,
+                   .read = ReadGeoJsonFrom,
                    .write = MakeDocumentWriter<GeoJsonDumpWriter>},
     // Quorvane's own JSON dump, a list; GeoJSON's reader takes both.
     DocumentFormat{.name = "JSON",
                    .extension = kJsonExtension,
-                   .read = ReadGeoJson,
-                   .read_stream = ReadGeoJsonFrom,
+                   .read = ReadGeoJsonFrom,
                    .write = MakeDocumentWriter<JsonDumpWriter>},
     DocumentFormat{.name = "GPX",
                    .extension = kGpxExtension,
                    .exported = true,
-                   .read = ReadGpx,
-                   .read_stream = ReadOnce<ReadGpxFrom>,
+                   .read = ReadOnce<ReadGpxFrom>,
                    .write = MakeDocumentWriter<GpxDumpWriter>},
     DocumentFormat{.name = "KML",
                    .extension = kKmlExtension,
                    .exported = true,
-                   .read = ReadKml,
-                   .read_stream = ReadOnce<ReadKmlFrom>,
+                   .read = ReadOnce<ReadKmlFrom>,
                    .write = MakeDocumentWriter<KmlDumpWriter>},
-    DocumentFormat{.name = "KMZ",
-                   .extension = kKmzExtension,
-                   .text = false,
-                   .read = ReadKmz,
-                   .read_stream = ReadKmzFrom},
+    DocumentFormat{.name = "KMZ", .extension = kKmzExtension, .text = false, .read = ReadKmzFrom},
     DocumentFormat{.name = "CSV",
                    .extension = kCsvExtension,
                    .exported = true,
-                   .read = ReadCsv,
-                   .read_stream = ReadCsvFrom,
+                   .read = ReadCsvFrom,
                    .write = MakeDocumentWriter<CsvDumpWriter>},
     // The reader finds the separator; a written table is CSV.
-    DocumentFormat{
-        .name = "TSV", .extension = kTsvExtension, .read = ReadCsv, .read_stream = ReadCsvFrom},
+    DocumentFormat{.name = "TSV", .extension = kTsvExtension, .read = ReadCsvFrom},
     // A point file read back; point files are written by the conversion and the import.
     DocumentFormat{.name = "point file",
                    .extension = PointTable::kExtension,
-                   .read = ReadPointFile,
-                   .read_stream = ReadOnce<ReadPointFileFrom>},
+                   .read = ReadOnce<ReadPointFileFrom>},
 };
 
 // Called only when KnownFormat is asked for an extension the table has not, which then does not

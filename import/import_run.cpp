@@ -81,16 +81,6 @@ OpenedDocument OpenDocument(const FileSystem& files, std::string_view path, bool
   return document;
 }
 
-// The whole of an open document's file; false when it could not be read.
-bool ReadWhole(OpenedDocument& document, std::string& bytes) {
-  const std::optional<std::uint64_t> length = document.length;
-  if (!length || *length > bytes.max_size()) return false;
-  bytes.resize(static_cast<std::size_t>(*length));
-  const std::optional<std::size_t> delivered =
-      document.file->ReadFromStart(std::as_writable_bytes(std::span(bytes)));
-  return delivered && *delivered == bytes.size();
-}
-
 }  // namespace
 
 int PointFileCount(std::size_t points) {
@@ -136,26 +126,19 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
       ++input.skipped;
     }
   };
-  // A reader that takes the document as it comes reads it from the file piece by piece; the
-  // others get its bytes whole.
+  // The reader takes the document from the file piece by piece, never whole, each reading from
+  // its start; a read that fails ends every reading there.
   bool read = true;
-  ImportResult document;
-  if (IsStreamedDocument(input_path)) {
-    const DocumentSource from_start = [&] {
-      return [&read, &opened, offset = std::uint64_t{0}](std::span<char> buffer) mutable {
-        const std::optional<std::size_t> delivered =
-            read ? opened.file->ReadAt(offset, std::as_writable_bytes(buffer)) : std::nullopt;
-        read = delivered.has_value();
-        offset += delivered.value_or(0);
-        return delivered.value_or(0);
-      };
+  const DocumentSource from_start = [&] {
+    return [&read, &opened, offset = std::uint64_t{0}](std::span<char> buffer) mutable {
+      const std::optional<std::size_t> delivered =
+          read ? opened.file->ReadAt(offset, std::as_writable_bytes(buffer)) : std::nullopt;
+      read = delivered.has_value();
+      offset += delivered.value_or(0);
+      return delivered.value_or(0);
     };
-    document = ReadPointDocumentFrom(input_path, from_start, take);
-  } else {
-    std::string bytes;
-    read = ReadWhole(opened, bytes);
-    if (read) document = ReadPointDocument(input_path, bytes, take);
-  }
+  };
+  ImportResult document = ReadPointDocumentFrom(input_path, from_start, take);
   opened.file->Close();
   if (!read) {
     PreparedInput failed;

@@ -31,23 +31,10 @@ std::vector<std::string_view> PointDocumentExtensions() {
   return extensions;
 }
 
-bool IsStreamedDocument(std::string_view native_name) {
-  const DocumentFormat* format = ReadFormatOf(native_name);
-  return format != nullptr && format->read_stream != nullptr;
-}
-
 ImportResult ReadPointDocumentFrom(std::string_view native_name, const DocumentSource& document,
                                    PointTaker taker) {
-  if (const DocumentFormat* format = ReadFormatOf(native_name); format && format->read_stream) {
-    return format->read_stream(document, std::move(taker));
-  }
-  return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoReader});
-}
-
-ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes,
-                               PointTaker taker) {
   if (const DocumentFormat* format = ReadFormatOf(native_name)) {
-    return format->read(bytes, std::move(taker));
+    return format->read(document, std::move(taker));
   }
   return FailedImport(ImportFailure::NotThisFormat, {.code = ReadProblem::NoReader});
 }

@@ -20,15 +20,7 @@ namespace quorvane {
 // order a list shows them in.
 [[nodiscard]] std::vector<std::string_view> PointDocumentExtensions();
 
-// The points of a document, read by the reader its extension names.
-[[nodiscard]] ImportResult ReadPointDocument(std::string_view native_name, std::string_view bytes,
-                                             PointTaker taker = {});
-
-// Whether the reader of such a document takes it as it comes (ReadPointDocumentFrom), never
-// holding it whole.
-[[nodiscard]] bool IsStreamedDocument(std::string_view native_name);
-
-// The points of such a document, from its bytes as they come.
+// The points of a document, from its bytes as they come, read by the reader its extension names.
 [[nodiscard]] ImportResult ReadPointDocumentFrom(std::string_view native_name,
                                                  const DocumentSource& document,
                                                  PointTaker taker = {});

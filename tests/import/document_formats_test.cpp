@@ -110,9 +110,12 @@ TEST(DocumentFormats, TheDispatchReadsWithTheEntrysReader) {
   EXPECT_TRUE(IsTextDocument("list.tsv"));
   EXPECT_FALSE(IsPointDocument("route.mem"));
   EXPECT_FALSE(IsPointDocument("points.geojson.txt"));
-  const ImportResult none = ReadPointDocument("notes.txt", "name\n");
+  const auto read = [](std::string_view name, std::string_view text) {
+    return ReadPointDocumentFrom(name, [text] { return SourceOf(text); });
+  };
+  const ImportResult none = read("notes.txt", "name\n");
   EXPECT_EQ(none.failure, ImportFailure::NotThisFormat);
-  const ImportResult csv = ReadPointDocument("list.tsv", "name\tlon\tlat\nA\t139.7\t35.6\n");
+  const ImportResult csv = read("list.tsv", "name\tlon\tlat\nA\t139.7\t35.6\n");
   EXPECT_EQ(csv.failure, ImportFailure::None) << Why(csv);
   EXPECT_EQ(csv.points.size(), 1u);
 }
