@@ -12,6 +12,7 @@
 #include "formats/xml_pull_reader.h"
 #include "text/ascii_text.h"
 #include "text/decimal_text.h"
+#include "text/utf16.h"
 #include "text/utf8.h"
 
 namespace quorvane {
@@ -42,7 +43,7 @@ std::optional<std::pair<std::string, std::size_t>> CharacterReference(std::strin
   const auto [rest, error] =
       std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
   if (digits.empty() || error != std::errc() || rest != digits.data() + digits.size() ||
-      code == 0 || code > kLastCodePoint || (code >= 0xD800 && code <= 0xDFFF)) {
+      code == 0 || code > kLastCodePoint || IsHighSurrogate(code) || IsLowSurrogate(code)) {
     return std::nullopt;
   }
   std::string character;
