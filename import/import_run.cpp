@@ -127,10 +127,10 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
     }
   };
   // The reader takes the document from the file piece by piece, never whole, each reading from
-  // its start; a read that fails ends every reading there.
+  // where it needs; a read that fails ends every reading there.
   bool read = true;
-  const DocumentSource from_start = [&] {
-    return [&read, &opened, offset = std::uint64_t{0}](std::span<char> buffer) mutable {
+  const DocumentSource::FromPlace from_place = [&read, &opened](std::uint64_t start) -> ByteSource {
+    return [&read, &opened, offset = start](std::span<char> buffer) mutable {
       const std::optional<std::size_t> delivered =
           read ? opened.file->ReadAt(offset, std::as_writable_bytes(buffer)) : std::nullopt;
       read = delivered.has_value();
@@ -138,7 +138,10 @@ PreparedInput ImportRun::Prepare(std::string_view input_path, const PointPrepare
       return delivered.value_or(0);
     };
   };
-  ImportResult document = ReadPointDocumentFrom(input_path, from_start, take);
+  const DocumentSource file = opened.length
+                                  ? DocumentSource(from_place, *opened.length)
+                                  : DocumentSource([&from_place] { return from_place(0); });
+  ImportResult document = ReadPointDocumentFrom(input_path, file, take);
   opened.file->Close();
   if (!read) {
     PreparedInput failed;

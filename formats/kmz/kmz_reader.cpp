@@ -51,7 +51,7 @@ class MainDocumentChoice {
 }  // namespace
 
 ImportResult ReadKmz(std::string_view archive, PointTaker taker) {
-  return ReadKmzFrom([archive] { return SourceOf(archive); }, std::move(taker));
+  return ReadKmzFrom(DocumentOf(archive), std::move(taker));
 }
 
 ImportResult ReadKmzFrom(const DocumentSource& archive, PointTaker taker) {

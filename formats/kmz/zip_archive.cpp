@@ -92,8 +92,22 @@ struct ArchiveTail {
   std::string bytes;  // the last kTailSize bytes, or all of a shorter archive
 };
 
-ArchiveTail ReadTail(ByteSource source) {
+ArchiveTail ReadTail(const DocumentSource& archive) {
   ArchiveTail tail;
+  if (const std::optional<std::uint64_t> length = archive.Length()) {
+    // Its first two bytes and its last ones, and nothing between them.
+    std::array<char, 2> head{};
+    ForwardReading start(archive());
+    tail.starts_with_pk = start.ReadUpTo(head) == head.size() && head == std::array{'P', 'K'};
+    if (!tail.starts_with_pk) return tail;
+    const std::uint64_t from = *length - std::min<std::uint64_t>(*length, kTailSize);
+    tail.bytes.resize(static_cast<std::size_t>(*length - from));
+    ForwardReading end(archive.From(from));
+    tail.bytes.resize(end.ReadUpTo(tail.bytes));
+    tail.size = from + tail.bytes.size();
+    return tail;
+  }
+  const ByteSource source = archive();
   std::string head;
   // Twice the tail, so that keeping the last of it moves it only once each kTailSize bytes.
   std::string window(2 * kTailSize, '\0');
@@ -250,7 +264,7 @@ std::string ShownEntryName(std::string_view name) {
 }
 
 ZipListing ListZipDirectory(const DocumentSource& archive, const ZipEntryTaker& take) {
-  const ArchiveTail tail = ReadTail(archive());
+  const ArchiveTail tail = ReadTail(archive);
   ZipListing listing;
   listing.archive_size = tail.size;
   const DirectoryPlace place = FindDirectory(tail);
@@ -264,17 +278,16 @@ ZipListing ListZipDirectory(const DocumentSource& archive, const ZipEntryTaker& 
   const bool in_tail = place.offset >= tail_start;
   ForwardReading reading(
       in_tail ? SourceOf(std::string_view(tail.bytes).substr(place.offset - tail_start, place.size))
-              : archive());
-  if (!in_tail) static_cast<void>(reading.Skip(place.offset));
+              : archive.From(place.offset));
   listing.failure = ReadRecords(reading, place, take);
   return listing;
 }
 
 ZipDirectory ReadZipDirectory(std::string_view archive) {
   ZipDirectory directory;
-  const ZipListing listing = ListZipDirectory(
-      [archive] { return SourceOf(archive); },
-      [&directory](ZipEntry&& entry) { directory.entries.push_back(std::move(entry)); });
+  const ZipListing listing = ListZipDirectory(DocumentOf(archive), [&directory](ZipEntry&& entry) {
+    directory.entries.push_back(std::move(entry));
+  });
   if (!listing.Read()) {
     directory.entries.clear();
     directory.failure = listing.failure;
@@ -335,11 +348,10 @@ ZipEntryReader::ZipEntryReader(const DocumentSource& archive, std::uint64_t arch
     Fail(ReadProblem::ZipEntryRatio, 0, static_cast<std::int64_t>(limits.most_ratio));
     return;
   }
-  ForwardReading reading(archive());
+  ForwardReading reading(archive.From(entry.local_header_offset));
   std::array<char, kLocalHeaderSize> bytes{};
   const std::string_view header(bytes.data(), bytes.size());
-  if (!reading.Skip(entry.local_header_offset) || !reading.ReadExactly(bytes) ||
-      U32(header, 0) != kLocalSignature) {
+  if (!reading.ReadExactly(bytes) || U32(header, 0) != kLocalSignature) {
     Fail(ReadProblem::ZipEntryMissing);
     return;
   }
@@ -475,8 +487,7 @@ std::optional<Diagnostic> ZipEntryReader::Finish() {
 }
 
 ZipContent ReadZipEntry(std::string_view archive, const ZipEntry& entry, const ZipLimits& limits) {
-  const DocumentSource document = [archive] { return SourceOf(archive); };
-  ZipEntryReader reader(document, archive.size(), entry, limits);
+  ZipEntryReader reader(DocumentOf(archive), archive.size(), entry, limits);
   ZipContent content;
   if (!reader.Failure()) {
     // All that may be held, at once, and within the limits: growing as the data comes would hold

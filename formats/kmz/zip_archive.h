@@ -13,10 +13,12 @@
 #include "formats/byte_source.h"
 #include "messages/diagnostic.h"
 
-// A ZIP archive is read from a document that can be read again from its start (DocumentSource),
-// a piece at a time, never whole: once through to its end for the end record, which lies in its
-// last bytes; its central directory from those bytes when it lies among them, else from a second
-// reading; and an entry's data, inflated as its reader asks for it, from a reading of its own.
+// A ZIP archive is read from a document that can be read again (DocumentSource), a piece at a
+// time, never whole: its last bytes for the end record, which lies among them; its central
+// directory from those bytes when it lies among them, else from a reading of its own; and an
+// entry's data, inflated as its reader asks for it, from a reading of its own. Each reading starts
+// where it reads in a file; a document that can only be read from its start (a test's pieces) is
+// read through to the end record, and up to the directory and the entry.
 namespace quorvane {
 
 // One file of a ZIP archive as its central directory lists it.

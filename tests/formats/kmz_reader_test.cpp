@@ -279,6 +279,31 @@ TEST(KmzReader, FindsTheDirectoryInTheTailOrBeforeIt) {
   }
 }
 
+// A file is read where the archive needs it: its first bytes, its last 64 KiB, and the KML's
+// entry, not the photos that a KMZ of a tour holds before it.
+TEST(KmzReader, ReadsAFileOnlyWhereTheArchiveNeedsIt) {
+  const std::string archive = ZipBytes(std::vector<ZipMember>{
+      {.name = "images/photo.jpg", .bytes = std::string(4 << 20, 'p'), .deflated = false},
+      {.name = "doc.kml", .bytes = std::string(kMyMapsKml)}});
+  std::uint64_t delivered = 0;
+  const DocumentSource file(
+      [&archive, &delivered](std::uint64_t offset) -> ByteSource {
+        return [rest = std::string_view(archive).substr(offset),
+                &delivered](std::span<char> buffer) mutable {
+          const std::size_t size = std::min(buffer.size(), rest.size());
+          std::copy_n(rest.data(), size, buffer.data());
+          rest.remove_prefix(size);
+          delivered += size;
+          return size;
+        };
+      },
+      archive.size());
+  const ImportResult read = ReadKmzFrom(file);
+  ASSERT_EQ(read.failure, ImportFailure::None) << Why(read);
+  EXPECT_EQ(read.points.size(), 2u);
+  EXPECT_LT(delivered, std::uint64_t{256} << 10);
+}
+
 // Raw deflate data of `text` written by hand in stored blocks, so that a test breaks it where it
 // means to whatever zlib's version: `end` follows the blocks (a final empty block, nothing, or a
 // block of a type that does not exist).
