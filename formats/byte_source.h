@@ -36,12 +36,11 @@ class DocumentSource {
   using FromStart = std::function<ByteSource()>;
   using FromPlace = std::function<ByteSource(std::uint64_t offset)>;
 
-  // Read only from its start, as a pipe is.
+  // Read only from its start, as a pipe is. Not explicit: a function that gives a source from
+  // the start is such a document, as a reader's caller writes it.
   template <class Start>
   requires(std::is_invocable_r_v<ByteSource, const Start&> &&
-           !std::is_same_v<Start, DocumentSource>)
-      DocumentSource(
-          Start from_start)  // NOLINT(google-explicit-constructor): a source is its reader
+           !std::is_same_v<Start, DocumentSource>) DocumentSource(Start from_start)
       : from_start_(std::move(from_start)) {}
 
   // `length` bytes long, readable from any place.
