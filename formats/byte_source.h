@@ -13,6 +13,10 @@
 
 namespace quorvane {
 
+// What a reader asks of a document's source at a time: a file gives it in one read, and a piece
+// this size holds little while keeping the reads few.
+inline constexpr std::size_t kSourcePiece = 64 * 1024;
+
 // The bytes of a document piece by piece, so that a reader need not hold the whole of it: each
 // call fills `buffer` as far as it can and gives how many bytes it filled, 0 once the document
 // has ended.

@@ -23,10 +23,6 @@ namespace quorvane {
 
 namespace {
 
-// How much of the document the parser is given at a time: enough that a call is worth it, little
-// enough that the events it gives stay a small queue.
-constexpr std::size_t kPieceSize = 64 * 1024;
-
 std::string_view LocalPart(std::string_view name) {
   const std::size_t colon = name.rfind(':');
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
@@ -161,7 +157,7 @@ struct QueuedEvent {
 struct XmlPullReader::Parser {
   Parser(ByteSource document, Current& current)
       : source(std::move(document)),
-        piece(kPieceSize),
+        piece(kSourcePiece),
         current(current),
         expat(Expat()),
         parser(nullptr, FreeParser{}) {

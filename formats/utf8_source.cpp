@@ -12,9 +12,6 @@ namespace quorvane {
 
 namespace {
 
-// What is asked of the source at a time.
-constexpr std::size_t kPieceSize = 64 * 1024;
-
 ByteOrder OrderOf(SourceEncoding encoding) {
   return encoding == SourceEncoding::Utf16BigEndian ? ByteOrder::BigEndian
                                                     : ByteOrder::LittleEndian;
@@ -25,7 +22,7 @@ ByteOrder OrderOf(SourceEncoding encoding) {
 bool Utf8Source::ConvertNext() {
   if (ended_ || broken_) return false;
   const std::size_t carried = piece_.size();
-  piece_.resize(carried + kPieceSize);
+  piece_.resize(carried + kSourcePiece);
   const std::size_t size = source_(std::span(piece_).subspan(carried));
   piece_.resize(carried + size);
   ended_ = size == 0;

@@ -162,7 +162,7 @@ class DocumentStream final : public ISequentialStream {
   // The last bytes of the document, those the reader has not asked for read to the end.
   [[nodiscard]] std::string End() {
     std::string end = tail_ + pending_;
-    std::array<char, 64 * 1024> piece;
+    std::array<char, kSourcePiece> piece;
     while (!ended_) {
       const std::size_t size = source_(piece);
       end.append(piece.data(), size);
@@ -183,7 +183,7 @@ class DocumentStream final : public ISequentialStream {
 
   // Takes pieces from the source until `wanted` bytes wait or the document has ended.
   void Fill(std::size_t wanted) {
-    std::array<char, 64 * 1024> piece;
+    std::array<char, kSourcePiece> piece;
     while (pending_.size() < wanted && !ended_) {
       const std::size_t size = source_(piece);
       pending_.append(piece.data(), size);

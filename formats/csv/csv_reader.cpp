@@ -363,7 +363,7 @@ constexpr std::size_t kLongestMark = 3;
 // piece cuts is taken whole with the next.
 FirstReading ReadFirst(const ByteSource& source) {
   FirstReading first;
-  std::string piece(64 * 1024, '\0');
+  std::string piece(kSourcePiece, '\0');
   std::string text;  // the start of a character that the last piece cut, then the next piece
   int line = 1;
   for (;;) {
@@ -411,7 +411,7 @@ ImportResult ReadCsv(std::string_view bytes, PointTaker taker) {
     CsvRows rows(text, SeparatorOf(text));
     return ReadRows(rows, std::move(taker));
   }
-  return ReadCsvFrom([bytes] { return SourceOf(bytes); }, std::move(taker));
+  return ReadCsvFrom(DocumentOf(bytes), std::move(taker));
 }
 
 // The table as spreadsheets save it: UTF-8 with or without a byte order mark, UTF-16 with one

@@ -11,9 +11,6 @@ namespace {
 
 constexpr char kQuote = '"';
 
-// What is asked of a table's source at a time.
-constexpr std::size_t kPieceSize = 64 * 1024;
-
 // The line ends in a piece of text: CR LF, LF or a lone CR, as records end.
 int LineEnds(std::string_view text) {
   int count = 0;
@@ -108,10 +105,10 @@ bool StreamedCsvRows::Grow() {
   if (ended_) return false;
   buffer_.erase(0, position_);
   position_ = 0;
-  const std::size_t wanted = buffer_.size() + std::max<std::size_t>(buffer_.size(), kPieceSize);
+  const std::size_t wanted = buffer_.size() + std::max(buffer_.size(), kSourcePiece);
   while (buffer_.size() < wanted) {
     const std::size_t had = buffer_.size();
-    buffer_.resize(std::max(wanted, had + kPieceSize));
+    buffer_.resize(std::max(wanted, had + kSourcePiece));
     const std::size_t size = source_(std::span(buffer_).subspan(had));
     buffer_.resize(had + size);
     if (size == 0) {

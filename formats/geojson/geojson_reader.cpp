@@ -502,7 +502,8 @@ class FeaturesMembers : public nlohmann::json_sax<Json> {
 // A document's bytes as the JSON parser reads a stream: a piece at a time from its source.
 class SourceBuffer : public std::streambuf {
  public:
-  explicit SourceBuffer(ByteSource source) : source_(std::move(source)), piece_(kPiece, '\0') {}
+  explicit SourceBuffer(ByteSource source)
+      : source_(std::move(source)), piece_(kSourcePiece, '\0') {}
 
  protected:
   int_type underflow() override {
@@ -513,7 +514,6 @@ class SourceBuffer : public std::streambuf {
   }
 
  private:
-  static constexpr std::size_t kPiece = 64 * 1024;
   ByteSource source_;
   std::string piece_;
 };
@@ -543,7 +543,7 @@ bool StartsAnArray(const ByteSource& source) {
 }  // namespace
 
 ImportResult ReadGeoJson(std::string_view text, PointTaker taker) {
-  return ReadGeoJsonFrom([text] { return SourceOf(text); }, std::move(taker));
+  return ReadGeoJsonFrom(DocumentOf(text), std::move(taker));
 }
 
 ImportResult ReadGeoJsonFrom(const DocumentSource& document, PointTaker taker) {

@@ -23,8 +23,6 @@ constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kLongestComment = 0xFFFF;
 // The end record lies in these last bytes whatever its comment, and a ZIP64 locator before it.
 constexpr std::size_t kTailSize = kZip64LocatorSize + kLongestComment + kEndSize;
-// The pieces in which an archive is read where no reader asks for its bytes.
-constexpr std::size_t kPiece = 64 * 1024;
 
 constexpr std::uint16_t kEncryptedFlag = 0x0001;
 constexpr std::uint16_t kStrongEncryptionFlag = 0x0040;
@@ -69,9 +67,10 @@ class ForwardReading {
   // Passes over `count` bytes by reading them, which for a local file comes from the page cache;
   // false when the archive ends first.
   [[nodiscard]] bool Skip(std::uint64_t count) {
-    if (count != 0 && scratch_.empty()) scratch_.resize(kPiece);
+    if (count != 0 && scratch_.empty()) scratch_.resize(kSourcePiece);
     while (count != 0) {
-      const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(count, kPiece));
+      const std::size_t part =
+          static_cast<std::size_t>(std::min<std::uint64_t>(count, kSourcePiece));
       if (!ReadExactly(std::span(scratch_).first(part))) return false;
       count -= part;
     }
@@ -389,7 +388,7 @@ ZipEntryReader::ZipEntryReader(const DocumentSource& archive, std::uint64_t arch
     }
     unpacking_->inflating = true;
     unpacking_->input.resize(
-        static_cast<std::size_t>(std::min<std::uint64_t>(entry.compressed_size, kPiece)));
+        static_cast<std::size_t>(std::min<std::uint64_t>(entry.compressed_size, kSourcePiece)));
   }
 }
 
@@ -479,7 +478,7 @@ void ZipEntryReader::CheckWhole() {
 
 std::optional<Diagnostic> ZipEntryReader::Finish() {
   if (unpacking_ && !failure_ && !ended_) {
-    std::vector<char> rest(kPiece);
+    std::vector<char> rest(kSourcePiece);
     while (Read(rest) != 0) {
     }
   }

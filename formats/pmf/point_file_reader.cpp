@@ -217,13 +217,12 @@ class SourceLines {
     searched_ -= position_;
     position_ = 0;
     const std::size_t held = text_.size();
-    text_.resize(held + kPiece);
+    text_.resize(held + kSourcePiece);
     const std::size_t size = source_(std::span(text_).subspan(held));
     text_.resize(held + size);
     return size > 0;
   }
 
-  static constexpr std::size_t kPiece = 64 * 1024;
   ByteSource source_;
   std::string text_;
   std::size_t position_ = 0;  // where the next line starts
