@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace quorvane {
 
@@ -118,9 +119,45 @@ std::string UpperHexadecimal(std::uint32_t value, std::size_t width) {
   return text;
 }
 
+// The four values of a coordinate text in the form every conversion writes, "DDD.MM.SS.ttt" with
+// a blank or a digit for the hundreds of degrees, read at their places. Both delimiter sets
+// split that form alike, into the same four tokens, and each point's two texts would otherwise
+// go through the tokenizer four times; any other text is left to it.
+struct DmsValues {
+  int degrees = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int thousandths = 0;
+};
+
+std::optional<DmsValues> UsualDmsValues(std::string_view text) {
+  constexpr std::string_view kShape = "#99.99.99.999";
+  if (text.size() != kShape.size()) return std::nullopt;
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t k = 0; k < kShape.size(); ++k) {
+    const char c = text[k];
+    const bool fits = kShape[k] == '9'   ? is_digit(c)
+                      : kShape[k] == '#' ? c == ' ' || is_digit(c)
+                                         : c == kShape[k];
+    if (!fits) return std::nullopt;
+  }
+  const auto value = [&text](std::size_t at, std::size_t count) {
+    int number = 0;
+    for (std::size_t k = at; k < at + count; ++k) number = number * 10 + (text[k] - '0');
+    return number;
+  };
+  const int hundreds = text[0] == ' ' ? 0 : text[0] - '0';
+  return DmsValues{hundreds * 100 + value(1, 2), value(4, 2), value(7, 2), value(10, 3)};
+}
+
 }  // namespace
 
 std::string EncodeCoordinate(std::string_view dms_text) {
+  if (const auto usual = UsualDmsValues(dms_text)) {
+    return ZeroPaddedDecimal(std::int64_t{usual->degrees} * 100000 + usual->minutes * 1000 +
+                                 usual->seconds * 10 + usual->thousandths / 100,
+                             8);
+  }
   const auto tokens = Tokenize(WorkText(dms_text), kEncodingDelimiters);
   const std::int64_t degrees = TokenValueAt(tokens, 0);
   const std::int64_t minutes = TokenValueAt(tokens, 1);
@@ -141,6 +178,11 @@ std::string LineChecksum(std::string_view latitude_text, std::string_view longit
   // The eight values are added as a signed 32-bit int, wrapping as such an addition does.
   std::uint32_t sum = 0;
   for (const std::string_view text : {latitude_text, longitude_text}) {
+    if (const auto usual = UsualDmsValues(text)) {
+      sum += static_cast<std::uint32_t>(usual->degrees + usual->minutes + usual->seconds +
+                                        usual->thousandths);
+      continue;
+    }
     const auto tokens = Tokenize(WorkText(text), kChecksumDelimiters);
     for (std::size_t i = 0; i < 4; ++i) sum += static_cast<std::uint32_t>(TokenValueAt(tokens, i));
   }

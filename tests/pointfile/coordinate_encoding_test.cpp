@@ -71,6 +71,22 @@ TEST(LineChecksumTest, IsTheLowByteOfTheSumInHexadecimal) {
   }
 }
 
+// Texts in the form a conversion writes are read at their places; with a delimiter after them
+// they are read by tokens. Both readings must agree, on the edges of that form too.
+TEST(CoordinateTextsTest, TheUsualFormReadsAsItsTokens) {
+  const std::string_view texts[] = {
+      " 35.39.29.125", "139.41.30.254", "035.39.29.125",  // a blank or a zero for the hundreds
+      "999.99.99.999", " 00.00.00.000", " 09.09.09.009", "100.00.00.000",
+      // Not the usual form: a digit short or over, a corrupt hundreds, a slash, a NUL.
+      "139.41.30.25", "139.41.30.2540", ":35.39.29.125", "139/41.30.254",
+      std::string_view("139.41.30.2\0004", 13), " 35 39 29 125", "1 35.39.29.12"};
+  for (const std::string_view text : texts) {
+    const std::string by_tokens = std::string(text) + ",";
+    EXPECT_EQ(EncodeCoordinate(text), EncodeCoordinate(by_tokens)) << '"' << text << '"';
+    EXPECT_EQ(LineChecksum(text, text), LineChecksum(by_tokens, by_tokens)) << '"' << text << '"';
+  }
+}
+
 TEST(TwoDigitTextTest, GivesTensAndUnits) {
   EXPECT_EQ(TwoDigitText(0), "00");
   EXPECT_EQ(TwoDigitText(5), "05");
