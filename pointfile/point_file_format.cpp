@@ -3,12 +3,15 @@
 
 #include "pointfile/point_file_format.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "pointfile/coordinate_encoding.h"
 #include "pointfile/point_file_layout.h"
 #include "pointfile/point_file_texts.h"
+#include "pointfile/point_record.h"
 #include "pointfile/point_table.h"
 #include "pointfile/record_field.h"
 #include "text/cp932.h"
@@ -19,21 +22,43 @@ namespace {
 
 using namespace point_file_layout;
 
-std::string WithoutCharacter(std::string_view text, char removed) {
-  std::string kept;
-  for (const char c : text) {
-    if (c != removed) kept.push_back(c);
-  }
-  return kept;
-}
+// Room for the longest line a record can give. Each text of a line is shorter than the record
+// field it comes from (the coordinate codes and the date with the time than the two fields they
+// replace), and the rest is the fixed texts, the groups' marks, the checksum and the line end.
+constexpr std::size_t kLineRoom = 1024;
+static_assert(sizeof(PointRecord) + 2 * (kGroupCount + 1) + 64 <= kLineRoom);
 
-// A group is kGroupStart, the text and kGroupEnd; texts are written as stored, nothing is
-// escaped.
-void WriteGroup(std::string& content, std::string_view text) {
-  content.push_back(kGroupStart);
-  content.append(text);
-  content.push_back(kGroupEnd);
-}
+// Text made in place, up to `Room` bytes: a full file is 100 lines of 25 groups, and growing a
+// string a byte at a time was most of the time it took to make. Nothing past the room is kept.
+template <std::size_t Room>
+class TextBuffer {
+ public:
+  void Put(std::string_view text) {
+    const std::size_t count = std::min(text.size(), bytes_.size() - size_);
+    std::copy_n(text.data(), count, bytes_.data() + size_);
+    size_ += count;
+  }
+  void PutWithout(std::string_view text, char removed) {
+    for (const char c : text) {
+      if (c != removed && size_ < bytes_.size()) bytes_[size_++] = c;
+    }
+  }
+  // A group is kGroupStart, the text and kGroupEnd; texts are written as stored, nothing is
+  // escaped.
+  void PutGroup(std::string_view text) {
+    Put(std::string_view(&kGroupStart, 1));
+    Put(text);
+    Put(std::string_view(&kGroupEnd, 1));
+  }
+  [[nodiscard]] std::string_view Text() const { return {bytes_.data(), size_}; }
+  void Clear() { size_ = 0; }
+
+ private:
+  std::array<char, Room> bytes_{};
+  std::size_t size_ = 0;
+};
+
+using LineBuffer = TextBuffer<kLineRoom>;
 
 }  // namespace
 
@@ -54,6 +79,8 @@ std::string PointFileContent(const PointTable& table) {
   content.reserve(PointFileHeaderLineSize() + kTypicalLine * PointTable::kWrittenCapacity);
   content.append(kPointFileHeader.cp932);
   content.append(kLineEnd);
+  // Once for the whole file: a line is cleared, not made again.
+  LineBuffer line;
   for (int k = 0; k < PointTable::kWrittenCapacity; ++k) {
     const PointRecord& record = table.Record(k);
     if (record.slot == -1) continue;
@@ -63,8 +90,9 @@ std::string PointFileContent(const PointTable& table) {
     const std::string longitude_code = EncodeCoordinate(longitude);
     const std::string latitude_code = EncodeCoordinate(latitude);
     const std::string name_length = TwoDigitText(static_cast<int>(CountCharacters(name)));
-    const std::string date_time = WithoutCharacter(FieldText(record.date), '/') +
-                                  WithoutCharacter(FieldText(record.time), ':');
+    TextBuffer<sizeof record.date + sizeof record.time> date_time;
+    date_time.PutWithout(FieldText(record.date), '/');
+    date_time.PutWithout(FieldText(record.time), ':');
     // Each group's text in its place of the layout, then written in the layout's order.
     std::array<std::string_view, kGroupCount> groups{};
     const auto put = [&groups](Group group, std::string_view text) { groups[group - 1] = text; };
@@ -88,15 +116,17 @@ std::string PointFileContent(const PointTable& table) {
     put(kSpareText3Group, FieldText(record.spare_text3));
     put(kSpareText4Group, FieldText(record.spare_text4));
     put(kExtraTextGroup, FieldText(record.extra_text));
-    put(kDateTimeGroup, date_time);
+    put(kDateTimeGroup, date_time.Text());
     put(kKindCodeGroup, FieldText(record.kind_code));
     put(kDigitsGroup, FieldText(record.digits));
-    for (const std::string_view text : groups) WriteGroup(content, text);
+    line.Clear();
+    for (const std::string_view text : groups) line.PutGroup(text);
     // Only kChecksumLength characters of the checksum are kept, also when a negative sum gives
     // eight.
-    content.push_back(kGroupStart);
-    content.append(LineChecksum(latitude, longitude).substr(0, kChecksumLength));
-    content.append(kLineEnd);
+    line.Put(std::string_view(&kGroupStart, 1));
+    line.Put(std::string_view(LineChecksum(latitude, longitude)).substr(0, kChecksumLength));
+    line.Put(kLineEnd);
+    content.append(line.Text());
   }
   return content;
 }
