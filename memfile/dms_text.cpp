@@ -1,8 +1,9 @@
 #include "memfile/dms_text.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
-
-#include "text/decimal_text.h"
+#include <string>
 
 namespace quorvane {
 
@@ -14,25 +15,29 @@ std::string FormatDms(std::uint32_t units) {
   const std::uint32_t minutes = rest / 60;
   const std::uint32_t seconds = rest % 60;
 
-  std::string text;
-  text.reserve(13);
+  // Made in place and turned into a string once: every point of every conversion has two.
+  std::array<char, 13> text{};
   // Valid coordinates give '1' or a blank; corrupt words above 999 degrees run on past '9'
   // (':' for 10, ';' for 11) so that the text keeps its width.
   const std::uint32_t hundreds = degrees / 100;
-  text += hundreds == 0 ? ' ' : static_cast<char>('0' + hundreds);
-  AppendTwoDigits(text, degrees % 100);
-  text += '.';
-  AppendTwoDigits(text, minutes);
-  text += '.';
-  AppendTwoDigits(text, seconds);
-  text += '.';
+  text[0] = hundreds == 0 ? ' ' : static_cast<char>('0' + hundreds);
+  const auto put_two = [&text](std::size_t at, std::uint32_t n) {
+    text[at] = static_cast<char>('0' + n / 10);
+    text[at + 1] = static_cast<char>('0' + n % 10);
+  };
+  put_two(1, degrees % 100);
+  text[3] = '.';
+  put_two(4, minutes);
+  text[6] = '.';
+  put_two(7, seconds);
+  text[9] = '.';
 
   // Thousandths rounded half up: 255/256 gives 996, so three digits always suffice.
   std::uint32_t thousandths = fraction * 1000 / 256;
   if (fraction * 1000 % 256 >= 128) ++thousandths;
-  text += static_cast<char>('0' + thousandths / 100);
-  AppendTwoDigits(text, thousandths % 100);
-  return text;
+  text[10] = static_cast<char>('0' + thousandths / 100);
+  put_two(11, thousandths % 100);
+  return std::string(text.data(), text.size());
 }
 
 std::optional<std::uint32_t> DmsTextUnits(std::string_view text) {
