@@ -39,14 +39,22 @@ Geocentric ToGeocentric(const Ellipsoid& ellipsoid, GeoPoint point) {
                     n * (1.0 - e2) * sin_phi};
 }
 
-// Latitude by fixed-point iteration on the height; each round gains about a factor e² (1/150),
-// so five rounds from the height-0 start are exact to the last bit away from the poles. A round
-// that gives the latitude it started from would give it again in every later round, so the
-// rounds stop there: the same bits, with fewer sines, cosines and arc tangents.
+// Latitude by fixed-point iteration on the height. Each round gains about a factor e² (1/150);
+// the rounds start from Bowring's closed form, already within about 1e-10 rad at the heights
+// a translation gives, so one or two rounds reach the latitude that a round gives back unchanged
+// (from the height-0 start it took four or five, for every point of an import that the grid does
+// not cover, each point taking several such conversions). A round that gives the latitude it
+// started from would give it again in every later round, so the rounds stop there.
 GeoPoint ToGeographic(const Ellipsoid& ellipsoid, Geocentric point) {
   const double e2 = ellipsoid.EccentricitySquared();
+  const double a = ellipsoid.semi_major_axis;
+  const double b = a * std::sqrt(1.0 - e2);
   const double p = std::hypot(point.x, point.y);
-  double phi = std::atan2(point.z, p * (1.0 - e2));
+  const double theta = std::atan2(point.z * a, p * b);
+  const double sin_theta = std::sin(theta);
+  const double cos_theta = std::cos(theta);
+  double phi = std::atan2(point.z + e2 / (1.0 - e2) * b * sin_theta * sin_theta * sin_theta,
+                          p - e2 * a * cos_theta * cos_theta * cos_theta);
   for (int round = 0; round < 5; ++round) {
     const double sin_phi = std::sin(phi);
     const double n = ellipsoid.semi_major_axis / std::sqrt(1.0 - e2 * sin_phi * sin_phi);
