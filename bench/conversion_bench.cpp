@@ -11,9 +11,11 @@
 
 #include "bench/full_mem_image.h"
 #include "conversion/conversion_run.h"
+#include "conversion/point_building.h"
 #include "memfile/dms_text.h"
 #include "memfile/mem_file.h"
 #include "pointfile/coordinate_encoding.h"
+#include "pointfile/point_file_format.h"
 #include "pointfile/point_table.h"
 
 namespace {
@@ -51,6 +53,33 @@ void BM_ConvertFullFile(benchmark::State& state) {
   ::rmdir(folder.c_str());
 }
 BENCHMARK(BM_ConvertFullFile)->Unit(benchmark::kMicrosecond);
+
+// The conversion without its files: the points of a full image built into the table and the
+// point file's bytes made from it, as each file of a batch has them.
+void BM_BuildAndFormatFullTable(benchmark::State& state) {
+  std::string folder = "/tmp/quorvane-bench-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string input = WriteFullMemFile(folder);
+  MemFile mem_file;
+  SilentSink sink;
+  const bool read = !input.empty() && mem_file.Read(input, sink) == 0;
+  ::unlink(input.c_str());
+  ::rmdir(folder.c_str());
+  if (!read) {
+    state.SkipWithError("cannot read the full image");
+    return;
+  }
+  PointTable table;
+  for (auto _ : state) {
+    table.Clear();
+    BuildPoints(mem_file, table, 5, 3, MemFile::kEntryCapacity);
+    benchmark::DoNotOptimize(PointFileContent(table));
+  }
+}
+BENCHMARK(BM_BuildAndFormatFullTable)->Unit(benchmark::kMicrosecond);
 
 void BM_FormatAndEncodeCoordinate(benchmark::State& state) {
   std::uint32_t units = 128'801'408;
