@@ -2,14 +2,13 @@
 // build/release/bench/quorvane_bench; nothing here is part of the test suite.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "bench/full_mem_image.h"
+#include "bench/scratch_folder.h"
 #include "conversion/conversion_run.h"
 #include "conversion/point_building.h"
 #include "memfile/dms_text.h"
@@ -27,20 +26,22 @@ class SilentSink : public MessageSink {
   void Tell(const Diagnostic&) override {}
 };
 
-std::string WriteFullMemFile(const std::string& folder) {
-  const std::string path = folder + "/points.mem";
+// A full image in a scratch folder of its own; its path, empty when it could not be written.
+std::string WriteFullMemFile(const bench::ScratchFolder& folder) {
+  if (!folder.Made()) return {};
+  const std::string path = (folder.Path() / "points.mem").string();
   if (!bench::WriteFullMemFile(path)) return {};
   return path;
 }
 
 void BM_ConvertFullFile(benchmark::State& state) {
-  std::string folder = "/tmp/quorvane-bench-XXXXXX";
-  if (mkdtemp(folder.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
+  const bench::ScratchFolder folder(std::filesystem::temp_directory_path(), "quorvane-bench");
+  const std::string input = WriteFullMemFile(folder);
+  if (input.empty()) {
+    state.SkipWithError("cannot write the full image");
     return;
   }
-  const std::string input = WriteFullMemFile(folder);
-  const std::string output = folder + "/points.pmf";
+  const std::string output = (folder.Path() / "points.pmf").string();
   MemFile mem_file;
   PointTable table;
   SilentSink sink;
@@ -48,27 +49,17 @@ void BM_ConvertFullFile(benchmark::State& state) {
     const ConversionStatus status = ConversionRun(mem_file, table, sink).Run(input, output, 5, 3);
     if (status != ConversionStatus::Done) state.SkipWithError("conversion failed");
   }
-  ::unlink(input.c_str());
-  ::unlink(output.c_str());
-  ::rmdir(folder.c_str());
 }
 BENCHMARK(BM_ConvertFullFile)->Unit(benchmark::kMicrosecond);
 
 // The conversion without its files: the points of a full image built into the table and the
 // point file's bytes made from it, as each file of a batch has them.
 void BM_BuildAndFormatFullTable(benchmark::State& state) {
-  std::string folder = "/tmp/quorvane-bench-XXXXXX";
-  if (mkdtemp(folder.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
+  const bench::ScratchFolder folder(std::filesystem::temp_directory_path(), "quorvane-bench");
   const std::string input = WriteFullMemFile(folder);
   MemFile mem_file;
   SilentSink sink;
-  const bool read = !input.empty() && mem_file.Read(input, sink) == 0;
-  ::unlink(input.c_str());
-  ::rmdir(folder.c_str());
-  if (!read) {
+  if (input.empty() || mem_file.Read(input, sink) != 0) {
     state.SkipWithError("cannot read the full image");
     return;
   }
