@@ -93,15 +93,16 @@ constexpr void AppendUtf8(std::string& out, char32_t code) {
 
 // A text saved by an editor or a spreadsheet may begin with U+FEFF, the byte order mark, which
 // is no part of the text: the text after it, and whether it was there.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 struct Utf8Marked {
   std::string_view text;
   bool marked = false;
 };
 
 [[nodiscard]] constexpr Utf8Marked SplitUtf8ByteOrderMark(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (!bytes.starts_with(kByteOrderMark)) return {bytes, false};
-  return {bytes.substr(kByteOrderMark.size()), true};
+  if (!bytes.starts_with(kUtf8ByteOrderMark)) return {bytes, false};
+  return {bytes.substr(kUtf8ByteOrderMark.size()), true};
 }
 
 }  // namespace quorvane

@@ -357,7 +357,7 @@ struct FirstReading {
 };
 
 // The longest byte order mark, UTF-8's.
-constexpr std::size_t kLongestMark = 3;
+constexpr std::size_t kLongestMark = kUtf8ByteOrderMark.size();
 
 // Reads `source` a piece at a time up to its first byte that is no UTF-8: a character that a
 // piece cuts is taken whole with the next.

@@ -521,7 +521,6 @@ class SourceBuffer : public std::streambuf {
 // A GeoJSON document is an object; one whose first character, after a byte order mark and
 // blanks, opens an array is read as Quorvane's own JSON dump.
 bool StartsAnArray(const ByteSource& source) {
-  constexpr std::size_t kMarkSize = 3;
   std::string piece(4096, '\0');
   std::string start;  // what is read and not yet known to be blanks
   bool past_mark = false;
@@ -529,7 +528,7 @@ bool StartsAnArray(const ByteSource& source) {
     const std::size_t size = source(std::span(piece));
     start.append(piece, 0, size);
     if (!past_mark) {
-      if (size > 0 && start.size() < kMarkSize) continue;
+      if (size > 0 && start.size() < kUtf8ByteOrderMark.size()) continue;
       start = std::string(SplitUtf8ByteOrderMark(start).text);
       past_mark = true;
     }
