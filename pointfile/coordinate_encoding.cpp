@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace quorvane {
 
@@ -133,14 +134,20 @@ struct DmsValues {
 std::optional<DmsValues> UsualDmsValues(std::string_view text) {
   constexpr std::string_view kShape = "#99.99.99.999";
   if (text.size() != kShape.size()) return std::nullopt;
-  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  for (std::size_t k = 0; k < kShape.size(); ++k) {
+  const auto is_digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const auto fits_at = [&](std::size_t k) {
     const char c = text[k];
-    const bool fits = kShape[k] == '9'   ? is_digit(c)
-                      : kShape[k] == '#' ? c == ' ' || is_digit(c)
-                                         : c == kShape[k];
-    if (!fits) return std::nullopt;
+    return kShape[k] == '9'   ? is_digit(c)
+           : kShape[k] == '#' ? c == ' ' || is_digit(c)
+                              : c == kShape[k];
+  };
+  // Every place is looked at, unrolled and without a branch for each: a coordinate text nearly
+  // always fits, and this check runs four times a point.
+  const bool fits = [&]<std::size_t... K>(std::index_sequence<K...>) {
+    return (fits_at(K) & ...);
   }
+  (std::make_index_sequence<kShape.size()>{});
+  if (!fits) return std::nullopt;
   const auto value = [&text](std::size_t at, std::size_t count) {
     int number = 0;
     for (std::size_t k = at; k < at + count; ++k) number = number * 10 + (text[k] - '0');
@@ -154,9 +161,14 @@ std::optional<DmsValues> UsualDmsValues(std::string_view text) {
 
 std::string EncodeCoordinate(std::string_view dms_text) {
   if (const auto usual = UsualDmsValues(dms_text)) {
-    return ZeroPaddedDecimal(std::int64_t{usual->degrees} * 100000 + usual->minutes * 1000 +
-                                 usual->seconds * 10 + usual->thousandths / 100,
-                             8);
+    // Each value has its own places here, three digits of degrees at most and two of minutes
+    // and seconds, so the eight digits DDDMMSSt are theirs side by side.
+    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+    const int degrees = usual->degrees;
+    return {digit(degrees / 100),  digit(degrees / 10),
+            digit(degrees),        digit(usual->minutes / 10),
+            digit(usual->minutes), digit(usual->seconds / 10),
+            digit(usual->seconds), digit(usual->thousandths / 100)};
   }
   const auto tokens = Tokenize(WorkText(dms_text), kEncodingDelimiters);
   const std::int64_t degrees = TokenValueAt(tokens, 0);

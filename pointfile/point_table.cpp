@@ -1,7 +1,9 @@
 #include "pointfile/point_table.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "platform/whole_file.h"
 #include "pointfile/point_file_format.h"
@@ -42,6 +44,15 @@ constexpr PointRecord kClearedRecord = [] {
   return cleared;
 }();
 
+// Makes `count` records from `first` on cleared ones: all bytes zero but the slot. One fill of
+// the whole range, where a copy of the cleared record for each was a tenth of a conversion.
+void ClearRecords(PointRecord* first, int count) {
+  static_assert(std::is_trivially_copyable_v<PointRecord>);
+  if (count <= 0) return;
+  std::memset(static_cast<void*>(first), 0, sizeof(PointRecord) * static_cast<std::size_t>(count));
+  for (PointRecord* record = first; record != first + count; ++record) record->slot = -1;
+}
+
 }  // namespace
 
 PointTable::PointTable(const FileSystem& files, const LocalClock& clock)
@@ -52,7 +63,7 @@ PointTable::PointTable(const FileSystem& files, const LocalClock& clock)
 PointRecord* PointTable::WritableRecord(int i) {
   if (i < 0 || i >= kSlotCount) return nullptr;
   if (i >= prepared_end_) {
-    std::fill(records_.get() + prepared_end_, records_.get() + i + 1, kClearedRecord);
+    ClearRecords(records_.get() + prepared_end_, i + 1 - prepared_end_);
     prepared_end_ = i + 1;
   }
   touched_end_ = std::max(touched_end_, i + 1);
@@ -66,7 +77,7 @@ const PointRecord& PointTable::Record(int i) const {
 void PointTable::Clear() {
   // Records past the last one changed since the previous Clear are cleared already; a batch of
   // conversions would otherwise clear all 2,000 (1.4 MB) for every file.
-  std::fill_n(records_.get(), touched_end_, kClearedRecord);
+  ClearRecords(records_.get(), touched_end_);
   touched_end_ = 0;
 }
 

@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-void CopyBounded(std::span<char> destination, std::string_view text, std::size_t limit) {
+void CopyBoundedCut(std::span<char> destination, std::string_view text, std::size_t limit) {
   if (destination.empty()) return;
   // A destination smaller than the contract asks for still never overflows.
   limit = std::min(limit, destination.size() - 1);

@@ -16,10 +16,21 @@ std::string_view FieldText(const char (&field)[Width]) {
                           static_cast<std::size_t>(std::find(field, field + Width, '\0') - field));
 }
 
+// The cut of a text longer than `limit`, out of line: a text that fits, nearly every one, is
+// copied where it is stored.
+void CopyBoundedCut(std::span<char> destination, std::string_view text, std::size_t limit);
+
 // Copies at most `limit` bytes of `text` into `destination` and a NUL after them, never ending
 // in the first byte of a double-byte character. `destination` must hold limit + 1 bytes; a
 // smaller one is still never overrun.
-void CopyBounded(std::span<char> destination, std::string_view text, std::size_t limit);
+inline void CopyBounded(std::span<char> destination, std::string_view text, std::size_t limit) {
+  if (text.size() <= limit && text.size() < destination.size()) {
+    std::copy_n(text.data(), text.size(), destination.data());
+    destination[text.size()] = '\0';
+    return;
+  }
+  CopyBoundedCut(destination, text, limit);
+}
 
 // Copies the text and a NUL into the field. A text that does not fit is cut at the last
 // character boundary that leaves room for the NUL, so a field never ends in half a character.
