@@ -1,6 +1,7 @@
 // The field decoders of MemFile: what one entry of the image holds, as text and numbers.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,15 +42,16 @@ std::string MemFile::ExtraText(int i) const {
 // pass through as the characters after '9'.
 std::string MemFile::DigitText(int i) const {
   const auto digits = Entry(i).subspan(MemEntryLayout::kDigits, MemEntryLayout::kDigitBytes);
-  std::string text;
-  text.reserve(2 * MemEntryLayout::kDigitBytes);
-  for (std::size_t k = 0; k < 2 * MemEntryLayout::kDigitBytes; ++k) {
-    const auto byte = static_cast<unsigned>(digits[k / 2]);
-    const unsigned digit = k % 2 == 0 ? byte >> 4 : byte & 0x0F;
+  // Made aside and taken whole, so that a short text stays in the string's own room.
+  std::array<char, 2 * MemEntryLayout::kDigitBytes> text;
+  std::size_t count = 0;
+  for (; count < text.size(); ++count) {
+    const auto byte = static_cast<unsigned>(digits[count / 2]);
+    const unsigned digit = count % 2 == 0 ? byte >> 4 : byte & 0x0F;
     if (digit == kDigitEnd) break;
-    text += static_cast<char>('0' + digit);
+    text[count] = static_cast<char>('0' + digit);
   }
-  return text;
+  return std::string(text.data(), count);
 }
 
 namespace {

@@ -131,9 +131,9 @@ struct DmsValues {
   int thousandths = 0;
 };
 
-std::optional<DmsValues> UsualDmsValues(std::string_view text) {
+bool IsUsualDms(std::string_view text) {
   constexpr std::string_view kShape = "#99.99.99.999";
-  if (text.size() != kShape.size()) return std::nullopt;
+  if (text.size() != kShape.size()) return false;
   const auto is_digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
   const auto fits_at = [&](std::size_t k) {
     const char c = text[k];
@@ -143,11 +143,14 @@ std::optional<DmsValues> UsualDmsValues(std::string_view text) {
   };
   // Every place is looked at, unrolled and without a branch for each: a coordinate text nearly
   // always fits, and this check runs four times a point.
-  const bool fits = [&]<std::size_t... K>(std::index_sequence<K...>) {
+  return [&]<std::size_t... K>(std::index_sequence<K...>) {
     return (fits_at(K) & ...);
   }
   (std::make_index_sequence<kShape.size()>{});
-  if (!fits) return std::nullopt;
+}
+
+std::optional<DmsValues> UsualDmsValues(std::string_view text) {
+  if (!IsUsualDms(text)) return std::nullopt;
   const auto value = [&text](std::size_t at, std::size_t count) {
     int number = 0;
     for (std::size_t k = at; k < at + count; ++k) number = number * 10 + (text[k] - '0');
@@ -160,15 +163,11 @@ std::optional<DmsValues> UsualDmsValues(std::string_view text) {
 }  // namespace
 
 std::string EncodeCoordinate(std::string_view dms_text) {
-  if (const auto usual = UsualDmsValues(dms_text)) {
-    // Each value has its own places here, three digits of degrees at most and two of minutes
-    // and seconds, so the eight digits DDDMMSSt are theirs side by side.
-    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
-    const int degrees = usual->degrees;
-    return {digit(degrees / 100),  digit(degrees / 10),
-            digit(degrees),        digit(usual->minutes / 10),
-            digit(usual->minutes), digit(usual->seconds / 10),
-            digit(usual->seconds), digit(usual->thousandths / 100)};
+  if (IsUsualDms(dms_text)) {
+    // The eight digits DDDMMSSt are the text's own: three of degrees with a blank hundreds read
+    // as 0, two of minutes, two of seconds and the first of the thousandths.
+    const std::string_view t = dms_text;
+    return {t[0] == ' ' ? '0' : t[0], t[1], t[2], t[4], t[5], t[7], t[8], t[10]};
   }
   const auto tokens = Tokenize(WorkText(dms_text), kEncodingDelimiters);
   const std::int64_t degrees = TokenValueAt(tokens, 0);

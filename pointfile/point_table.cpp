@@ -14,16 +14,18 @@ namespace quorvane {
 
 TimeStamp MakeTimeStamp(const LocalClock& clock) {
   const LocalTime now = clock.Now();
-  TimeStamp stamp;
   const auto year = static_cast<unsigned>(now.year);
-  AppendTwoDigits(stamp.date, year / 100 % 100);
-  AppendTwoDigits(stamp.date, year % 100);
-  AppendTwoDigits(stamp.date, static_cast<unsigned>(now.month));
-  AppendTwoDigits(stamp.date, static_cast<unsigned>(now.day));
-  AppendTwoDigits(stamp.time, static_cast<unsigned>(now.hour));
-  AppendTwoDigits(stamp.time, static_cast<unsigned>(now.minute));
-  AppendTwoDigits(stamp.time, static_cast<unsigned>(now.second));
-  return stamp;
+  // Made in place and taken whole: every record of a conversion takes a stamp.
+  char date[8];
+  PutTwoDigits(date, year / 100 % 100);
+  PutTwoDigits(date + 2, year % 100);
+  PutTwoDigits(date + 4, static_cast<unsigned>(now.month));
+  PutTwoDigits(date + 6, static_cast<unsigned>(now.day));
+  char time[6];
+  PutTwoDigits(time, static_cast<unsigned>(now.hour));
+  PutTwoDigits(time + 2, static_cast<unsigned>(now.minute));
+  PutTwoDigits(time + 4, static_cast<unsigned>(now.second));
+  return {std::string(date, sizeof date), std::string(time, sizeof time)};
 }
 
 int PointTable::Write(std::string_view path, MessageSink& sink) const {
@@ -60,14 +62,9 @@ PointTable::PointTable(const FileSystem& files, const LocalClock& clock)
       clock_(clock),
       records_(std::make_unique_for_overwrite<PointRecord[]>(kSlotCount)) {}
 
-PointRecord* PointTable::WritableRecord(int i) {
-  if (i < 0 || i >= kSlotCount) return nullptr;
-  if (i >= prepared_end_) {
-    ClearRecords(records_.get() + prepared_end_, i + 1 - prepared_end_);
-    prepared_end_ = i + 1;
-  }
-  touched_end_ = std::max(touched_end_, i + 1);
-  return &records_[static_cast<std::size_t>(i)];
+void PointTable::Prepare(int end) {
+  ClearRecords(records_.get() + prepared_end_, end - prepared_end_);
+  prepared_end_ = end;
 }
 
 const PointRecord& PointTable::Record(int i) const {

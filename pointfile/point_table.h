@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -55,8 +56,16 @@ class PointTable {
   const PointRecord& Record(int i) const;
 
  private:
-  // The record at i, or null when i is outside the table.
-  PointRecord* WritableRecord(int i);
+  // The record at i, or null when i is outside the table. Inline: a record takes a dozen of
+  // these as it is filled.
+  PointRecord* WritableRecord(int i) {
+    if (i < 0 || i >= kSlotCount) return nullptr;
+    if (i >= prepared_end_) Prepare(i + 1);
+    touched_end_ = std::max(touched_end_, i + 1);
+    return &records_[static_cast<std::size_t>(i)];
+  }
+  // Makes the records up to `end` cleared ones, from the first that never was written.
+  void Prepare(int end);
 
   const FileSystem& files_;
   const LocalClock& clock_;

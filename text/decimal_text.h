@@ -7,10 +7,16 @@
 
 namespace quorvane {
 
-// n (0..99) as two decimal digits, with a leading zero below 10.
+// n (0..99) as two decimal digits, with a leading zero below 10, at `place`.
+inline void PutTwoDigits(char* place, unsigned n) {
+  place[0] = static_cast<char>('0' + n / 10);
+  place[1] = static_cast<char>('0' + n % 10);
+}
+
 inline void AppendTwoDigits(std::string& text, unsigned n) {
-  text += static_cast<char>('0' + n / 10);
-  text += static_cast<char>('0' + n % 10);
+  char digits[2];
+  PutTwoDigits(digits, n);
+  text.append(digits, 2);
 }
 
 inline std::string TwoDigitText(int n) {
