@@ -135,16 +135,17 @@ bool IsUsualDms(std::string_view text) {
   constexpr std::string_view kShape = "#99.99.99.999";
   if (text.size() != kShape.size()) return false;
   const auto is_digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-  const auto fits_at = [&](std::size_t k) {
+  // 1 where the place fits, as a number, so that the places combine without a branch each.
+  const auto fits_at = [&](std::size_t k) -> unsigned {
     const char c = text[k];
     return kShape[k] == '9'   ? is_digit(c)
            : kShape[k] == '#' ? c == ' ' || is_digit(c)
                               : c == kShape[k];
   };
-  // Every place is looked at, unrolled and without a branch for each: a coordinate text nearly
-  // always fits, and this check runs four times a point.
+  // Every place is looked at, unrolled: a coordinate text nearly always fits, and this check
+  // runs four times a point.
   return [&]<std::size_t... K>(std::index_sequence<K...>) {
-    return (fits_at(K) & ...);
+    return (fits_at(K) & ...) != 0;
   }
   (std::make_index_sequence<kShape.size()>{});
 }
