@@ -167,8 +167,11 @@ std::string EncodeCoordinate(std::string_view dms_text) {
   if (IsUsualDms(dms_text)) {
     // The eight digits DDDMMSSt are the text's own: three of degrees with a blank hundreds read
     // as 0, two of minutes, two of seconds and the first of the thousandths.
-    const std::string_view t = dms_text;
-    return {t[0] == ' ' ? '0' : t[0], t[1], t[2], t[4], t[5], t[7], t[8], t[10]};
+    constexpr std::array<std::size_t, 8> kPlaces = {0, 1, 2, 4, 5, 7, 8, 10};
+    std::string code(kPlaces.size(), '0');
+    for (std::size_t k = 0; k < kPlaces.size(); ++k) code[k] = dms_text[kPlaces[k]];
+    if (code[0] == ' ') code[0] = '0';
+    return code;
   }
   const auto tokens = Tokenize(WorkText(dms_text), kEncodingDelimiters);
   const std::int64_t degrees = TokenValueAt(tokens, 0);

@@ -31,8 +31,6 @@ using namespace point_file_layout;
 constexpr std::size_t kLineRoom = 1024;
 static_assert(sizeof(PointRecord) + 2 * (kGroupCount + 1) + 64 <= kLineRoom);
 
-// Text made in place, up to `Room` bytes: a full file is 100 lines of 25 groups, and growing a
-// string a byte at a time was most of the time it took to make. Nothing past the room is kept.
 // Copies `count` bytes by moves of fixed size, which the compiler makes in place; a call to
 // memcpy for each of a line's short texts was a tenth of the time a file took.
 inline void CopyShort(char* to, const char* from, std::size_t count) {

@@ -16,8 +16,8 @@ std::string_view FieldText(const char (&field)[Width]) {
                           static_cast<std::size_t>(std::find(field, field + Width, '\0') - field));
 }
 
-// The cut of a text longer than `limit`, out of line: a text that fits, nearly every one, is
-// copied where it is stored.
+// CopyBounded for a text that must be cut, or a destination smaller than the contract asks for;
+// out of line, since a text that fits, nearly every one, is copied where it is stored.
 void CopyBoundedCut(std::span<char> destination, std::string_view text, std::size_t limit);
 
 // Copies at most `limit` bytes of `text` into `destination` and a NUL after them, never ending
