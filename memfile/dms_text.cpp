@@ -1,9 +1,10 @@
 #include "memfile/dms_text.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdio>
 #include <string>
+
+#include "text/decimal_text.h"
 
 namespace quorvane {
 
@@ -21,22 +22,18 @@ std::string FormatDms(std::uint32_t units) {
   // (':' for 10, ';' for 11) so that the text keeps its width.
   const std::uint32_t hundreds = degrees / 100;
   text[0] = hundreds == 0 ? ' ' : static_cast<char>('0' + hundreds);
-  const auto put_two = [&text](std::size_t at, std::uint32_t n) {
-    text[at] = static_cast<char>('0' + n / 10);
-    text[at + 1] = static_cast<char>('0' + n % 10);
-  };
-  put_two(1, degrees % 100);
+  PutTwoDigits(&text[1], degrees % 100);
   text[3] = '.';
-  put_two(4, minutes);
+  PutTwoDigits(&text[4], minutes);
   text[6] = '.';
-  put_two(7, seconds);
+  PutTwoDigits(&text[7], seconds);
   text[9] = '.';
 
   // Thousandths rounded half up: 255/256 gives 996, so three digits always suffice.
   std::uint32_t thousandths = fraction * 1000 / 256;
   if (fraction * 1000 % 256 >= 128) ++thousandths;
   text[10] = static_cast<char>('0' + thousandths / 100);
-  put_two(11, thousandths % 100);
+  PutTwoDigits(&text[11], thousandths % 100);
   return std::string(text.data(), text.size());
 }
 

@@ -46,13 +46,16 @@ constexpr PointRecord kClearedRecord = [] {
   return cleared;
 }();
 
-// Makes `count` records from `first` on cleared ones: all bytes zero but the slot. One fill of
-// the whole range, where a copy of the cleared record for each was a tenth of a conversion.
+// Makes `count` records from `first` on what kClearedRecord is: all bytes zero but the slot. One
+// fill of the whole range, where a copy of the cleared record for each was a tenth of a
+// conversion.
 void ClearRecords(PointRecord* first, int count) {
   static_assert(std::is_trivially_copyable_v<PointRecord>);
   if (count <= 0) return;
   std::memset(static_cast<void*>(first), 0, sizeof(PointRecord) * static_cast<std::size_t>(count));
-  for (PointRecord* record = first; record != first + count; ++record) record->slot = -1;
+  for (PointRecord* record = first; record != first + count; ++record) {
+    record->slot = kClearedRecord.slot;
+  }
 }
 
 }  // namespace

@@ -91,10 +91,10 @@ constexpr void AppendUtf8(std::string& out, char32_t code) {
   return out;
 }
 
-// A text saved by an editor or a spreadsheet may begin with U+FEFF, the byte order mark, which
-// is no part of the text: the text after it, and whether it was there.
+// U+FEFF in UTF-8, the byte order mark that an editor or a spreadsheet may put first.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
+// The mark is no part of the text: the text after it, and whether it was there.
 struct Utf8Marked {
   std::string_view text;
   bool marked = false;
